@@ -1,0 +1,25 @@
+#include "app/Program.h"
+
+namespace app {
+
+inline constexpr const char* kTitle = "ООО \"Зотрил\" --- расчет платы";
+
+Program::Program(std::string programFile, ui::MessageService& messages, ui::DialogService& dialogs)
+    : app(messages, dialogs),
+      form1(app, totals, [this] { app.show(form4.form); }),
+      tsave(app, std::move(programFile)),
+      form4(app, totals, tsave) {}
+
+void Program::start() {
+  app.setTitle(kTitle);
+  // The main window first: it is the application's main form.
+  for (ui::Form* form : {&form1.form, &form4.form, &tsave.form}) {
+    app.addForm(*form);
+    app.guarded([form] {
+      if (form->OnCreate) form->OnCreate();
+    });
+  }
+  app.show(form1.form);
+}
+
+}  // namespace app

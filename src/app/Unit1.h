@@ -1,0 +1,57 @@
+#pragma once
+// The main window: the medium and the kind of source are picked on the left, the
+// source's group of inputs is shown on the right; "РАСЧЕТ" runs the calculation.
+
+#include <cstdint>
+#include <functional>
+
+#include "app/Modules.h"
+#include "app/SourceTable.h"
+#include "core/Catalogue.h"
+#include "core/ModuleKit.h"
+#include "ui/Application.h"
+
+namespace app {
+
+class TForm1 : public core::SwitchListener {
+ public:
+  // showPayment shows the payment window when the calculation run has filled the totals.
+  TForm1(ui::Application& app, core::Totals& totals, std::function<void()> showPayment);
+
+  ui::Form form;
+  ui::GroupBox& GroupBox5;
+  ui::Label& Label66;
+  ui::ComboBox& ComboBox10;
+  ui::ListBox& ListBox1;
+  ui::ListBox& ListBox2;
+  ui::Button& BitBtn1;
+  ui::Button& BitBtn2;
+  ui::Panel& Panel1;
+  ui::PopupMenu& PopupMenu1;
+  ui::MenuItem& N1;
+  SourceGroups groups;
+
+  void FormCreate();
+  void GroupBoxFalse();
+  void ComboBox10Change();
+  void ListBox1Click();
+  void ListBox2Click();
+  void N1Click();
+  void Proverka_sbros(bool on) override;
+  void BitBtn1Click();
+  void BitBtn2Click();
+
+  std::uint8_t SwitchedOnCount() const { return switchedOnCount_; }
+  Modules& modules() { return modules_; }
+
+ private:
+  void createModules();
+
+  ui::Application& app_;
+  core::Totals& totals_;
+  std::function<void()> showPayment_;
+  Modules modules_;
+  std::uint8_t switchedOnCount_ = 0;
+};
+
+}  // namespace app

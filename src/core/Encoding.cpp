@@ -1,0 +1,110 @@
+#include "core/Encoding.h"
+
+#include <array>
+#include <cstdint>
+
+#include "core/Errors.h"
+
+namespace core {
+
+namespace {
+
+// Unicode code points of the bytes 0x80 to 0xBF; 0 where the code page has none.
+constexpr std::array<char32_t, 64> kUpper = {
+    0x0402, 0x0403, 0x201A, 0x0453, 0x201E, 0x2026, 0x2020, 0x2021,  // 80
+    0x20AC, 0x2030, 0x0409, 0x2039, 0x040A, 0x040C, 0x040B, 0x040F,  // 88
+    0x0452, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,  // 90
+    0x0000, 0x2122, 0x0459, 0x203A, 0x045A, 0x045C, 0x045B, 0x045F,  // 98
+    0x00A0, 0x040E, 0x045E, 0x0408, 0x00A4, 0x0490, 0x00A6, 0x00A7,  // A0
+    0x0401, 0x00A9, 0x0404, 0x00AB, 0x00AC, 0x00AD, 0x00AE, 0x0407,  // A8
+    0x00B0, 0x00B1, 0x0406, 0x0456, 0x0491, 0x00B5, 0x00B6, 0x00B7,  // B0
+    0x0451, 0x2116, 0x0454, 0x00BB, 0x0458, 0x0405, 0x0455, 0x0457,  // B8
+};
+
+int byteOf(char32_t cp) {
+  if (cp < 0x80) return static_cast<int>(cp);
+  if (cp >= 0x0410 && cp <= 0x044F) return static_cast<int>(cp - 0x0410 + 0xC0);
+  for (std::size_t i = 0; i < kUpper.size(); ++i) {
+    if (kUpper[i] == cp && cp != 0) return static_cast<int>(0x80 + i);
+  }
+  return -1;
+}
+
+void appendUtf8(std::string& out, char32_t cp) {
+  if (cp < 0x80) {
+    out += static_cast<char>(cp);
+  } else if (cp < 0x800) {
+    out += static_cast<char>(0xC0 | (cp >> 6));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  } else {
+    out += static_cast<char>(0xE0 | (cp >> 12));
+    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  }
+}
+
+}  // namespace
+
+std::string toCp1251(std::string_view utf8) {
+  std::string out;
+  out.reserve(utf8.size());
+  for (std::size_t i = 0; i < utf8.size();) {
+    const auto b0 = static_cast<std::uint8_t>(utf8[i]);
+    char32_t cp = 0;
+    std::size_t len = 0;
+    if (b0 < 0x80) {
+      cp = b0;
+      len = 1;
+    } else if ((b0 & 0xE0) == 0xC0) {
+      cp = b0 & 0x1F;
+      len = 2;
+    } else if ((b0 & 0xF0) == 0xE0) {
+      cp = b0 & 0x0F;
+      len = 3;
+    } else if ((b0 & 0xF8) == 0xF0) {
+      cp = b0 & 0x07;
+      len = 4;
+    } else {
+      throw EncodingError(utf8);
+    }
+    if (i + len > utf8.size()) throw EncodingError(utf8);
+    for (std::size_t k = 1; k < len; ++k) {
+      const auto b = static_cast<std::uint8_t>(utf8[i + k]);
+      if ((b & 0xC0) != 0x80) throw EncodingError(utf8);
+      cp = (cp << 6) | (b & 0x3F);
+    }
+    const int byte = byteOf(cp);
+    if (byte < 0) throw EncodingError(utf8);
+    out += static_cast<char>(byte);
+    i += len;
+  }
+  return out;
+}
+
+std::string fromCp1251(std::string_view bytes) {
+  std::string out;
+  out.reserve(bytes.size() * 2);
+  for (char c : bytes) {
+    const auto b = static_cast<std::uint8_t>(c);
+    char32_t cp = b;
+    if (b >= 0xC0) {
+      cp = 0x0410 + (b - 0xC0);
+    } else if (b >= 0x80) {
+      cp = kUpper[b - 0x80];
+      if (cp == 0) throw EncodingError("\\x98");
+    }
+    appendUtf8(out, cp);
+  }
+  return out;
+}
+
+std::string encodeLines(const std::vector<std::string>& utf8Lines) {
+  std::string out;
+  for (const auto& line : utf8Lines) {
+    out += toCp1251(line);
+    out += "\r\n";
+  }
+  return out;
+}
+
+}  // namespace core

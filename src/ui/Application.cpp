@@ -1,0 +1,233 @@
+#include "ui/Application.h"
+
+#include "ui/Refusals.h"
+
+namespace ui {
+
+Application::Application(MessageService& messages, DialogService& dialogs)
+    : messages_(messages), dialogs_(dialogs) {}
+
+void Application::addForm(Form& form) {
+  forms_.push_back(&form);
+}
+
+Form* Application::find(const std::string& name) const {
+  for (Form* f : forms_) {
+    if (f->name() == name) return f;
+  }
+  return nullptr;
+}
+
+void Application::setActive(Form* form) {
+  if (form == active_) return;
+  Form* previous = active_;
+  active_ = form;
+  if (previous != nullptr) previous->publish(Change{*previous, Prop::Active});
+  if (form != nullptr) form->publish(Change{*form, Prop::Active});
+  for (const auto& observer : activation_) observer(form);
+}
+
+void Application::activate(Form& form) {
+  if (&form == active_ || !form.shown()) return;
+  setActive(&form);
+  if (form.OnActivate) form.OnActivate();
+}
+
+void Application::show(Form& form) {
+  form.setShown(true);
+  activate(form);
+}
+
+void Application::hide(Form& form) {
+  const bool wasActive = &form == active_;
+  form.setShown(false);
+  if (wasActive) {
+    active_ = nullptr;
+    if (Form* main = mainForm(); main != nullptr && main != &form && main->shown()) {
+      activate(*main);
+    }
+  }
+}
+
+ModalResult Application::showModal(Form& dialog) {
+  Form* below = active_;
+  dialog.modalResult_ = ModalResult::None;
+  modalStack_.push_back(&dialog);
+  ++modalDepth_;
+  dialog.setShown(true);
+  activate(dialog);
+  struct Close {
+    Application& app;
+    Form& dialog;
+    Form* below;
+    ~Close() {
+      dialog.setShown(false);
+      app.modalStack_.pop_back();
+      --app.modalDepth_;
+      // Back to the window below, without its activation procedure.
+      app.setActive(below);
+    }
+  } close{*this, dialog, below};
+  dialogs_.runModal(dialog);
+  return dialog.modalResult();
+}
+
+void Application::showMessage(const std::string& text) {
+  ++modalDepth_;
+  struct Close {
+    int& depth;
+    ~Close() { --depth; }
+  } close{modalDepth_};
+  messages_.showMessage(text);
+}
+
+void Application::guarded(const std::function<void()>& code) {
+  try {
+    code();
+  } catch (const UserError& error) {
+    showMessage(error.what());
+  }
+}
+
+Outcome Application::check(const Action& action) const {
+  Form* form = action.target != nullptr ? &action.target->form() : action.form;
+  if (form == nullptr) return Outcome::refused(refusal::NoTarget);
+  if (!form->shown()) return Outcome::refused(refusal::WindowHidden(form->name()));
+  if (!modalStack_.empty() && modalStack_.back() != form) {
+    return Outcome::refused(refusal::ModalOpen(modalStack_.back()->name()));
+  }
+  if (action.kind == ActionKind::Activate || action.kind == ActionKind::Close) {
+    return Outcome{};
+  }
+  Control* target = action.target;
+  if (target == nullptr) return Outcome::refused(refusal::NoTarget);
+  if (!target->showing()) return Outcome::refused(refusal::Hidden(target->name()));
+  if (!target->usable()) return Outcome::refused(refusal::Disabled(target->name()));
+
+  const Kind kind = target->kind();
+  auto is = [kind](std::initializer_list<Kind> kinds) {
+    for (Kind k : kinds) {
+      if (k == kind) return true;
+    }
+    return false;
+  };
+  switch (action.kind) {
+    case ActionKind::Pick: {
+      if (!is({Kind::ComboBox, Kind::ListBox, Kind::DriveList, Kind::PageControl})) break;
+      const int count = kind == Kind::PageControl
+                            ? static_cast<int>(static_cast<PageControl*>(target)->pages().size())
+                            : static_cast<int>(static_cast<ItemList*>(target)->items().size());
+      if (action.index < 0 || action.index >= count) return Outcome::refused(refusal::NoSuchItem);
+      return Outcome{};
+    }
+    case ActionKind::Type:
+      if (!is({Kind::Edit})) break;
+      return Outcome{};
+    case ActionKind::Click:
+      if (!is({Kind::CheckBox, Kind::RadioButton, Kind::Button})) break;
+      return Outcome{};
+    case ActionKind::Popup: {
+      PopupMenu* menu = target->popupMenu();
+      if (menu == nullptr) return Outcome::refused(refusal::NoPopup(target->name()));
+      for (MenuItem* item : menu->items()) {
+        if (item->text() == action.text && item->enabled()) return Outcome{};
+      }
+      return Outcome::refused(refusal::NoSuchItem);
+    }
+    case ActionKind::Cell: {
+      if (!is({Kind::StringGrid})) break;
+      auto* grid = static_cast<StringGrid*>(target);
+      if (action.col < 0 || action.col >= grid->colCount() || action.row < 0 ||
+          action.row >= grid->rowCount()) {
+        return Outcome::refused(refusal::NoSuchCell);
+      }
+      return Outcome{};
+    }
+    case ActionKind::Folder:
+      if (!is({Kind::FolderList})) break;
+      return Outcome{};
+    case ActionKind::Activate:
+    case ActionKind::Close:
+      return Outcome{};
+  }
+  return Outcome::refused(refusal::WrongKind(target->name()));
+}
+
+void Application::run(const Action& action) {
+  Control* target = action.target;
+  switch (action.kind) {
+    case ActionKind::Pick:
+      switch (target->kind()) {
+        case Kind::ComboBox:
+          static_cast<ComboBox*>(target)->pick(action.index);
+          break;
+        case Kind::ListBox:
+          static_cast<ListBox*>(target)->pick(action.index);
+          break;
+        case Kind::DriveList:
+          static_cast<DriveList*>(target)->pick(action.index);
+          break;
+        default:
+          static_cast<PageControl*>(target)->pick(action.index);
+          break;
+      }
+      break;
+    case ActionKind::Type:
+      target->setText(action.text);
+      break;
+    case ActionKind::Click:
+      switch (target->kind()) {
+        case Kind::CheckBox: {
+          auto* box = static_cast<CheckBox*>(target);
+          box->setChecked(!box->checked());
+          break;
+        }
+        case Kind::RadioButton:
+          static_cast<RadioButton*>(target)->setChecked(true);
+          break;
+        default:
+          static_cast<Button*>(target)->click();
+          break;
+      }
+      break;
+    case ActionKind::Popup:
+      for (MenuItem* item : target->popupMenu()->items()) {
+        if (item->text() == action.text) {
+          if (item->OnClick) item->OnClick();
+          break;
+        }
+      }
+      break;
+    case ActionKind::Cell:
+      static_cast<StringGrid*>(target)->setCell(action.col, action.row, action.text);
+      break;
+    case ActionKind::Folder:
+      static_cast<FolderList*>(target)->setFolder(action.text);
+      break;
+    case ActionKind::Activate:
+      break;
+    case ActionKind::Close: {
+      Form* form = action.form;
+      if (!modalStack_.empty() && modalStack_.back() == form) {
+        form->setModalResult(ModalResult::Cancel);
+      } else {
+        hide(*form);
+      }
+      break;
+    }
+  }
+}
+
+Outcome Application::perform(const Action& action) {
+  Outcome outcome = check(action);
+  if (!outcome.accepted) return outcome;
+  Form& form = action.target != nullptr ? action.target->form() : *action.form;
+  // A user acting on another shown window activates it first.
+  guarded([&] {
+    activate(form);
+    if (action.kind != ActionKind::Activate) run(action);
+  });
+  return outcome;
+}
+
+}  // namespace ui

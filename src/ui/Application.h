@@ -1,0 +1,116 @@
+#pragma once
+// The application object: it knows the windows, which one is active and the stack of
+// modal boxes and dialogs, and it is the one checked entry point of every user action,
+// used alike by the desktop view and by the script runner.
+
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "ui/Form.h"
+
+namespace ui {
+
+// An error that stops the running action and is shown in the standard error box.
+class UserError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// Shows a modal message box with the error icon and one "OK" button, and returns when
+// it is answered.
+class MessageService {
+ public:
+  virtual ~MessageService() = default;
+  virtual void showMessage(const std::string& text) = 0;
+};
+
+// Runs a modal dialog until its modal result is set.
+class DialogService {
+ public:
+  virtual ~DialogService() = default;
+  virtual void runModal(Form& dialog) = 0;
+};
+
+enum class ActionKind {
+  Pick,      // combo box, list box, drive list or page control: item `index`
+  Type,      // edit: replace its text with `text`
+  Click,     // check box, radio button, button
+  Popup,     // the popup menu of `target`: the item named `text`
+  Cell,      // grid cell `col`, `row` := `text`
+  Activate,  // window `form`
+  Close,     // window `form`: its close box
+  Folder,    // folder list: highlight folder `text`
+};
+
+struct Action {
+  ActionKind kind;
+  Control* target = nullptr;
+  Form* form = nullptr;
+  int index = -1;
+  int col = -1;
+  int row = -1;
+  std::string text;
+};
+
+struct Outcome {
+  bool accepted = true;
+  std::string refusal;  // why a user could not have done it
+  static Outcome refused(std::string why) { return Outcome{false, std::move(why)}; }
+};
+
+class Application {
+ public:
+  Application(MessageService& messages, DialogService& dialogs);
+
+  const std::string& title() const { return title_; }
+  void setTitle(std::string title) { title_ = std::move(title); }
+
+  // The first form added is the main window.
+  void addForm(Form& form);
+  const std::vector<Form*>& forms() const { return forms_; }
+  Form* mainForm() const { return forms_.empty() ? nullptr : forms_.front(); }
+  Form* activeForm() const { return active_; }
+  bool modalOpen() const { return modalDepth_ > 0; }
+  Form* find(const std::string& name) const;
+
+  // Showing a window activates it; hiding the active one activates the main window.
+  void show(Form& form);
+  void hide(Form& form);
+  // Activating the active window does nothing; otherwise its OnActivate runs.
+  void activate(Form& form);
+  // A modal dialog: shown and activated, run by the dialog service; when it closes the
+  // window below becomes active again without an activation.
+  ModalResult showModal(Form& dialog);
+  void showMessage(const std::string& text);
+
+  // The one checked entry point of user actions. A refused action changes nothing; an
+  // accepted one runs its handlers to completion, a UserError among them shown in the
+  // error box.
+  Outcome perform(const Action& action);
+
+  // Runs code as a handler would run: a UserError stops it and is shown in the error box.
+  void guarded(const std::function<void()>& code);
+
+  using ActivationObserver = std::function<void(Form*)>;
+  void observeActivation(ActivationObserver observer) {
+    activation_.push_back(std::move(observer));
+  }
+
+ private:
+  Outcome check(const Action& action) const;
+  void run(const Action& action);
+  void setActive(Form* form);
+
+  MessageService& messages_;
+  DialogService& dialogs_;
+  std::string title_;
+  std::vector<Form*> forms_;
+  std::vector<Form*> modalStack_;
+  Form* active_ = nullptr;
+  int modalDepth_ = 0;  // message boxes and dialogs
+  std::vector<ActivationObserver> activation_;
+};
+
+}  // namespace ui

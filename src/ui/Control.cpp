@@ -1,0 +1,64 @@
+#include "ui/Control.h"
+
+#include "ui/Controls.h"
+#include "ui/Form.h"
+
+namespace ui {
+
+Control::Control(Form& form, Kind kind, std::string name, Control* parent, std::string text,
+                 Rect rect)
+    : form_(form),
+      kind_(kind),
+      name_(std::move(name)),
+      parent_(parent),
+      text_(std::move(text)),
+      rect_(rect) {
+  if (parent_ != nullptr) parent_->children_.push_back(this);
+}
+
+void Control::setText(std::string text) {
+  if (text == text_) return;
+  text_ = std::move(text);
+  notify(Prop::Text);
+}
+
+void Control::setEnabled(bool on) {
+  if (on == enabled_) return;
+  enabled_ = on;
+  notify(Prop::Enabled);
+}
+
+void Control::setVisible(bool on) {
+  if (on == visible_) return;
+  visible_ = on;
+  notify(Prop::Visible);
+}
+
+bool Control::showing() const {
+  for (const Control* c = this; c != nullptr; c = c->parent_) {
+    if (c->kind_ == Kind::Form) return static_cast<const Form*>(c)->shown();
+    if (!c->visible_) return false;
+    if (c->kind_ == Kind::TabSheet) {
+      const auto* pages = static_cast<const PageControl*>(c->parent_);
+      const auto sheets = pages->pages();
+      const int active = pages->activePageIndex();
+      if (active < 0 || active >= static_cast<int>(sheets.size()) || sheets[active] != c) {
+        return false;
+      }
+    }
+  }
+  return false;
+}
+
+bool Control::usable() const {
+  for (const Control* c = this; c != nullptr; c = c->parent_) {
+    if (!c->enabled_) return false;
+  }
+  return true;
+}
+
+void Control::notify(Prop prop, int index, int row) {
+  form_.publish(Change{*this, prop, index, row});
+}
+
+}  // namespace ui

@@ -1,0 +1,191 @@
+#include "ui/Controls.h"
+
+#include <algorithm>
+
+#include "ui/Form.h"
+
+namespace ui {
+
+Memo::Memo(Form& f, std::string n, Control* p, std::string t, Rect r)
+    : Control(f, Kind::Memo, std::move(n), p, "", r) {
+  Memo::setText(std::move(t));
+}
+
+void Memo::clear() {
+  lines_.clear();
+  setTextQuietly("");
+  notify(Prop::Lines);
+}
+
+void Memo::add(std::string line) {
+  std::string all = lines_.empty() ? line : text() + "\r\n" + line;
+  lines_.push_back(std::move(line));
+  setTextQuietly(std::move(all));
+  notify(Prop::LineAppended, static_cast<int>(lines_.size()) - 1);
+}
+
+void Memo::setText(std::string text) {
+  lines_.clear();
+  std::size_t start = 0;
+  while (!text.empty() && start <= text.size()) {
+    const std::size_t end = text.find('\n', start);
+    std::string line =
+        text.substr(start, end == std::string::npos ? std::string::npos : end - start);
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    lines_.push_back(std::move(line));
+    if (end == std::string::npos) break;
+    start = end + 1;
+  }
+  setTextQuietly(std::move(text));
+  notify(Prop::Lines);
+}
+
+void Button::click() {
+  if (OnClick) OnClick();
+}
+
+void CheckBox::setChecked(bool on) {
+  if (on == checked_) return;
+  checked_ = on;
+  notify(Prop::Checked);
+  if (OnClick) OnClick();
+}
+
+void RadioButton::setCheckedAlone(bool on) {
+  if (on == checked_) return;
+  checked_ = on;
+  notify(Prop::Checked);
+}
+
+void RadioButton::setChecked(bool on) {
+  if (on == checked_) return;
+  if (on && parent() != nullptr) {
+    for (Control* sibling : parent()->children()) {
+      if (sibling != this && sibling->kind() == Kind::RadioButton) {
+        static_cast<RadioButton*>(sibling)->setCheckedAlone(false);
+      }
+    }
+  }
+  setCheckedAlone(on);
+  if (on && OnClick) OnClick();
+}
+
+void ItemList::setItemIndex(int index) {
+  if (index < -1 || index >= static_cast<int>(items_.size())) index = -1;
+  const bool changed = index != index_;
+  index_ = index;
+  indexChanged();
+  if (changed) notify(Prop::ItemIndex);
+}
+
+void ItemList::clearItems() {
+  items_.clear();
+  index_ = -1;
+  notify(Prop::Items);
+  indexChanged();
+}
+
+void ItemList::addItem(std::string item) {
+  items_.push_back(std::move(item));
+  notify(Prop::ItemAdded, static_cast<int>(items_.size()) - 1);
+}
+
+void ItemList::setItems(std::vector<std::string> items) {
+  items_ = std::move(items);
+  index_ = -1;
+  notify(Prop::Items);
+  indexChanged();
+}
+
+void ComboBox::indexChanged() {
+  const int i = itemIndex();
+  Control::setText(i >= 0 ? items()[i] : std::string());
+}
+
+void ComboBox::clear() {
+  clearItems();
+}
+
+void ComboBox::setText(std::string text) {
+  const auto& all = items();
+  const auto found = std::find(all.begin(), all.end(), text);
+  setItemIndex(found == all.end() ? -1 : static_cast<int>(found - all.begin()));
+}
+
+void ComboBox::pick(int index) {
+  setItemIndex(index);
+  if (OnChange) OnChange();
+}
+
+void ListBox::pick(int index) {
+  setItemIndex(index);
+  if (OnClick) OnClick();
+}
+
+StringGrid::StringGrid(Form& f, std::string n, Control* p, Rect r, int cols, int rows)
+    : Control(f, Kind::StringGrid, std::move(n), p, "", r),
+      cells_(static_cast<std::size_t>(cols),
+             std::vector<std::string>(static_cast<std::size_t>(rows))),
+      widths_(static_cast<std::size_t>(cols), 64),
+      rows_(rows) {}
+
+void StringGrid::setRowCount(int rows) {
+  if (rows == rows_ || rows < 0) return;
+  rows_ = rows;
+  for (auto& column : cells_) column.resize(static_cast<std::size_t>(rows));
+  notify(Prop::GridSize);
+}
+
+const std::string& StringGrid::cell(int col, int row) const {
+  static const std::string none;
+  if (col < 0 || row < 0 || col >= colCount() || row >= rows_) return none;
+  return cells_[static_cast<std::size_t>(col)][static_cast<std::size_t>(row)];
+}
+
+void StringGrid::setCell(int col, int row, std::string text) {
+  if (col < 0 || row < 0 || col >= colCount()) return;
+  if (row >= rows_) setRowCount(row + 1);
+  auto& cell = cells_[static_cast<std::size_t>(col)][static_cast<std::size_t>(row)];
+  if (cell == text) return;
+  cell = std::move(text);
+  notify(Prop::Cell, col, row);
+}
+
+std::vector<TabSheet*> PageControl::pages() const {
+  std::vector<TabSheet*> sheets;
+  for (Control* c : children()) {
+    if (c->kind() == Kind::TabSheet) sheets.push_back(static_cast<TabSheet*>(c));
+  }
+  return sheets;
+}
+
+void PageControl::setActivePageIndex(int index) {
+  if (index == active_) return;
+  active_ = index;
+  notify(Prop::ItemIndex);
+}
+
+void PageControl::pick(int index) {
+  const bool changed = index != active_;
+  setActivePageIndex(index);
+  if (changed && OnChange) OnChange();
+}
+
+void FolderList::setFolder(std::string folder) {
+  if (folder == folder_) return;
+  folder_ = std::move(folder);
+  notify(Prop::Folder);
+}
+
+void DriveList::pick(int index) {
+  setItemIndex(index);
+  if (folderList != nullptr && index >= 0) folderList->setFolder(items()[index]);
+}
+
+std::vector<MenuItem*> PopupMenu::items() const {
+  std::vector<MenuItem*> all;
+  for (Control* c : children()) all.push_back(static_cast<MenuItem*>(c));
+  return all;
+}
+
+}  // namespace ui

@@ -1,0 +1,201 @@
+#pragma once
+// The kinds of controls that the forms declare.
+
+#include <string>
+#include <vector>
+
+#include "ui/Control.h"
+
+namespace ui {
+
+class GroupBox : public Control {
+ public:
+  GroupBox(Form& f, std::string n, Control* p, std::string t, Rect r)
+      : Control(f, Kind::GroupBox, std::move(n), p, std::move(t), r) {}
+};
+
+class Panel : public Control {
+ public:
+  Panel(Form& f, std::string n, Control* p, std::string t, Rect r)
+      : Control(f, Kind::Panel, std::move(n), p, std::move(t), r) {}
+};
+
+class Label : public Control {
+ public:
+  Label(Form& f, std::string n, Control* p, std::string t, Rect r)
+      : Control(f, Kind::Label, std::move(n), p, std::move(t), r) {}
+};
+
+class Edit : public Control {
+ public:
+  Edit(Form& f, std::string n, Control* p, std::string t, Rect r)
+      : Control(f, Kind::Edit, std::move(n), p, std::move(t), r) {}
+};
+
+// A read-only, multi-line log with a vertical scroll bar.
+class Memo : public Control {
+ public:
+  Memo(Form& f, std::string n, Control* p, std::string t, Rect r);
+  const std::vector<std::string>& lines() const { return lines_; }
+  void clear();
+  void add(std::string line);
+  void setText(std::string text) override;
+
+ private:
+  std::vector<std::string> lines_;
+};
+
+class Button : public Control {
+ public:
+  Button(Form& f, std::string n, Control* p, std::string t, Rect r)
+      : Control(f, Kind::Button, std::move(n), p, std::move(t), r) {}
+  Handler OnClick;
+  void click();
+};
+
+// Its click handler runs whenever the state really changes, by the user or by code.
+class CheckBox : public Control {
+ public:
+  CheckBox(Form& f, std::string n, Control* p, std::string t, Rect r)
+      : Control(f, Kind::CheckBox, std::move(n), p, std::move(t), r) {}
+  Handler OnClick;
+  bool checked() const { return checked_; }
+  void setChecked(bool on);
+
+ private:
+  bool checked_ = false;
+};
+
+// Checking one unchecks the other radio buttons of the same container.
+class RadioButton : public Control {
+ public:
+  RadioButton(Form& f, std::string n, Control* p, std::string t, Rect r)
+      : Control(f, Kind::RadioButton, std::move(n), p, std::move(t), r) {}
+  Handler OnClick;
+  bool checked() const { return checked_; }
+  void setChecked(bool on);
+
+ private:
+  void setCheckedAlone(bool on);
+  bool checked_ = false;
+};
+
+// Items with one chosen index; -1 is no item.
+class ItemList : public Control {
+ public:
+  using Control::Control;
+  const std::vector<std::string>& items() const { return items_; }
+  int itemIndex() const { return index_; }
+  // Set by code: no change event.
+  void setItemIndex(int index);
+  void clearItems();
+  void addItem(std::string item);
+  void setItems(std::vector<std::string> items);
+
+ protected:
+  virtual void indexChanged() {}
+
+ private:
+  std::vector<std::string> items_;
+  int index_ = -1;
+};
+
+// Pick-only: its text is always the chosen item's or empty.
+class ComboBox : public ItemList {
+ public:
+  ComboBox(Form& f, std::string n, Control* p, std::string t, Rect r)
+      : ItemList(f, Kind::ComboBox, std::move(n), p, std::move(t), r) {}
+  Handler OnChange;
+  // Empties items, index and text.
+  void clear();
+  // A text not among the items empties the choice.
+  void setText(std::string text) override;
+  // The user's pick: always fires OnChange, even for the item already chosen.
+  void pick(int index);
+
+ protected:
+  void indexChanged() override;
+};
+
+class ListBox : public ItemList {
+ public:
+  ListBox(Form& f, std::string n, Control* p, std::string t, Rect r)
+      : ItemList(f, Kind::ListBox, std::move(n), p, std::move(t), r) {}
+  Handler OnClick;
+  void pick(int index);
+};
+
+class StringGrid : public Control {
+ public:
+  StringGrid(Form& f, std::string n, Control* p, Rect r, int cols, int rows);
+  int colCount() const { return static_cast<int>(cells_.size()); }
+  int rowCount() const { return rows_; }
+  void setRowCount(int rows);
+  const std::vector<int>& colWidths() const { return widths_; }
+  void setColWidths(std::vector<int> widths) { widths_ = std::move(widths); }
+  const std::string& cell(int col, int row) const;
+  void setCell(int col, int row, std::string text);
+
+ private:
+  std::vector<std::vector<std::string>> cells_;  // [column][row]
+  std::vector<int> widths_;
+  int rows_;
+};
+
+class TabSheet : public Control {
+ public:
+  TabSheet(Form& f, std::string n, Control* p, std::string t, Rect r)
+      : Control(f, Kind::TabSheet, std::move(n), p, std::move(t), r) {}
+};
+
+// Its tabs are the TabSheet children; only the active sheet shows its controls.
+class PageControl : public Control {
+ public:
+  PageControl(Form& f, std::string n, Control* p, std::string t, Rect r)
+      : Control(f, Kind::PageControl, std::move(n), p, std::move(t), r) {}
+  Handler OnChange;
+  std::vector<TabSheet*> pages() const;
+  int activePageIndex() const { return active_; }
+  void setActivePageIndex(int index);
+  void pick(int index);
+
+ private:
+  int active_ = 0;
+};
+
+// A list of the subfolders around one folder; the highlighted entry is its folder.
+class FolderList : public Control {
+ public:
+  FolderList(Form& f, std::string n, Control* p, Rect r)
+      : Control(f, Kind::FolderList, std::move(n), p, "", r) {}
+  const std::string& folder() const { return folder_; }
+  void setFolder(std::string folder);
+
+ private:
+  std::string folder_;
+};
+
+// The roots that a folder list can show; choosing one shows its folders.
+class DriveList : public ItemList {
+ public:
+  DriveList(Form& f, std::string n, Control* p, Rect r)
+      : ItemList(f, Kind::DriveList, std::move(n), p, "", r) {}
+  FolderList* folderList = nullptr;
+  void pick(int index);
+};
+
+class MenuItem : public Control {
+ public:
+  MenuItem(Form& f, std::string n, Control* p, std::string t)
+      : Control(f, Kind::MenuItem, std::move(n), p, std::move(t), Rect{}) {}
+  Handler OnClick;
+};
+
+class PopupMenu : public Control {
+ public:
+  PopupMenu(Form& f, std::string n, Control* p)
+      : Control(f, Kind::PopupMenu, std::move(n), p, "", Rect{}) {}
+  std::vector<MenuItem*> items() const;
+};
+
+}  // namespace ui

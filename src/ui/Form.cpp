@@ -1,0 +1,56 @@
+#include "ui/Form.h"
+
+#include <algorithm>
+
+namespace ui {
+
+Form::Form(std::string name, std::string caption, Rect clientArea, Frame frame)
+    : Control(*this, Kind::Form, std::move(name), nullptr, std::move(caption), clientArea),
+      frame_(frame) {
+  setVisible(false);
+}
+
+Control* Form::find(const std::string& name) const {
+  if (name == this->name()) return const_cast<Form*>(this);
+  for (const auto& c : controls_) {
+    if (c->name() == name) return c.get();
+  }
+  return nullptr;
+}
+
+void Form::adopt(std::unique_ptr<Control> control) {
+  // Names identify controls to the view, the runner and the dumps.
+  if (find(control->name()) != nullptr) {
+    throw std::logic_error("duplicate control name " + control->name() + " in " + name());
+  }
+  controls_.push_back(std::move(control));
+}
+
+void Form::setShown(bool shown) {
+  if (shown == shown_) return;
+  shown_ = shown;
+  setVisible(shown);
+  publish(Change{*this, Prop::Shown});
+}
+
+void Form::setModalResult(ModalResult result) {
+  modalResult_ = result;
+  publish(Change{*this, Prop::ModalResult});
+}
+
+int Form::observe(Observer observer) {
+  observers_.emplace_back(nextObserver_, std::move(observer));
+  return nextObserver_++;
+}
+
+void Form::unobserve(int id) {
+  std::erase_if(observers_, [id](const auto& entry) { return entry.first == id; });
+}
+
+void Form::publish(const Change& change) const {
+  // Observers may unsubscribe while they are told; tell a copy.
+  const auto observers = observers_;
+  for (const auto& entry : observers) entry.second(change);
+}
+
+}  // namespace ui

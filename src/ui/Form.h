@@ -1,0 +1,66 @@
+#pragma once
+// A window: it owns its controls, declared once in order like a form file, and tells
+// its observers of every change as it happens.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ui/Controls.h"
+
+namespace ui {
+
+enum class ModalResult { None, Ok, Cancel };
+
+enum class Frame {
+  Main,    // system menu and minimize only
+  Dialog,  // close box only
+  Sizeable,
+};
+
+class Form : public Control {
+ public:
+  Form(std::string name, std::string caption, Rect clientArea, Frame frame = Frame::Sizeable);
+
+  // Declares a control: kind (T), name, parent, caption or initial text, geometry.
+  template <class T, class... Extra>
+  T& add(std::string name, Control& parent, Extra&&... extra) {
+    auto control =
+        std::make_unique<T>(*this, std::move(name), &parent, std::forward<Extra>(extra)...);
+    T& ref = *control;
+    adopt(std::move(control));
+    return ref;
+  }
+
+  // Every control but the form itself, in declaration order.
+  const std::vector<std::unique_ptr<Control>>& controls() const { return controls_; }
+  Control* find(const std::string& name) const;
+
+  Frame frame() const { return frame_; }
+  bool shown() const { return shown_; }
+  Handler OnActivate;
+  Handler OnCreate;
+
+  ModalResult modalResult() const { return modalResult_; }
+  void setModalResult(ModalResult result);
+
+  using Observer = std::function<void(const Change&)>;
+  int observe(Observer observer);
+  void unobserve(int id);
+  void publish(const Change& change) const;
+
+ private:
+  friend class Application;
+  void setShown(bool shown);
+  void adopt(std::unique_ptr<Control> control);
+
+  Frame frame_;
+  bool shown_ = false;
+  ModalResult modalResult_ = ModalResult::None;
+  std::vector<std::unique_ptr<Control>> controls_;
+  std::vector<std::pair<int, Observer>> observers_;
+  int nextObserver_ = 1;
+};
+
+}  // namespace ui

@@ -1,0 +1,146 @@
+// What the dump commands print: one property or cell per line, under its full name.
+#include <array>
+
+#include "ScriptRunner.h"
+
+namespace script {
+
+namespace {
+
+std::string fullName(const ui::Control& c) {
+  return c.form().name() + "." + c.name();
+}
+
+bool captioned(ui::Kind kind) {
+  switch (kind) {
+    case ui::Kind::Edit:
+    case ui::Kind::ComboBox:
+    case ui::Kind::Memo:
+      return false;
+    default:
+      return true;
+  }
+}
+
+void vectorLines(std::ostream& out, const std::string& name, const core::SubstanceVector& v) {
+  for (std::size_t i = 0; i < v.size(); ++i) {
+    if (v[i] != 0) out << name << ' ' << i << ' ' << number(v[i]) << '\n';
+  }
+}
+
+// Scalars in the order the module gives them, then AddedCount, then the vectors in a
+// fixed order.
+class ModuleDump : public core::FieldSink {
+ public:
+  ModuleDump(std::ostream& out, std::string className) : out_(out), class_(std::move(className)) {}
+
+  void integer(std::string_view name, long long value) override {
+    if (name == "AddedCount") {
+      addedCount_ = value;
+      return;
+    }
+    out_ << class_ << '.' << name << ' ' << value << '\n';
+  }
+  void number(std::string_view name, double value) override {
+    out_ << class_ << '.' << name << ' ' << script::number(value) << '\n';
+  }
+  void vector(std::string_view name, const core::SubstanceVector& value) override {
+    for (std::size_t k = 0; k < kOrder.size(); ++k) {
+      if (kOrder[k] == name) vectors_[k] = value;
+    }
+  }
+  void finish() {
+    if (addedCount_ >= 0) out_ << class_ << ".AddedCount " << addedCount_ << '\n';
+    for (std::size_t k = 0; k < kOrder.size(); ++k) {
+      vectorLines(out_, class_ + "." + std::string(kOrder[k]), vectors_[k]);
+    }
+  }
+
+ private:
+  static constexpr std::array<std::string_view, 6> kOrder = {
+      "Current", "Added", "CurrentHalf1", "AddedHalf1", "CurrentHalf2", "AddedHalf2"};
+  std::ostream& out_;
+  std::string class_;
+  long long addedCount_ = -1;
+  std::array<core::SubstanceVector, 6> vectors_{};
+};
+
+}  // namespace
+
+void ScriptRunner::dumpControl(const ui::Control& c) {
+  const std::string name = fullName(c);
+  if (c.kind() != ui::Kind::Memo && c.kind() != ui::Kind::StringGrid) {
+    out_ << name << (captioned(c.kind()) ? ".Caption " : ".Text ") << quoted(c.text()) << '\n';
+  }
+  out_ << name << ".Enabled " << c.enabled() << '\n';
+  out_ << name << ".Visible " << c.visible() << '\n';
+  switch (c.kind()) {
+    case ui::Kind::CheckBox:
+      out_ << name << ".Checked " << static_cast<const ui::CheckBox&>(c).checked() << '\n';
+      break;
+    case ui::Kind::RadioButton:
+      out_ << name << ".Checked " << static_cast<const ui::RadioButton&>(c).checked() << '\n';
+      break;
+    case ui::Kind::ComboBox:
+    case ui::Kind::ListBox:
+    case ui::Kind::DriveList: {
+      const auto& list = static_cast<const ui::ItemList&>(c);
+      out_ << name << ".ItemIndex " << list.itemIndex() << '\n';
+      for (std::size_t k = 0; k < list.items().size(); ++k) {
+        out_ << name << ".Items[" << k << "] " << quoted(list.items()[k]) << '\n';
+      }
+      break;
+    }
+    case ui::Kind::PageControl:
+      out_ << name << ".ItemIndex " << static_cast<const ui::PageControl&>(c).activePageIndex()
+           << '\n';
+      break;
+    case ui::Kind::Memo: {
+      const auto& lines = static_cast<const ui::Memo&>(c).lines();
+      for (std::size_t k = 0; k < lines.size(); ++k) {
+        out_ << name << ".Lines[" << k << "] " << quoted(lines[k]) << '\n';
+      }
+      break;
+    }
+    case ui::Kind::StringGrid: {
+      const auto& grid = static_cast<const ui::StringGrid&>(c);
+      for (int col = 0; col < grid.colCount(); ++col) {
+        for (int row = 0; row < grid.rowCount(); ++row) {
+          if (!grid.cell(col, row).empty()) {
+            out_ << name << ".Cells[" << col << "][" << row << "] " << quoted(grid.cell(col, row))
+                 << '\n';
+          }
+        }
+      }
+      break;
+    }
+    case ui::Kind::FolderList:
+      out_ << name << ".Directory " << quoted(static_cast<const ui::FolderList&>(c).folder())
+           << '\n';
+      break;
+    default:
+      break;
+  }
+}
+
+void ScriptRunner::dumpModule(const std::string& className) {
+  for (const app::SourceRow& row : app::kSources) {
+    if (row.className != className) continue;
+    ModuleDump sink(out_, className);
+    app::visit(program_.form1.modules(), row.id,
+               [&sink](const auto& module) { module.describe(sink); });
+    sink.finish();
+    return;
+  }
+  throw ScriptError("нет модуля " + className);
+}
+
+void ScriptRunner::dumpTotals() {
+  const core::Totals& t = program_.totals;
+  vectorLines(out_, "Totals.Main", t.Main);
+  vectorLines(out_, "Totals.Runoff", t.Runoff);
+  vectorLines(out_, "Totals.WasteHalf1", t.WasteHalf1);
+  vectorLines(out_, "Totals.WasteHalf2", t.WasteHalf2);
+}
+
+}  // namespace script
