@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# Sets up and runs every test stage; each stage is bounded in time.
+# Stages: build (g++), tests, clang (build and tests with clang 14), sanitizers.
+# Run one stage: scripts/test.sh STAGE...
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/setup.sh
+
+jobs=$(nproc)
+stage() {
+  local name=$1 limit=$2
+  shift 2
+  echo "=== stage $name (at most ${limit}s)"
+  local start=$SECONDS
+  if ! timeout --kill-after=30 "$limit" "$@"; then
+    echo "=== stage $name FAILED"
+    exit 1
+  fi
+  echo "=== stage $name passed in $((SECONDS - start))s"
+}
+
+build_and_test() {
+  local preset=$1
+  cmake --preset "$preset" -DBUILD_TESTING=ON >/dev/null
+  cmake --build --preset "$preset" -j"$jobs"
+  QT_QPA_PLATFORM=offscreen ctest --preset "$preset" -j"$jobs" --timeout 300
+}
+
+stage_tests() { build_and_test default; }
+stage_clang() { build_and_test clang; }
+stage_sanitizers() {
+  ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 build_and_test asan
+}
+stage_format() {
+  git ls-files '*.h' '*.cpp' | xargs clang-format --dry-run --Werror
+}
+
+all=(format tests clang sanitizers)
+selected=("$@")
+[ ${#selected[@]} -eq 0 ] && selected=("${all[@]}")
+for s in "${selected[@]}"; do
+  case "$s" in
+    format) stage format 120 bash -c "$(declare -f stage_format); stage_format" ;;
+    tests) stage tests 1200 bash -c "jobs=$jobs; $(declare -f build_and_test stage_tests); stage_tests" ;;
+    clang) stage clang 1200 bash -c "jobs=$jobs; $(declare -f build_and_test stage_clang); stage_clang" ;;
+    sanitizers) stage sanitizers 1500 bash -c "jobs=$jobs; $(declare -f build_and_test stage_sanitizers); stage_sanitizers" ;;
+    *) echo "unknown stage $s (stages: ${all[*]})"; exit 2 ;;
+  esac
+done
+echo "=== all stages passed"

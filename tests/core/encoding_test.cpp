@@ -1,0 +1,34 @@
+#include <gtest/gtest.h>
+
+#include "core/Catalogue.h"
+#include "core/Encoding.h"
+#include "core/Errors.h"
+
+namespace {
+
+TEST(Encoding, CatalogueRoundTrips) {
+  for (auto name : core::SubstanceCatalogue) {
+    const std::string bytes = core::toCp1251(name);
+    EXPECT_EQ(core::fromCp1251(bytes), name);
+  }
+}
+
+TEST(Encoding, KnownBytes) {
+  EXPECT_EQ(core::toCp1251("АЯая Ёё №"), "\xC0\xDF\xE0\xFF \xA8\xB8 \xB9");
+  EXPECT_EQ(core::encodeLines({"a", "б"}), "a\r\n\xE1\r\n");
+}
+
+TEST(Encoding, UnrepresentableIsAnErrorNeverAQuestionMark) {
+  EXPECT_THROW(core::toCp1251("日本"), core::EncodingError);
+  EXPECT_THROW(core::toCp1251("\xFF"), core::EncodingError);
+  EXPECT_THROW(core::fromCp1251("\x98"), core::EncodingError);
+}
+
+TEST(Catalogue, NamesKeptAsStored) {
+  EXPECT_EQ(core::SubstanceCatalogue[35], "Смесь углеводородов предельных C6-C1O");
+  EXPECT_EQ(core::SubstanceCatalogue[81], "Отработанные  воздушные фильтра");
+  EXPECT_EQ(core::SubstanceCatalogue[90], "Строительно-дорожные машины или с\\х техника");
+  EXPECT_EQ(core::SubstanceCatalogue[28], core::SubstanceCatalogue[115]);
+}
+
+}  // namespace
