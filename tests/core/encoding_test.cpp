@@ -1,7 +1,8 @@
+#include "core/Encoding.h"
+
 #include <gtest/gtest.h>
 
 #include "core/Catalogue.h"
-#include "core/Encoding.h"
 #include "core/Errors.h"
 
 namespace {

@@ -1,9 +1,9 @@
+#include "core/Number.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
-
-#include "core/Number.h"
 
 namespace {
 
@@ -20,11 +20,11 @@ TEST_P(ParseAccepted, ReadsTheValue) {
 
 INSTANTIATE_TEST_SUITE_P(
     Numbers, ParseAccepted,
-    ::testing::Values(Accepted{"1", 1}, Accepted{"-1", -1}, Accepted{"+1", 1},
-                      Accepted{"1,5", 1.5}, Accepted{",5", 0.5}, Accepted{"5,", 5},
-                      Accepted{"1e5", 1e5}, Accepted{"1E+5", 1e5}, Accepted{"1,5e-3", 1.5e-3},
-                      Accepted{"  7 ", 7}, Accepted{"\t2,25\t", 2.25}, Accepted{"0", 0},
-                      Accepted{"1e-400", 0}, Accepted{"0,0000e99999", 0},
+    ::testing::Values(Accepted{"1", 1}, Accepted{"-1", -1}, Accepted{"+1", 1}, Accepted{"1,5", 1.5},
+                      Accepted{",5", 0.5}, Accepted{"5,", 5}, Accepted{"1e5", 1e5},
+                      Accepted{"1E+5", 1e5}, Accepted{"1,5e-3", 1.5e-3}, Accepted{"  7 ", 7},
+                      Accepted{"\t2,25\t", 2.25}, Accepted{"0", 0}, Accepted{"1e-400", 0},
+                      Accepted{"0,0000e99999", 0},
                       Accepted{"1,7976931348623157e308", std::numeric_limits<double>::max()}));
 
 class ParseRejected : public ::testing::TestWithParam<const char*> {};
@@ -35,8 +35,8 @@ TEST_P(ParseRejected, IsTheConversionError) {
 
 INSTANTIATE_TEST_SUITE_P(Texts, ParseRejected,
                          ::testing::Values("", "   ", "1.5", "1,2,3", "--1", "1e", "e5", "inf",
-                                           "nan", "0x10", "1 000", "١", "1e400", "1,8e308",
-                                           "+", ",", "1e+", "- 1", "1,5 e3", "１"));
+                                           "nan", "0x10", "1 000", "١", "1e400", "1,8e308", "+",
+                                           ",", "1e+", "- 1", "1,5 e3", "１"));
 
 TEST(ParseMessage, QuotesTheTextAndSuggestsTheComma) {
   try {

@@ -1,7 +1,8 @@
 #include "support/Harness.h"
 
-#include <atomic>
 #include <unistd.h>
+
+#include <atomic>
 
 namespace testing_support {
 

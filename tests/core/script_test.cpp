@@ -1,0 +1,91 @@
+// The scenario runner's grammar, refusals and dump formats.
+#include <gtest/gtest.h>
+
+#include "ScriptParser.h"
+#include "support/Harness.h"
+
+namespace {
+
+using testing_support::Harness;
+
+TEST(ScriptGrammar, WordsQuotesCommentsAndLineEnds) {
+  const auto commands = script::parseScript(
+      "\xEF\xBB\xBF# comment\r\n\r\n  type Edit2 \"1 5\" \"\"\r\n"
+      "  # indented comment\nsay \"a\\\"b\\\\c\"\n");
+  ASSERT_EQ(commands.size(), 2u);
+  EXPECT_EQ(commands[0].line, 3);
+  EXPECT_EQ(commands[0].words, (std::vector<std::string>{"type", "Edit2", "1 5", ""}));
+  EXPECT_EQ(commands[1].line, 5);
+  EXPECT_EQ(commands[1].words, (std::vector<std::string>{"say", "a\"b\\c"}));
+}
+
+TEST(ScriptGrammar, SyntaxErrorsNameTheirLine) {
+  for (const char* text :
+       {"\ntype E \"open", "\ntype E \"a\\n\"", "\ntype E a\"b", "\ntype E \"a\"b"}) {
+    try {
+      script::parseScript(text);
+      ADD_FAILURE() << text;
+    } catch (const script::SyntaxError& e) {
+      EXPECT_EQ(e.line(), 2) << text;
+    }
+  }
+}
+
+TEST(ScriptGrammar, QuotedOutput) {
+  EXPECT_EQ(script::quoted("a\r\nb\"\\"), "\"a\\r\\nb\\\"\\\\\"");
+}
+
+TEST(ScriptNumbers, ShortestRoundTrip) {
+  EXPECT_EQ(script::number(100), "100");
+  EXPECT_EQ(script::number(0.21709773432), "0.21709773432");
+  EXPECT_EQ(script::number(1.547028e-08), "1.547028e-08");
+  EXPECT_EQ(script::number(-0.5), "-0.5");
+}
+
+TEST(ScriptRefusals, StopTheScript) {
+  for (const char* line : {
+           "click CheckBox6",            // hidden: no group shown yet
+           "select ListBox1 Нет",        // not in the list
+           "select ListBox1 #12",        // index past the end
+           "type ComboBox10 x",          // not an edit
+           "click Form9.Button",         // no such window
+           "click Form1.Nothing",        // no such control
+           "frobnicate",                 // unknown command
+           "add",                        // no popup menu on show
+           "activate Form4",             // not shown
+           "dialog ok /no/such/folder",  // a folder that does not exist
+           "dump",                       // nothing to dump
+       }) {
+    Harness h;
+    EXPECT_THROW(h.run(line), script::ScriptError) << line;
+  }
+}
+
+TEST(ScriptRefusals, AnAnswerLeftUnusedStopsAtTheEnd) {
+  Harness h;
+  EXPECT_THROW(h.run("dialog close"), script::ScriptError);
+}
+
+TEST(ScriptDumps, ControlProperties) {
+  Harness h;
+  h.run("select ListBox1 Отопление");
+  EXPECT_EQ(h.run("dump CheckBox6"),
+            "Form1.CheckBox6.Caption \"Наличие отопления\"\n"
+            "Form1.CheckBox6.Enabled 1\nForm1.CheckBox6.Visible 1\nForm1.CheckBox6.Checked 0\n");
+  EXPECT_EQ(h.run("dump Form1.ComboBox10"),
+            "Form1.ComboBox10.Text \"Воздух\"\nForm1.ComboBox10.Enabled 1\n"
+            "Form1.ComboBox10.Visible 1\nForm1.ComboBox10.ItemIndex 0\n"
+            "Form1.ComboBox10.Items[0] \"Воздух\"\nForm1.ComboBox10.Items[1] \"Отходы\"\n"
+            "Form1.ComboBox10.Items[2] \"Передвижные источники\"\n"
+            "Form1.ComboBox10.Items[3] \"Сброс на рельеф\"\n"
+            "Form1.ComboBox10.Items[4] \"Неорганизованный сброс\"\n");
+}
+
+TEST(ScriptDumps, TotalsByIndex) {
+  Harness h;
+  h.totals().Main[0] = 0.21709773432;
+  h.totals().WasteHalf2[128] = 2;
+  EXPECT_EQ(h.run("dump totals"), "Totals.Main 0 0.21709773432\nTotals.WasteHalf2 128 2\n");
+}
+
+}  // namespace

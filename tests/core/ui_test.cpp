@@ -1,0 +1,162 @@
+// The semantics of the control layer that the windows and the modules rely on.
+#include <gtest/gtest.h>
+
+#include "ui/Application.h"
+
+namespace {
+
+struct Messages : ui::MessageService {
+  std::vector<std::string> shown;
+  void showMessage(const std::string& text) override { shown.push_back(text); }
+};
+
+struct Dialogs : ui::DialogService {
+  std::function<void(ui::Form&)> answer;
+  void runModal(ui::Form& dialog) override {
+    if (answer) answer(dialog);
+  }
+};
+
+struct ControlLayer : ::testing::Test {
+  Messages messages;
+  Dialogs dialogs;
+  ui::Application app{messages, dialogs};
+  ui::Form main{"Main", "", ui::Rect{0, 0, 400, 300}};
+  ui::Form other{"Other", "", ui::Rect{0, 0, 200, 100}};
+  ui::GroupBox& box = main.add<ui::GroupBox>("Box", main, "", ui::Rect{});
+  ui::CheckBox& check = main.add<ui::CheckBox>("Check", box, "c", ui::Rect{});
+  ui::RadioButton& r1 = main.add<ui::RadioButton>("R1", box, "1", ui::Rect{});
+  ui::RadioButton& r2 = main.add<ui::RadioButton>("R2", box, "2", ui::Rect{});
+  ui::RadioButton& elsewhere = main.add<ui::RadioButton>("R3", main, "3", ui::Rect{});
+  ui::ComboBox& combo = main.add<ui::ComboBox>("Combo", box, "", ui::Rect{});
+  ui::Edit& edit = main.add<ui::Edit>("Edit", box, "0", ui::Rect{});
+  ui::PageControl& pages = main.add<ui::PageControl>("Pages", main, "", ui::Rect{});
+  ui::TabSheet& tab0 = main.add<ui::TabSheet>("Tab0", pages, "a", ui::Rect{});
+  ui::TabSheet& tab1 = main.add<ui::TabSheet>("Tab1", pages, "b", ui::Rect{});
+  ui::Edit& onTab1 = main.add<ui::Edit>("OnTab1", tab1, "", ui::Rect{});
+  int clicks = 0;
+  int changes = 0;
+  std::vector<std::string> activations;
+
+  void SetUp() override {
+    app.addForm(main);
+    app.addForm(other);
+    check.OnClick = [this] { ++clicks; };
+    combo.OnChange = [this] { ++changes; };
+    combo.setItems({"x", "y"});
+    main.OnActivate = [this] { activations.push_back("Main"); };
+    other.OnActivate = [this] { activations.push_back("Other"); };
+    app.show(main);
+  }
+
+  ui::Outcome click(ui::Control& c) {
+    return app.perform(ui::Action{.kind = ui::ActionKind::Click, .target = &c});
+  }
+};
+
+TEST_F(ControlLayer, CheckBoxClickRunsOnlyWhenTheStateReallyChanges) {
+  check.setChecked(true);
+  check.setChecked(true);
+  EXPECT_EQ(clicks, 1);
+  EXPECT_TRUE(click(check).accepted);
+  EXPECT_FALSE(check.checked());
+  EXPECT_EQ(clicks, 2);
+}
+
+TEST_F(ControlLayer, RadioButtonsUncheckTheirSiblingsOnly) {
+  elsewhere.setChecked(true);
+  r1.setChecked(true);
+  click(r2);
+  EXPECT_FALSE(r1.checked());
+  EXPECT_TRUE(r2.checked());
+  EXPECT_TRUE(elsewhere.checked());
+}
+
+TEST_F(ControlLayer, CodeSetsTheIndexQuietlyWhileAUserPickAlwaysFires) {
+  combo.setItemIndex(1);
+  EXPECT_EQ(changes, 0);
+  EXPECT_EQ(combo.text(), "y");
+  app.perform(ui::Action{.kind = ui::ActionKind::Pick, .target = &combo, .index = 1});
+  app.perform(ui::Action{.kind = ui::ActionKind::Pick, .target = &combo, .index = 1});
+  EXPECT_EQ(changes, 2);
+  combo.setText("");
+  EXPECT_EQ(combo.itemIndex(), -1);
+  EXPECT_EQ(combo.items().size(), 2u);
+  combo.clear();
+  EXPECT_TRUE(combo.items().empty());
+  EXPECT_EQ(combo.text(), "");
+}
+
+TEST_F(ControlLayer, RefusesWhatAUserCouldNotDo) {
+  box.setEnabled(false);
+  EXPECT_FALSE(click(check).accepted);  // disabled through its container
+  box.setEnabled(true);
+  box.setVisible(false);
+  EXPECT_FALSE(click(check).accepted);  // hidden through its container
+  box.setVisible(true);
+  EXPECT_FALSE(
+      app.perform({.kind = ui::ActionKind::Type, .target = &onTab1, .text = "1"}).accepted);
+  EXPECT_FALSE(app.perform({.kind = ui::ActionKind::Pick, .target = &combo, .index = 5}).accepted);
+  EXPECT_FALSE(app.perform({.kind = ui::ActionKind::Type, .target = &check, .text = "1"}).accepted);
+  EXPECT_FALSE(app.perform({.kind = ui::ActionKind::Activate, .form = &other}).accepted);
+  EXPECT_EQ(clicks, 0);
+  app.perform({.kind = ui::ActionKind::Pick, .target = &pages, .index = 1});
+  EXPECT_TRUE(onTab1.showing());
+  EXPECT_FALSE(tab0.showing());
+  EXPECT_TRUE(app.perform({.kind = ui::ActionKind::Type, .target = &onTab1, .text = "1"}).accepted);
+}
+
+TEST_F(ControlLayer, ActivationFollowsShowingHidingAndUserActions) {
+  EXPECT_EQ(app.activeForm(), &main);
+  app.show(other);
+  app.activate(other);  // already active: nothing
+  click(check);         // acting on the main window activates it first
+  EXPECT_EQ(app.activeForm(), &main);
+  app.activate(other);
+  app.hide(other);  // hiding the active window activates the main one
+  EXPECT_EQ(activations, (std::vector<std::string>{"Main", "Other", "Main", "Other", "Main"}));
+}
+
+TEST_F(ControlLayer, ClosingAModalDialogReturnsWithoutActivation) {
+  ui::Form dialog{"Dialog", "", ui::Rect{}, ui::Frame::Dialog};
+  ui::Button& ok = dialog.add<ui::Button>("OK", dialog, "OK", ui::Rect{});
+  ok.OnClick = [&] { dialog.setModalResult(ui::ModalResult::Ok); };
+  app.addForm(dialog);
+  bool mainRefused = false;
+  dialogs.answer = [&](ui::Form& d) {
+    mainRefused = !click(check).accepted;  // the window below a modal dialog is out of reach
+    click(*d.find("OK"));
+  };
+  activations.clear();
+  EXPECT_EQ(app.showModal(dialog), ui::ModalResult::Ok);
+  EXPECT_TRUE(mainRefused);
+  EXPECT_EQ(app.activeForm(), &main);
+  EXPECT_FALSE(dialog.shown());
+  EXPECT_TRUE(activations.empty());
+}
+
+TEST_F(ControlLayer, AUserErrorStopsTheActionAndShowsTheBox) {
+  bool after = false;
+  check.OnClick = [&] {
+    throw ui::UserError("плохо");
+    after = true;
+  };
+  EXPECT_TRUE(click(check).accepted);
+  EXPECT_FALSE(after);
+  EXPECT_EQ(messages.shown, std::vector<std::string>{"плохо"});
+}
+
+TEST_F(ControlLayer, ObserversHearEachChangeOnce) {
+  ui::Memo& memo = main.add<ui::Memo>("Memo", box, "Добавленно:", ui::Rect{});
+  std::vector<std::pair<std::string, ui::Prop>> heard;
+  main.observe([&](const ui::Change& c) { heard.emplace_back(c.control.name(), c.prop); });
+  memo.add("line");
+  edit.setText("0");  // unchanged: no notice
+  edit.setText("5");
+  ASSERT_EQ(heard.size(), 2u);
+  EXPECT_EQ(heard[0].second, ui::Prop::LineAppended);
+  EXPECT_EQ(heard[1], std::make_pair(std::string("Edit"), ui::Prop::Text));
+  EXPECT_EQ(memo.lines(), (std::vector<std::string>{"Добавленно:", "line"}));
+}
+
+}  // namespace
