@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Sets up and runs every test stage; each stage is bounded in time.
-# Stages: build (g++), tests, clang (build and tests with clang 14), sanitizers.
+# Stages: format (clang-format), tests (g++), clang (build and tests with clang 14),
+# sanitizers (AddressSanitizer and UndefinedBehaviorSanitizer), fuzz (libFuzzer).
 # Run one stage: scripts/test.sh STAGE...
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -31,11 +32,30 @@ stage_clang() { build_and_test clang; }
 stage_sanitizers() {
   ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 build_and_test asan
 }
+# Each libFuzzer target runs about a minute from its seed corpus (copied, so the
+# repository's corpus stays as committed); any crash, leak or sanitizer report fails.
+stage_fuzz() {
+  cmake --preset fuzz >/dev/null
+  cmake --build --preset fuzz -j"$jobs"
+  local seconds=${FUZZ_SECONDS:-60}
+  for target in build/fuzz/tests/fuzz/*_fuzz; do
+    local name
+    name=$(basename "$target" _fuzz)
+    local work
+    work=$(mktemp -d)
+    cp -r "tests/fuzz/corpus/$name/." "$work/"
+    echo "--- fuzzing $name for ${seconds}s"
+    "$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
+      "$work" >"$work.log" 2>&1 || { tail -n 60 "$work.log"; return 1; }
+    tail -n 3 "$work.log"
+    rm -rf "$work" "$work.log"
+  done
+}
 stage_format() {
   git ls-files '*.h' '*.cpp' | xargs clang-format --dry-run --Werror
 }
 
-all=(format tests clang sanitizers)
+all=(format tests clang sanitizers fuzz)
 selected=("$@")
 [ ${#selected[@]} -eq 0 ] && selected=("${all[@]}")
 for s in "${selected[@]}"; do
@@ -44,6 +64,7 @@ for s in "${selected[@]}"; do
     tests) stage tests 1200 bash -c "jobs=$jobs; $(declare -f build_and_test stage_tests); stage_tests" ;;
     clang) stage clang 1200 bash -c "jobs=$jobs; $(declare -f build_and_test stage_clang); stage_clang" ;;
     sanitizers) stage sanitizers 1500 bash -c "jobs=$jobs; $(declare -f build_and_test stage_sanitizers); stage_sanitizers" ;;
+    fuzz) stage fuzz 1200 bash -c "jobs=$jobs; $(declare -f stage_fuzz); stage_fuzz" ;;
     *) echo "unknown stage $s (stages: ${all[*]})"; exit 2 ;;
   esac
 done
