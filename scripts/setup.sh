@@ -3,7 +3,7 @@
 set -euo pipefail
 
 packages=(
-  build-essential cmake g++ clang-14 libclang-rt-14-dev clang-format clang-tidy
+  build-essential cmake g++ clang-14 libclang-rt-14-dev clang-format clang-tidy clang-tidy-14 cppcheck
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev libgl-dev
   fonts-dejavu-core fonts-liberation

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Sets up and runs every test stage; each stage is bounded in time.
-# Stages: format (clang-format), tests (g++), clang (build and tests with clang 14),
+# Stages: format (clang-format), tidy (clang-tidy), cppcheck, tests (g++), clang (build and tests with clang 14),
 # sanitizers (AddressSanitizer and UndefinedBehaviorSanitizer), fuzz (libFuzzer).
 # Run one stage: scripts/test.sh STAGE...
 set -euo pipefail
@@ -51,11 +51,23 @@ stage_fuzz() {
     rm -rf "$work" "$work.log"
   done
 }
+# clang-tidy with the checked-in .clang-tidy, and cppcheck, on the program's own code.
+stage_tidy() {
+  cmake --preset clang -DBUILD_TESTING=OFF >/dev/null
+  git ls-files 'src/*.cpp' 'tools/*.cpp' | grep -v '^src/gui/' |
+    xargs -P "$jobs" -n 4 clang-tidy-14 -p build/clang --quiet
+}
+stage_cppcheck() {
+  cppcheck --std=c++20 --language=c++ --enable=warning,performance,portability \
+    --error-exitcode=1 --inline-suppr --quiet -j "$jobs" -I src -I tools \
+    --suppress=missingIncludeSystem --suppress=preprocessorErrorDirective \
+    $(git ls-files 'src/*.cpp' 'tools/*.cpp')
+}
 stage_format() {
   git ls-files '*.h' '*.cpp' | xargs clang-format --dry-run --Werror
 }
 
-all=(format tests clang sanitizers fuzz)
+all=(format tidy cppcheck tests clang sanitizers fuzz)
 selected=("$@")
 [ ${#selected[@]} -eq 0 ] && selected=("${all[@]}")
 for s in "${selected[@]}"; do
@@ -64,6 +76,8 @@ for s in "${selected[@]}"; do
     tests) stage tests 1200 bash -c "jobs=$jobs; $(declare -f build_and_test stage_tests); stage_tests" ;;
     clang) stage clang 1200 bash -c "jobs=$jobs; $(declare -f build_and_test stage_clang); stage_clang" ;;
     sanitizers) stage sanitizers 1500 bash -c "jobs=$jobs; $(declare -f build_and_test stage_sanitizers); stage_sanitizers" ;;
+    tidy) stage tidy 1200 bash -c "jobs=$jobs; $(declare -f stage_tidy); stage_tidy" ;;
+    cppcheck) stage cppcheck 600 bash -c "jobs=$jobs; $(declare -f stage_cppcheck); stage_cppcheck" ;;
     fuzz) stage fuzz 1200 bash -c "jobs=$jobs; $(declare -f stage_fuzz); stage_fuzz" ;;
     *) echo "unknown stage $s (stages: ${all[*]})"; exit 2 ;;
   esac
