@@ -91,7 +91,7 @@ double parseNumber(std::string_view text) {
 double Ext::toDouble() const {
   if (std::fabs(v_) > static_cast<long double>(std::numeric_limits<double>::max())) {
     // Rounds to the largest double or overflows, as the conversion of the FPU would.
-    const double d = static_cast<double>(v_);
+    const auto d = static_cast<double>(v_);
     if (std::isinf(d)) throw FloatError(messages::FloatFault::Overflow);
     return d;
   }

@@ -1,5 +1,7 @@
 #include "ui/Application.h"
 
+#include <algorithm>
+
 #include "ui/Refusals.h"
 
 namespace ui {
@@ -106,10 +108,7 @@ Outcome Application::check(const Action& action) const {
 
   const Kind kind = target->kind();
   auto is = [kind](std::initializer_list<Kind> kinds) {
-    for (Kind k : kinds) {
-      if (k == kind) return true;
-    }
-    return false;
+    return std::find(kinds.begin(), kinds.end(), kind) != kinds.end();
   };
   switch (action.kind) {
     case ActionKind::Pick: {
