@@ -1,27 +1,83 @@
 #include "sources/air/UnitAZS.h"
 
+#include "core/Number.h"
+#include "sources/air/UnitAZSTables.h"
+
 namespace sources {
+
+using azs::FillingStationFuels;
 
 TAZS::TAZS(AZSControls& controls, core::SwitchListener& main)
     : entries(controls.Memo1), c_(controls), main_(main) {}
 
 void TAZS::Setup() {
   c_.CheckBox7.OnClick = [this] { OnEnableToggled(); };
+  c_.ComboBox9.OnChange = [this] { ComboBox9Change(); };
+  // The unit's radio buttons have no handlers: ReadAmount reads them.
 }
 
 void TAZS::ResetEntry(bool keepAdded) {
+  core::fillNames(c_.ComboBox9, FillingStationFuels);
+  c_.ComboBox9.setText("");
+  FuelIndex = -1;
+  c_.Edit10.setText("0");
+  Amount = 0;
   if (!keepAdded) entries.reset();
 }
 
 void TAZS::EnableInputs(bool on) {
-  (void)on;
+  // The quantity's text is ResetEntry's; only the unit returns to tonnes here.
+  c_.RadioButton1.setChecked(true);
+  c_.ComboBox9.setEnabled(on);
+  c_.Label29.setEnabled(on);
+  c_.Label30.setEnabled(on);
+  c_.Label31.setEnabled(false);
+  c_.Edit10.setEnabled(false);
+  c_.RadioButton1.setEnabled(false);
+  c_.RadioButton2.setEnabled(false);
+}
+
+void TAZS::ComboBox9Change() {
+  const int k = c_.ComboBox9.itemIndex();
+  // The quantity and the unit already chosen stay.
+  c_.Label31.setEnabled(true);
+  c_.Edit10.setEnabled(true);
+  c_.RadioButton1.setEnabled(true);
+  c_.RadioButton2.setEnabled(true);
+  FuelIndex = core::picks(k, FillingStationFuels.size()) ? k : -1;
+}
+
+void TAZS::ReadAmount() {
+  const double typed = core::readAmount(c_.Edit10);
+  if (c_.RadioButton2.checked()) {
+    Amount = (core::Ext(typed) * FillingStationFuels[static_cast<std::size_t>(FuelIndex)].Density)
+                 .toDouble();
+  } else {
+    Amount = typed;
+  }
 }
 
 void TAZS::Compute() {
   core::zero(Current);
+  if (FuelIndex < 0) return;
+  ReadAmount();
+  for (const azs::Factor& f : FillingStationFuels[static_cast<std::size_t>(FuelIndex)].Factors) {
+    Current[f.substance] = (core::Ext(Amount) * f.perTonne).toDouble();
+  }
 }
 
-void TAZS::AddEntry() {}
+void TAZS::AddEntry() {
+  if (FuelIndex < 0) return;
+  Compute();
+  const std::string unit = c_.RadioButton1.checked() ? " тонн" : " метров куб.";
+  // The log shows the quantity as typed, in the unit chosen, not the converted tonnes.
+  entries.add(Current,
+              {"Тип:" + std::string(FillingStationFuels[static_cast<std::size_t>(FuelIndex)].name),
+               "Количество:" + c_.Edit10.text() + unit});
+  EnableInputs(false);
+  EnableInputs(true);
+  ResetEntry(true);
+}
 
 void TAZS::OnEnableToggled() {
   const bool on = c_.CheckBox7.checked();
@@ -31,6 +87,8 @@ void TAZS::OnEnableToggled() {
 }
 
 void TAZS::describe(core::FieldSink& out) const {
+  out.integer("FuelIndex", FuelIndex);
+  out.number("Amount", Amount);
   out.vector("Current", Current);
   entries.describe(out);
 }

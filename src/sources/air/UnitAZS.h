@@ -1,5 +1,8 @@
 #pragma once
-// Source module TAZS: not yet built beyond its switch.
+// Source module TAZS: a filling station. The product and its yearly quantity, in tonnes
+// or in cubic metres, give the vapours of its receiving and dispensing.
+
+#include <cstdint>
 
 #include "core/ModuleKit.h"
 #include "ui/Form.h"
@@ -11,6 +14,13 @@ struct AZSControls {
   AZSControls(ui::Form& form, ui::Control& panel, ui::PopupMenu& popup);
   ui::GroupBox& GroupBox9;
   ui::CheckBox& CheckBox7;
+  ui::Label& Label29;
+  ui::ComboBox& ComboBox9;
+  ui::Label& Label30;
+  ui::Edit& Edit10;
+  ui::RadioButton& RadioButton1;  // tonnes
+  ui::RadioButton& RadioButton2;  // cubic metres, with the raised digit of Label31
+  ui::Label& Label31;
   ui::Memo& Memo1;
 };
 
@@ -21,12 +31,17 @@ class TAZS {
   void Setup();
   void ResetEntry(bool keepAdded);
   void EnableInputs(bool on);
+  void ReadAmount();
   void Compute();
   void AddEntry();
   void OnEnableToggled();
+  // OnChange of ComboBox9: the product completes the entry.
+  void ComboBox9Change();
   void describe(core::FieldSink& out) const;
 
-  core::SubstanceVector Current{};
+  std::int32_t FuelIndex = -1;      // row of FillingStationFuels, -1 when none
+  double Amount = 0;                // tonnes per year, converted from cubic metres when needed
+  core::SubstanceVector Current{};  // tonnes per year
   core::AddedEntries entries;
 
  private:

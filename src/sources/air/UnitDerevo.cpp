@@ -1,27 +1,140 @@
 #include "sources/air/UnitDerevo.h"
 
+#include <initializer_list>
+
+#include "core/Number.h"
+#include "sources/air/UnitDerevoTables.h"
+
 namespace sources {
+
+using derevo::WoodworkingKinds;
+
+namespace {
+
+void setEnabled(std::initializer_list<ui::Control*> controls, bool on) {
+  for (ui::Control* c : controls) c->setEnabled(on);
+}
+
+}  // namespace
 
 TDerevo::TDerevo(DerevoControls& controls, core::SwitchListener& main)
     : entries(controls.Memo2), c_(controls), main_(main) {}
 
 void TDerevo::Setup() {
   c_.CheckBox4.OnClick = [this] { OnEnableToggled(); };
+  c_.ComboBox3.OnChange = [this] { ComboBox3Change(); };
+  c_.ComboBox4.OnChange = [this] { ComboBox4Change(); };
+  c_.CheckBox5.OnClick = [this] { CheckBox5Click(); };
 }
 
 void TDerevo::ResetEntry(bool keepAdded) {
+  core::fillNames(c_.ComboBox3, WoodworkingKinds);
+  c_.ComboBox3.setText("");
+  c_.ComboBox4.clear();
+  KindIndex = -1;
+  MachineIndex = -1;
+  HasGasCleaning = false;
   if (!keepAdded) entries.reset();
 }
 
 void TDerevo::EnableInputs(bool on) {
-  (void)on;
+  c_.Edit9.setText("1");
+  c_.Edit6.setText("0");
+  c_.Edit8.setText("0");
+  c_.Edit7.setText("0");
+  setEnabled(
+      {&c_.ComboBox3, &c_.Label22, &c_.Label19, &c_.Label27, &c_.Label20, &c_.Label28, &c_.Label21},
+      on);
+  setEnabled({&c_.ComboBox4, &c_.Label25, &c_.Label23, &c_.Label26, &c_.Label24, &c_.Edit9,
+              &c_.Edit6, &c_.Edit8, &c_.Edit7},
+             false);
+  // Clearing a ticked box runs CheckBox5Click with false.
+  c_.CheckBox5.setChecked(false);
+}
+
+void TDerevo::ComboBox3Change() {
+  const int k = c_.ComboBox3.itemIndex();
+  EnableInputs(false);
+  EnableInputs(true);
+  if (!core::picks(k, WoodworkingKinds.size())) {
+    // Nothing chosen: no kind, so no machines to offer.
+    c_.ComboBox4.clear();
+    KindIndex = -1;
+    MachineIndex = -1;
+    return;
+  }
+  c_.ComboBox4.setEnabled(true);
+  core::fillNames(c_.ComboBox4, WoodworkingKinds[static_cast<std::size_t>(k)].machines);
+  c_.ComboBox4.setText("");
+  KindIndex = k;
+  MachineIndex = -1;
+}
+
+void TDerevo::ComboBox4Change() {
+  const int m = c_.ComboBox4.itemIndex();
+  c_.Edit9.setEnabled(true);
+  c_.Edit6.setEnabled(true);
+  const bool machineOfKind =
+      core::picks(KindIndex, WoodworkingKinds.size()) &&
+      core::picks(m, WoodworkingKinds[static_cast<std::size_t>(KindIndex)].machines.size());
+  MachineIndex = machineOfKind ? m : -1;
+}
+
+void TDerevo::CheckBox5Click() {
+  const bool c = c_.CheckBox5.checked();
+  HasGasCleaning = c;
+  setEnabled({&c_.Label25, &c_.Label23, &c_.Label26, &c_.Label24, &c_.Edit8, &c_.Edit7}, c);
+  // The cleaning starts out running as long as the machines.
+  c_.Edit8.setText(c_.Edit6.text());
+}
+
+void TDerevo::ReadAmount() {
+  // All four, gas cleaning on or not; a bad one leaves every field as it was.
+  const double count = core::readAmount(c_.Edit9);
+  const double hours = core::readAmount(c_.Edit6);
+  const double cleaningHours = core::readAmount(c_.Edit8);
+  const double cleaningPercent = core::readAmount(c_.Edit7);
+  MachineCount = count;
+  WorkHours = hours;
+  CleaningHours = cleaningHours;
+  CleaningPercent = cleaningPercent;
 }
 
 void TDerevo::Compute() {
   core::zero(Current);
+  if (KindIndex < 0 || MachineIndex < 0) return;
+  ReadAmount();
+  const auto kind = static_cast<std::size_t>(KindIndex);
+  const auto machine = static_cast<std::size_t>(MachineIndex);
+  const core::Ext n = MachineCount;
+  const core::Ext q = WoodworkingKinds[kind].machines[machine].q;
+  const core::Ext T = WorkHours;
+  // With gas cleaning the cleaned share of the hours it runs is taken off; the result is
+  // not bounded, so more cleaning than working hours gives a negative amount.
+  const core::Ext E = HasGasCleaning ? T - core::Ext(CleaningHours) * CleaningPercent / 100.0L : T;
+  Current[derevo::dustSubstance(kind, machine)] = (core::Ext(0.2L) * n * q * E * 0.001L).toDouble();
 }
 
-void TDerevo::AddEntry() {}
+void TDerevo::AddEntry() {
+  if (KindIndex < 0 || MachineIndex < 0) return;
+  Compute();
+  const derevo::WoodworkingKind& kind = WoodworkingKinds[static_cast<std::size_t>(KindIndex)];
+  const std::string kindLine = "Тип производства: " + std::string(kind.name);
+  const std::string machineLine =
+      "Оборудование: " + std::string(kind.machines[static_cast<std::size_t>(MachineIndex)].name);
+  const std::string countLine = "Количество: " + c_.Edit9.text() + " шт";
+  const std::string hoursLine = "Время работы: " + c_.Edit6.text() + " ч/год";
+  if (HasGasCleaning) {
+    entries.add(Current, {kindLine, machineLine, countLine, hoursLine, "Наличие газоочистки: ЕСТЬ",
+                          "Время работы газоочистки: " + c_.Edit8.text() + " ч/год",
+                          "Степень очистки воздуха: " + c_.Edit7.text() + " %"});
+  } else {
+    entries.add(Current, {kindLine, machineLine, countLine, hoursLine, "Наличие газоочистки: НЕТ"});
+  }
+  EnableInputs(false);
+  EnableInputs(true);
+  ResetEntry(true);
+}
 
 void TDerevo::OnEnableToggled() {
   const bool on = c_.CheckBox4.checked();
@@ -31,6 +144,13 @@ void TDerevo::OnEnableToggled() {
 }
 
 void TDerevo::describe(core::FieldSink& out) const {
+  out.integer("KindIndex", KindIndex);
+  out.integer("MachineIndex", MachineIndex);
+  out.number("MachineCount", MachineCount);
+  out.number("WorkHours", WorkHours);
+  out.integer("HasGasCleaning", HasGasCleaning ? 1 : 0);
+  out.number("CleaningHours", CleaningHours);
+  out.number("CleaningPercent", CleaningPercent);
   out.vector("Current", Current);
   entries.describe(out);
 }

@@ -1,27 +1,72 @@
 #include "sources/air/UnitKorovi.h"
 
+#include "core/Number.h"
+#include "sources/air/UnitKoroviTables.h"
+
 namespace sources {
+
+using korovi::AnimalTypes;
 
 TKorovi::TKorovi(KoroviControls& controls, core::SwitchListener& main)
     : entries(controls.Memo3), c_(controls), main_(main) {}
 
 void TKorovi::Setup() {
   c_.CheckBox2.OnClick = [this] { OnEnableToggled(); };
+  c_.ComboBox2.OnChange = [this] { ComboBox2Change(); };
 }
 
 void TKorovi::ResetEntry(bool keepAdded) {
+  core::fillNames(c_.ComboBox2, AnimalTypes);
+  c_.ComboBox2.setText("");
+  AnimalIndex = -1;
   if (!keepAdded) entries.reset();
 }
 
 void TKorovi::EnableInputs(bool on) {
-  (void)on;
+  c_.Edit3.setText("0");
+  c_.ComboBox2.setEnabled(on);
+  c_.Label17.setEnabled(on);
+  c_.Label8.setEnabled(on);
+  c_.Label9.setEnabled(on);
+  c_.Edit3.setEnabled(false);
+}
+
+void TKorovi::ComboBox2Change() {
+  const int k = c_.ComboBox2.itemIndex();
+  AnimalIndex = core::picks(k, AnimalTypes.size()) ? k : -1;
+  // The number of head already typed stays: it belongs to the entry, not to the kind.
+  c_.Edit3.setEnabled(true);
+}
+
+void TKorovi::ReadAmount() {
+  Amount = core::readAmount(c_.Edit3);
 }
 
 void TKorovi::Compute() {
   core::zero(Current);
+  if (!core::picks(AnimalIndex, AnimalTypes.size())) return;
+  ReadAmount();
+  const korovi::AnimalType& a = AnimalTypes[static_cast<std::size_t>(AnimalIndex)];
+  const core::Ext N = Amount;
+  for (std::size_t i = 0; i < korovi::kRateCount; ++i) {
+    Current[korovi::kFirstSubstance + i] =
+        (core::Ext(31.5L) * a.q[i] * N * a.m * 0.000001L).toDouble();
+  }
+  // Microorganisms take a further 0.8 and the scale 10^-12 instead of 10^-6.
+  Current[korovi::kMicroorganisms] =
+      (core::Ext(31.5L) * a.q[8] * N * a.m * 0.8L * 0.000000000001L).toDouble();
 }
 
-void TKorovi::AddEntry() {}
+void TKorovi::AddEntry() {
+  if (AnimalIndex < 0) return;
+  Compute();
+  const korovi::AnimalType& a = AnimalTypes[static_cast<std::size_t>(AnimalIndex)];
+  entries.add(Current,
+              {"Тип животного: " + std::string(a.name), "Количество: " + c_.Edit3.text() + " шт"});
+  EnableInputs(false);
+  EnableInputs(true);
+  ResetEntry(true);
+}
 
 void TKorovi::OnEnableToggled() {
   const bool on = c_.CheckBox2.checked();
@@ -31,6 +76,8 @@ void TKorovi::OnEnableToggled() {
 }
 
 void TKorovi::describe(core::FieldSink& out) const {
+  out.integer("AnimalIndex", AnimalIndex);
+  out.number("Amount", Amount);
   out.vector("Current", Current);
   entries.describe(out);
 }

@@ -1,5 +1,8 @@
 #pragma once
-// Source module TKorovi: not yet built beyond its switch.
+// Source module TKorovi: animal housing. The kind of animals and the number of head give
+// the yearly emissions of ten pollutants of livestock buildings.
+
+#include <cstdint>
 
 #include "core/ModuleKit.h"
 #include "ui/Form.h"
@@ -11,6 +14,11 @@ struct KoroviControls {
   KoroviControls(ui::Form& form, ui::Control& panel, ui::PopupMenu& popup);
   ui::GroupBox& GroupBox3;
   ui::CheckBox& CheckBox2;
+  ui::Label& Label17;
+  ui::ComboBox& ComboBox2;
+  ui::Label& Label8;
+  ui::Edit& Edit3;
+  ui::Label& Label9;
   ui::Memo& Memo3;
 };
 
@@ -21,12 +29,17 @@ class TKorovi {
   void Setup();
   void ResetEntry(bool keepAdded);
   void EnableInputs(bool on);
+  void ReadAmount();
   void Compute();
   void AddEntry();
   void OnEnableToggled();
+  // OnChange of ComboBox2: the kind of animals completes the entry.
+  void ComboBox2Change();
   void describe(core::FieldSink& out) const;
 
-  core::SubstanceVector Current{};
+  std::int32_t AnimalIndex = -1;    // row of AnimalTypes, -1 when none
+  double Amount = 0;                // number of head
+  core::SubstanceVector Current{};  // tonnes per year
   core::AddedEntries entries;
 
  private:
