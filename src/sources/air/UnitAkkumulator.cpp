@@ -1,27 +1,68 @@
 #include "sources/air/UnitAkkumulator.h"
 
+#include "core/Number.h"
+#include "sources/air/UnitAkkumulatorTables.h"
+
 namespace sources {
+
+using akkumulator::BatteryGrades;
 
 TAkkumulator::TAkkumulator(AkkumulatorControls& controls, core::SwitchListener& main)
     : entries(controls.Memo10), c_(controls), main_(main) {}
 
 void TAkkumulator::Setup() {
   c_.CheckBox14.OnClick = [this] { OnEnableToggled(); };
+  c_.ComboBox17.OnChange = [this] { ComboBox17Change(); };
 }
 
 void TAkkumulator::ResetEntry(bool keepAdded) {
+  core::fillNames(c_.ComboBox17, BatteryGrades);
+  c_.ComboBox17.setText("");
+  BatteryIndex = -1;
+  c_.Edit18.setText("0");
+  Amount = 0;
   if (!keepAdded) entries.reset();
 }
 
 void TAkkumulator::EnableInputs(bool on) {
-  (void)on;
+  c_.ComboBox17.setEnabled(on);
+  c_.Label47.setEnabled(on);
+  c_.Label49.setEnabled(on);
+  c_.Edit18.setEnabled(false);  // its text stays: only a reset puts it back to "0"
+}
+
+void TAkkumulator::ComboBox17Change() {
+  const int k = c_.ComboBox17.itemIndex();
+  c_.Label47.setEnabled(true);
+  c_.Label49.setEnabled(true);
+  c_.Edit18.setEnabled(true);
+  BatteryIndex = core::picks(k, BatteryGrades.size()) ? k : -1;
+}
+
+void TAkkumulator::ReadAmount() {
+  Amount = core::readAmount(c_.Edit18);
 }
 
 void TAkkumulator::Compute() {
   core::zero(Current);
+  if (!core::picks(BatteryIndex, BatteryGrades.size())) return;
+  ReadAmount();
+  const akkumulator::BatteryGrade& b = BatteryGrades[static_cast<std::size_t>(BatteryIndex)];
+  // A fractional number of charges enters unrounded.
+  Current[akkumulator::kSulphuricAcid] =
+      (core::Ext(0.9L) * b.Capacity * Amount * 0.000000001L).toDouble();
 }
 
-void TAkkumulator::AddEntry() {}
+void TAkkumulator::AddEntry() {
+  if (BatteryIndex < 0) return;
+  Compute();
+  const akkumulator::BatteryGrade& b = BatteryGrades[static_cast<std::size_t>(BatteryIndex)];
+  entries.add(Current, {"Марка аккумулятора: " + std::string(b.name),
+                        "Количество проведенных зарядок аккумулятора: " + c_.Edit18.text()});
+  EnableInputs(false);
+  EnableInputs(true);
+  ResetEntry(true);
+}
 
 void TAkkumulator::OnEnableToggled() {
   const bool on = c_.CheckBox14.checked();
@@ -31,6 +72,8 @@ void TAkkumulator::OnEnableToggled() {
 }
 
 void TAkkumulator::describe(core::FieldSink& out) const {
+  out.integer("BatteryIndex", BatteryIndex);
+  out.number("Amount", Amount);
   out.vector("Current", Current);
   entries.describe(out);
 }

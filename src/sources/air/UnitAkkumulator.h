@@ -1,5 +1,8 @@
 #pragma once
-// Source module TAkkumulator: not yet built beyond its switch.
+// Source module TAkkumulator: charging lead-acid batteries. The grade of battery and the
+// number of charges in a year give the yearly sulphuric acid mist.
+
+#include <cstdint>
 
 #include "core/ModuleKit.h"
 #include "ui/Form.h"
@@ -11,6 +14,10 @@ struct AkkumulatorControls {
   AkkumulatorControls(ui::Form& form, ui::Control& panel, ui::PopupMenu& popup);
   ui::GroupBox& GroupBox15;
   ui::CheckBox& CheckBox14;
+  ui::Label& Label47;
+  ui::ComboBox& ComboBox17;
+  ui::Label& Label49;
+  ui::Edit& Edit18;
   ui::Memo& Memo10;
 };
 
@@ -21,12 +28,17 @@ class TAkkumulator {
   void Setup();
   void ResetEntry(bool keepAdded);
   void EnableInputs(bool on);
+  void ReadAmount();
   void Compute();
   void AddEntry();
   void OnEnableToggled();
+  // OnChange of ComboBox17: the grade completes the entry.
+  void ComboBox17Change();
   void describe(core::FieldSink& out) const;
 
-  core::SubstanceVector Current{};
+  std::int32_t BatteryIndex = -1;   // row of BatteryGrades, -1 when none
+  double Amount = 0;                // charges per year
+  core::SubstanceVector Current{};  // tonnes per year
   core::AddedEntries entries;
 
  private:

@@ -1,27 +1,85 @@
 #include "sources/air/UnitMaterial.h"
 
+#include "core/Number.h"
+#include "sources/air/UnitMaterialTables.h"
+
 namespace sources {
+
+using material::BulkMaterials;
 
 TMaterial::TMaterial(MaterialControls& controls, core::SwitchListener& main)
     : entries(controls.Memo9), c_(controls), main_(main) {}
 
 void TMaterial::Setup() {
   c_.CheckBox13.OnClick = [this] { OnEnableToggled(); };
+  c_.ComboBox16.OnChange = [this] { ComboBox16Change(); };
 }
 
 void TMaterial::ResetEntry(bool keepAdded) {
+  core::fillNames(c_.ComboBox16, BulkMaterials);
+  c_.ComboBox16.setText("");
+  MaterialIndex = -1;
+  c_.Edit16.setText("0");
+  c_.Edit17.setText("0");
+  MaterialFlow = 0;
+  DustingArea = 0;
   if (!keepAdded) entries.reset();
 }
 
 void TMaterial::EnableInputs(bool on) {
-  (void)on;
+  c_.ComboBox16.setEnabled(on);
+  c_.Label44.setEnabled(on);
+  c_.Label45.setEnabled(on);
+  c_.Label48.setEnabled(on);
+  c_.Label46.setEnabled(on);
+  // The numbers stay as typed: only a reset puts them back to "0".
+  c_.Edit16.setEnabled(false);
+  c_.Edit17.setEnabled(false);
+}
+
+void TMaterial::ComboBox16Change() {
+  const int k = c_.ComboBox16.itemIndex();
+  c_.Label44.setEnabled(true);
+  c_.Label45.setEnabled(true);
+  c_.Label48.setEnabled(true);
+  c_.Label46.setEnabled(true);
+  c_.Edit16.setEnabled(true);
+  c_.Edit17.setEnabled(true);
+  MaterialIndex = core::picks(k, BulkMaterials.size()) ? k : -1;
+}
+
+void TMaterial::ReadAmount() {
+  MaterialFlow = core::readAmount(c_.Edit16);
+  DustingArea = core::readAmount(c_.Edit17);
 }
 
 void TMaterial::Compute() {
   core::zero(Current);
+  if (!core::picks(MaterialIndex, BulkMaterials.size())) return;
+  ReadAmount();
+  const material::BulkMaterial& m = BulkMaterials[static_cast<std::size_t>(MaterialIndex)];
+  const core::Ext G = MaterialFlow;
+  const core::Ext F = DustingArea;
+  // Grams per second from handling (ten thousand, not a million) and from the surface.
+  const core::Ext H =
+      core::Ext(10000.0L) * m.K1 * m.K2 * m.K3 * m.K4 * m.K5 * m.K7 * G * m.B / 3600.0L;
+  const core::Ext S = core::Ext(m.K3) * m.K4 * m.K5 * m.K6 * m.K7 * m.q * F;
+  // Seconds of a year of 365 days of 24 hours, then grams to tonnes.
+  Current[material::kDust] = ((H + S) * 365.0L * 24.0L * 3600.0L * 0.000001L * 0.7L).toDouble();
 }
 
-void TMaterial::AddEntry() {}
+void TMaterial::AddEntry() {
+  if (MaterialIndex < 0) return;
+  Compute();
+  const material::BulkMaterial& m = BulkMaterials[static_cast<std::size_t>(MaterialIndex)];
+  entries.add(Current,
+              {"Тип материала: " + std::string(m.name),
+               "Количество материала: " + c_.Edit16.text() + " тонн/час",
+               "Площадь (поверхность пыления): " + c_.Edit17.text() + " метров квадратных"});
+  EnableInputs(false);
+  EnableInputs(true);
+  ResetEntry(true);
+}
 
 void TMaterial::OnEnableToggled() {
   const bool on = c_.CheckBox13.checked();
@@ -31,6 +89,9 @@ void TMaterial::OnEnableToggled() {
 }
 
 void TMaterial::describe(core::FieldSink& out) const {
+  out.integer("MaterialIndex", MaterialIndex);
+  out.number("MaterialFlow", MaterialFlow);
+  out.number("DustingArea", DustingArea);
   out.vector("Current", Current);
   entries.describe(out);
 }

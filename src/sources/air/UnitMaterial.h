@@ -1,5 +1,9 @@
 #pragma once
-// Source module TMaterial: not yet built beyond its switch.
+// Source module TMaterial: open heaps and transfer points of cement, sand, coal and
+// crushed stone. The tonnes handled per hour and the dusting surface give the yearly
+// dust of a store that works all year round.
+
+#include <cstdint>
 
 #include "core/ModuleKit.h"
 #include "ui/Form.h"
@@ -11,6 +15,13 @@ struct MaterialControls {
   MaterialControls(ui::Form& form, ui::Control& panel, ui::PopupMenu& popup);
   ui::GroupBox& GroupBox14;
   ui::CheckBox& CheckBox13;
+  ui::Label& Label44;
+  ui::ComboBox& ComboBox16;
+  ui::Label& Label45;
+  ui::Edit& Edit16;
+  ui::Label& Label48;
+  ui::Label& Label46;
+  ui::Edit& Edit17;
   ui::Memo& Memo9;
 };
 
@@ -21,12 +32,18 @@ class TMaterial {
   void Setup();
   void ResetEntry(bool keepAdded);
   void EnableInputs(bool on);
+  void ReadAmount();
   void Compute();
   void AddEntry();
   void OnEnableToggled();
+  // OnChange of ComboBox16: the material completes the entry.
+  void ComboBox16Change();
   void describe(core::FieldSink& out) const;
 
-  core::SubstanceVector Current{};
+  std::int32_t MaterialIndex = -1;  // row of BulkMaterials, -1 when none
+  double MaterialFlow = 0;          // G, tonnes handled per hour
+  double DustingArea = 0;           // F, square metres
+  core::SubstanceVector Current{};  // tonnes per year
   core::AddedEntries entries;
 
  private:

@@ -1,27 +1,77 @@
 #include "sources/mobile_water/UnitAvto.h"
 
+#include "sources/mobile_water/UnitAvtoTables.h"
+
 namespace sources {
+
+using avto::MobileFuels;
+static_assert(MobileFuels.size() == TAvto::kFuelCount);
 
 TAvto::TAvto(AvtoControls& controls, core::SwitchListener& main)
     : entries(controls.Memo15), c_(controls), main_(main) {}
 
 void TAvto::Setup() {
   c_.CheckBox22.OnClick = [this] { OnEnableToggled(); };
+  c_.ComboBox23.OnChange = [this] { ComboBox23Change(); };
+  // Nothing else resets these: they outlive entries and the switching of the group.
+  FuelAmounts.fill(0.0);
+  ControlFlags.fill(false);
 }
 
 void TAvto::ResetEntry(bool keepAdded) {
+  FuelIndex = -1;
+  c_.Edit31.setText("0");
+  c_.ComboBox23.setText("");
+  core::fillNames(c_.ComboBox23, MobileFuels);
   if (!keepAdded) entries.reset();
 }
 
 void TAvto::EnableInputs(bool on) {
-  (void)on;
+  c_.ComboBox23.setEnabled(on);
+  c_.CheckBox26.setEnabled(false);
+  c_.CheckBox26.setChecked(false);
+  c_.Label71.setEnabled(on);
+  c_.Label76.setEnabled(on);
+  c_.Edit31.setEnabled(false);
+}
+
+void TAvto::ComboBox23Change() {
+  const int k = c_.ComboBox23.itemIndex();
+  // The quantity typed and the state of the check box stay as they were.
+  c_.Edit31.setEnabled(true);
+  c_.CheckBox26.setEnabled(true);
+  FuelIndex = core::picks(k, MobileFuels.size()) ? k : -1;
+}
+
+void TAvto::ReadAmount() {
+  if (!core::picks(FuelIndex, MobileFuels.size())) return;
+  const auto row = static_cast<std::size_t>(FuelIndex);
+  // The flag is read after the amount: a bad number leaves both as they were.
+  const double amount = core::readAmount(c_.Edit31);
+  FuelAmounts[row] = amount;
+  ControlFlags[row] = c_.CheckBox26.checked();
 }
 
 void TAvto::Compute() {
   core::zero(Current);
+  if (!core::picks(FuelIndex, MobileFuels.size())) return;  // the published flags stay
+  ReadAmount();
+  const auto row = static_cast<std::size_t>(FuelIndex);
+  Current[MobileFuels[row].substance] = FuelAmounts[row];
+  fuelControlFlags_ = ControlFlags;
 }
 
-void TAvto::AddEntry() {}
+void TAvto::AddEntry() {
+  if (FuelIndex < 0) return;
+  Compute();
+  const auto row = static_cast<std::size_t>(FuelIndex);
+  entries.add(Current, {"Вид топлива: " + std::string(MobileFuels[row].name),
+                        ControlFlags[row] ? "Наличие контроля: ЕСТЬ" : "Наличие контроля: НЕТ",
+                        "Количество: " + c_.Edit31.text() + " т (куб.м)"});
+  EnableInputs(false);
+  EnableInputs(true);
+  ResetEntry(true);
+}
 
 void TAvto::OnEnableToggled() {
   const bool on = c_.CheckBox22.checked();
@@ -31,8 +81,15 @@ void TAvto::OnEnableToggled() {
 }
 
 void TAvto::describe(core::FieldSink& out) const {
+  out.integer("FuelIndex", FuelIndex);
+  for (std::size_t k = 0; k < kFuelCount; ++k) {
+    out.number("FuelAmounts[" + std::to_string(k) + "]", FuelAmounts[k]);
+  }
   out.vector("Current", Current);
   entries.describe(out);
+  for (std::size_t k = 0; k < kFuelCount; ++k) {
+    out.integer("ControlFlags[" + std::to_string(k) + "]", ControlFlags[k] ? 1 : 0);
+  }
 }
 
 }  // namespace sources

@@ -1,5 +1,11 @@
 #pragma once
-// Source module TAvto: not yet built beyond its switch.
+// Source module TAvto: the fuel that the enterprise's vehicles burned in the year. The
+// fee for mobile sources is charged by the quantity of fuel, so the quantity itself is
+// the amount, at the catalogue index of the fuel; whether control is in place for a fuel
+// raises its fee in the mobile-sources report.
+
+#include <array>
+#include <cstdint>
 
 #include "core/ModuleKit.h"
 #include "ui/Form.h"
@@ -11,27 +17,48 @@ struct AvtoControls {
   AvtoControls(ui::Form& form, ui::Control& panel, ui::PopupMenu& popup);
   ui::GroupBox& GroupBox22;
   ui::CheckBox& CheckBox22;
+  ui::Label& Label76;
+  ui::ComboBox& ComboBox23;
+  ui::Label& Label71;
+  ui::Edit& Edit31;
+  ui::CheckBox& CheckBox26;
   ui::Memo& Memo15;
 };
 
 class TAvto {
  public:
+  static constexpr std::size_t kFuelCount = 6;
+
   TAvto(AvtoControls& controls, core::SwitchListener& main);
 
   void Setup();
   void ResetEntry(bool keepAdded);
   void EnableInputs(bool on);
+  void ReadAmount();
   void Compute();
   void AddEntry();
   void OnEnableToggled();
+  // OnChange of ComboBox23: the fuel completes the entry.
+  void ComboBox23Change();
   void describe(core::FieldSink& out) const;
 
+  // By fuel row: whether control was in place at the latest Compute that had a fuel
+  // chosen. The mobile-sources report reads it.
+  const std::array<bool, kFuelCount>& FuelControlFlags() const { return fuelControlFlags_; }
+
+  std::int32_t FuelIndex = -1;  // row of MobileFuels, -1 when none
+  // By fuel row: the quantity last read (tonnes, cubic metres for the gases). Kept
+  // across entries and across switching the group off and on.
+  std::array<double, kFuelCount> FuelAmounts{};
   core::SubstanceVector Current{};
   core::AddedEntries entries;
+  // By fuel row: CheckBox26 at that fuel's latest computed entry; kept like FuelAmounts.
+  std::array<bool, kFuelCount> ControlFlags{};
 
  private:
   AvtoControls& c_;
   core::SwitchListener& main_;
+  std::array<bool, kFuelCount> fuelControlFlags_{};
 };
 
 }  // namespace sources

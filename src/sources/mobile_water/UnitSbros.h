@@ -1,5 +1,7 @@
 #pragma once
-// Source module TSbros: not yet built beyond its switch.
+// Source module TSbros: the domestic waste water of the staff, discharged onto the
+// terrain. The working days in a year and the number of workers give the yearly tonnes
+// of six water substances.
 
 #include "core/ModuleKit.h"
 #include "ui/Form.h"
@@ -11,6 +13,10 @@ struct SbrosControls {
   SbrosControls(ui::Form& form, ui::Control& panel, ui::PopupMenu& popup);
   ui::GroupBox& GroupBox23;
   ui::CheckBox& CheckBox23;
+  ui::Label& Label69;
+  ui::Edit& Edit29;
+  ui::Label& Label70;
+  ui::Edit& Edit30;
 };
 
 class TSbros {
@@ -20,11 +26,13 @@ class TSbros {
   void Setup();
   void ResetEntry();
   void EnableInputs(bool on);
+  void ReadAmount();
   void Compute();
   void OnEnableToggled();
   void describe(core::FieldSink& out) const;
 
-  core::SubstanceVector Current{};
+  double Amount = 0;                // working days per year
+  core::SubstanceVector Current{};  // tonnes per year
 
  private:
   SbrosControls& c_;

@@ -1,0 +1,26 @@
+#pragma once
+// Lead-acid batteries charged on site: the capacity of each grade.
+
+#include <array>
+#include <string_view>
+
+namespace sources::akkumulator {
+
+// The acid mist of charging is counted as sulphuric acid.
+inline constexpr std::size_t kSulphuricAcid = 62;
+
+struct BatteryGrade {
+  std::string_view name;
+  double Capacity;  // ampere-hours
+};
+
+inline constexpr std::array<BatteryGrade, 5> BatteryGrades = {{
+    {"6СТ-55", 55},
+    {"6СТ-60", 60},
+    {"6СТ-75", 75},
+    {"6СТ-90", 90},
+    {"6СТ-190", 190},
+}};
+static_assert(BatteryGrades.size() == 5);
+
+}  // namespace sources::akkumulator
