@@ -70,7 +70,7 @@ class ModuleDump : public core::FieldSink {
 void ScriptRunner::dumpControl(const ui::Control& c) {
   const std::string name = fullName(c);
   if (c.kind() != ui::Kind::Memo && c.kind() != ui::Kind::StringGrid) {
-    out_ << name << (captioned(c.kind()) ? ".Caption " : ".Text ") << quoted(c.text()) << '\n';
+    out_ << name << (captioned(c.kind()) ? ".Caption " : ".Text ") << script::quoted(c.text()) << '\n';
   }
   out_ << name << ".Enabled " << c.enabled() << '\n';
   out_ << name << ".Visible " << c.visible() << '\n';
@@ -87,7 +87,7 @@ void ScriptRunner::dumpControl(const ui::Control& c) {
       const auto& list = static_cast<const ui::ItemList&>(c);
       out_ << name << ".ItemIndex " << list.itemIndex() << '\n';
       for (std::size_t k = 0; k < list.items().size(); ++k) {
-        out_ << name << ".Items[" << k << "] " << quoted(list.items()[k]) << '\n';
+        out_ << name << ".Items[" << k << "] " << script::quoted(list.items()[k]) << '\n';
       }
       break;
     }
@@ -98,7 +98,7 @@ void ScriptRunner::dumpControl(const ui::Control& c) {
     case ui::Kind::Memo: {
       const auto& lines = static_cast<const ui::Memo&>(c).lines();
       for (std::size_t k = 0; k < lines.size(); ++k) {
-        out_ << name << ".Lines[" << k << "] " << quoted(lines[k]) << '\n';
+        out_ << name << ".Lines[" << k << "] " << script::quoted(lines[k]) << '\n';
       }
       break;
     }
@@ -107,7 +107,7 @@ void ScriptRunner::dumpControl(const ui::Control& c) {
       for (int col = 0; col < grid.colCount(); ++col) {
         for (int row = 0; row < grid.rowCount(); ++row) {
           if (!grid.cell(col, row).empty()) {
-            out_ << name << ".Cells[" << col << "][" << row << "] " << quoted(grid.cell(col, row))
+            out_ << name << ".Cells[" << col << "][" << row << "] " << script::quoted(grid.cell(col, row))
                  << '\n';
           }
         }
@@ -115,7 +115,7 @@ void ScriptRunner::dumpControl(const ui::Control& c) {
       break;
     }
     case ui::Kind::FolderList:
-      out_ << name << ".Directory " << quoted(static_cast<const ui::FolderList&>(c).folder())
+      out_ << name << ".Directory " << script::quoted(static_cast<const ui::FolderList&>(c).folder())
            << '\n';
       break;
     default:

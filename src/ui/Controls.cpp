@@ -107,6 +107,11 @@ void ComboBox::clear() {
 }
 
 void ComboBox::setText(std::string text) {
+  // Emptying the text empties the choice, even where an item is empty.
+  if (text.empty()) {
+    setItemIndex(-1);
+    return;
+  }
   const auto& all = items();
   const auto found = std::find(all.begin(), all.end(), text);
   setItemIndex(found == all.end() ? -1 : static_cast<int>(found - all.begin()));

@@ -1,27 +1,82 @@
 #include "sources/air/UnitDizel.h"
 
+#include "core/Number.h"
+#include "sources/air/UnitDizelTables.h"
+
 namespace sources {
+
+using namespace dizel;
 
 TDizel::TDizel(DizelControls& controls, core::SwitchListener& main)
     : entries(controls.Memo6), c_(controls), main_(main) {}
 
 void TDizel::Setup() {
   c_.CheckBox9.OnClick = [this] { OnEnableToggled(); };
+  c_.ComboBox11.OnChange = [this] { ComboBox11Change(); };
 }
 
 void TDizel::ResetEntry(bool keepAdded) {
+  core::fillNames(c_.ComboBox11, DieselGroups);
+  c_.ComboBox11.setItemIndex(-1);
+  GroupIndex = -1;
+  c_.Edit11.setText("0");
+  Amount = 0;
   if (!keepAdded) entries.reset();
 }
 
 void TDizel::EnableInputs(bool on) {
-  (void)on;
+  c_.RadioButton3.setChecked(true);
+  c_.ComboBox11.setEnabled(on);
+  c_.Label32.setEnabled(on);
+  c_.Label33.setEnabled(on);
+  c_.RadioButton3.setEnabled(on);
+  c_.RadioButton4.setEnabled(on);
+  c_.Edit11.setEnabled(false);  // its text stays as it is
+}
+
+// A change that selects no item leaves no group chosen; nothing indexes the table.
+void TDizel::ComboBox11Change() {
+  c_.Edit11.setEnabled(true);
+  GroupIndex = c_.ComboBox11.itemIndex();
+}
+
+void TDizel::ReadAmount() {
+  Amount = core::readAmount(c_.Edit11);
+}
+
+int TDizel::State() const {
+  return c_.RadioButton3.checked() ? 0 : 1;
+}
+
+const ui::RadioButton& TDizel::SelectedState() const {
+  return State() == 0 ? c_.RadioButton3 : c_.RadioButton4;
 }
 
 void TDizel::Compute() {
   core::zero(Current);
+  if (!core::picks(GroupIndex, DieselGroups.size())) return;
+  ReadAmount();
+  const DieselFactors& q =
+      DieselGroups[static_cast<std::size_t>(GroupIndex)].states[static_cast<std::size_t>(State())];
+  // Kilograms per tonne times tonnes, into tonnes per year.
+  for (std::size_t k = 0; k < kDieselSubstances.size(); ++k) {
+    Current[kDieselSubstances[k]] = (core::Ext(q[k]) * 0.001L * Amount).toDouble();
+  }
+  // Nitrogen oxides: the share of nitrogen monoxide.
+  Current[0] = (core::Ext(q[0]) * 0.001L * Amount * 0.93L).toDouble();
 }
 
-void TDizel::AddEntry() {}
+void TDizel::AddEntry() {
+  if (!core::picks(GroupIndex, DieselGroups.size())) return;
+  Compute();
+  entries.add(Current,
+              {"Стационарные дизельные установки: " + SelectedState().text(),
+               "Группа: " + std::string(DieselGroups[static_cast<std::size_t>(GroupIndex)].name),
+               "Количество: " + c_.Edit11.text() + " тонн"});
+  EnableInputs(false);
+  EnableInputs(true);
+  ResetEntry(true);
+}
 
 void TDizel::OnEnableToggled() {
   const bool on = c_.CheckBox9.checked();
@@ -31,6 +86,8 @@ void TDizel::OnEnableToggled() {
 }
 
 void TDizel::describe(core::FieldSink& out) const {
+  out.integer("GroupIndex", GroupIndex);
+  out.number("Amount", Amount);
   out.vector("Current", Current);
   entries.describe(out);
 }

@@ -1,5 +1,7 @@
 #pragma once
-// Source module TDizel: not yet built beyond its switch.
+// Source module TDizel: stationary diesel plants (generators and other engines that
+// stand in one place). The fuel burnt in a year times the factors of the plant's group,
+// before or after its capital repair.
 
 #include "core/ModuleKit.h"
 #include "ui/Form.h"
@@ -11,6 +13,12 @@ struct DizelControls {
   DizelControls(ui::Form& form, ui::Control& panel, ui::PopupMenu& popup);
   ui::GroupBox& GroupBox10;
   ui::CheckBox& CheckBox9;
+  ui::RadioButton& RadioButton3;
+  ui::RadioButton& RadioButton4;
+  ui::Label& Label32;
+  ui::ComboBox& ComboBox11;
+  ui::Label& Label33;
+  ui::Edit& Edit11;
   ui::Memo& Memo6;
 };
 
@@ -24,12 +32,20 @@ class TDizel {
   void Compute();
   void AddEntry();
   void OnEnableToggled();
+  void ComboBox11Change();
   void describe(core::FieldSink& out) const;
 
+  int GroupIndex = -1;
+  double Amount = 0;  // tonnes of fuel per year
   core::SubstanceVector Current{};
   core::AddedEntries entries;
 
  private:
+  void ReadAmount();
+  // 0 before capital repair, 1 after: read from the radio buttons when computing.
+  int State() const;
+  const ui::RadioButton& SelectedState() const;
+
   DizelControls& c_;
   core::SwitchListener& main_;
 };

@@ -1,27 +1,142 @@
 #include "sources/air/UnitMetall.h"
 
+#include "core/Number.h"
+#include "sources/air/UnitMetallTables.h"
+
 namespace sources {
+
+using namespace metall;
 
 TMetall::TMetall(MetallControls& controls, core::SwitchListener& main)
     : entries(controls.Memo7), c_(controls), main_(main) {}
 
 void TMetall::Setup() {
   c_.CheckBox10.OnClick = [this] { OnEnableToggled(); };
+  c_.ComboBox12.OnChange = [this] { ComboBox12Change(); };
+  c_.ComboBox13.OnChange = [this] { ComboBox13Change(); };
+  c_.CheckBox11.OnClick = [this] { CheckBox11Click(); };
 }
 
 void TMetall::ResetEntry(bool keepAdded) {
+  core::fillNames(c_.ComboBox12, MachiningKinds);
+  c_.ComboBox12.setItemIndex(-1);
+  // Its items stay until a kind is chosen. Emptied by index: the one empty item of a kind
+  // without diameters would match an empty text.
+  c_.ComboBox13.setItemIndex(-1);
+  KindIndex = -1;
+  DiameterIndex = -1;
   if (!keepAdded) entries.reset();
 }
 
 void TMetall::EnableInputs(bool on) {
-  (void)on;
+  c_.Edit15.setText("0");
+  c_.Edit13.setText("0");
+  c_.ComboBox12.setEnabled(on);
+  c_.Label34.setEnabled(on);
+  c_.Label36.setEnabled(on);
+  c_.Label41.setEnabled(on);
+  c_.ComboBox13.setEnabled(false);
+  c_.ComboBox13.setVisible(true);
+  c_.Label36.setVisible(true);
+  c_.Label37.setEnabled(false);
+  c_.Edit15.setEnabled(false);
+  c_.Edit13.setEnabled(false);
+  c_.CheckBox11.setChecked(false);  // runs the gas-cleaning handler when it was ticked
+}
+
+// A change that selects no kind leaves nothing chosen and indexes no table.
+void TMetall::ComboBox12Change() {
+  const int k = c_.ComboBox12.itemIndex();
+  EnableInputs(false);
+  EnableInputs(true);
+  DiameterIndex = -1;
+  if (!core::picks(k, MachiningKinds.size())) {
+    c_.ComboBox13.clear();
+    KindIndex = -1;
+    return;
+  }
+  const MachiningKind& kind = MachiningKinds[static_cast<std::size_t>(k)];
+  c_.ComboBox13.setEnabled(true);
+  core::fillNames(c_.ComboBox13, kind.wheels);  // one empty item for a kind without diameters
+  c_.ComboBox13.setItemIndex(-1);
+  KindIndex = k;
+  if (!kind.hasDiameters) {
+    c_.Label36.setVisible(false);
+    c_.ComboBox13.setVisible(false);
+    c_.ComboBox13.setItemIndex(0);
+    ComboBox13Change();
+  }
+}
+
+void TMetall::ComboBox13Change() {
+  c_.Edit15.setEnabled(true);
+  DiameterIndex = c_.ComboBox13.itemIndex();
+}
+
+void TMetall::CheckBox11Click() {
+  const bool on = c_.CheckBox11.checked();
+  c_.Label37.setEnabled(on);
+  c_.Edit13.setEnabled(on);
+}
+
+// Both edits are parsed, with gas cleaning or without; a bad number leaves the fields
+// as they were.
+void TMetall::ReadAmount() {
+  const core::Ext hours = core::readAmount(c_.Edit15);
+  const bool cleaning = c_.CheckBox11.checked();
+  const core::Ext percent = core::readAmount(c_.Edit13);
+  Amount = (0.2L * hours).toDouble();
+  HasGasCleaning = cleaning;
+  CleaningShare = (percent / 100.0L).toDouble();
+}
+
+bool TMetall::Chosen() const {
+  return core::picks(KindIndex, MachiningKinds.size()) &&
+         core::picks(DiameterIndex,
+                     MachiningKinds[static_cast<std::size_t>(KindIndex)].wheels.size());
 }
 
 void TMetall::Compute() {
   core::zero(Current);
+  if (!Chosen()) return;
+  ReadAmount();
+  const MachiningKind& kind = MachiningKinds[static_cast<std::size_t>(KindIndex)];
+  const Wheel& q = kind.wheels[static_cast<std::size_t>(DiameterIndex)];
+  // Grams per second of one machine into tonnes per year.
+  for (std::size_t k = 0; k < kind.substances.size(); ++k) {
+    Current[kind.substances[k]] = (core::Ext(q.rates[k]) * 3.6L * Amount * 0.001L).toDouble();
+  }
+  if (HasGasCleaning) {
+    for (double& amount : Current) {
+      amount = (core::Ext(amount) * (core::Ext(1.0L) - CleaningShare)).toDouble();
+    }
+  }
 }
 
-void TMetall::AddEntry() {}
+void TMetall::AddEntry() {
+  if (!Chosen()) return;
+  Compute();
+  const MachiningKind& kind = MachiningKinds[static_cast<std::size_t>(KindIndex)];
+  const Wheel& wheel = kind.wheels[static_cast<std::size_t>(DiameterIndex)];
+  const std::string kindLine = "Тип станка: " + std::string(kind.name);
+  const std::string hoursLine = "Время работы: " + c_.Edit15.text() + " ч/год";
+  const std::string cleaningLine =
+      std::string("Наличие газоочистки: ") + (HasGasCleaning ? "ЕСТЬ" : "НЕТ");
+  const std::string shareLine = "Степень очистки воздуха: " + c_.Edit13.text() + " %";
+  const std::string diameterLine = "Диаметр круга: " + std::string(wheel.name) + " мм";
+  if (kind.hasDiameters && HasGasCleaning) {
+    entries.add(Current, {kindLine, diameterLine, hoursLine, cleaningLine, shareLine});
+  } else if (kind.hasDiameters) {
+    entries.add(Current, {kindLine, diameterLine, hoursLine, cleaningLine});
+  } else if (HasGasCleaning) {
+    entries.add(Current, {kindLine, hoursLine, cleaningLine, shareLine});
+  } else {
+    entries.add(Current, {kindLine, hoursLine, cleaningLine});
+  }
+  EnableInputs(false);
+  EnableInputs(true);
+  ResetEntry(true);
+}
 
 void TMetall::OnEnableToggled() {
   const bool on = c_.CheckBox10.checked();
@@ -31,6 +146,11 @@ void TMetall::OnEnableToggled() {
 }
 
 void TMetall::describe(core::FieldSink& out) const {
+  out.integer("KindIndex", KindIndex);
+  out.integer("DiameterIndex", DiameterIndex);
+  out.number("Amount", Amount);
+  out.integer("HasGasCleaning", HasGasCleaning ? 1 : 0);
+  out.number("CleaningShare", CleaningShare);
   out.vector("Current", Current);
   entries.describe(out);
 }

@@ -1,5 +1,7 @@
 #pragma once
-// Source module TMetall: not yet built beyond its switch.
+// Source module TMetall: the machining of metals (grinding, sharpening, turning and
+// drilling machines). The yearly dust from the emission rate of one machine and its
+// working hours, less the share that gas cleaning takes out.
 
 #include "core/ModuleKit.h"
 #include "ui/Form.h"
@@ -11,6 +13,16 @@ struct MetallControls {
   MetallControls(ui::Form& form, ui::Control& panel, ui::PopupMenu& popup);
   ui::GroupBox& GroupBox11;
   ui::CheckBox& CheckBox10;
+  ui::Label& Label34;
+  ui::ComboBox& ComboBox12;
+  ui::Label& Label36;
+  ui::ComboBox& ComboBox13;
+  ui::Label& Label41;
+  ui::Edit& Edit15;
+  ui::GroupBox& GroupBox12;
+  ui::CheckBox& CheckBox11;
+  ui::Label& Label37;
+  ui::Edit& Edit13;
   ui::Memo& Memo7;
 };
 
@@ -24,12 +36,23 @@ class TMetall {
   void Compute();
   void AddEntry();
   void OnEnableToggled();
+  void ComboBox12Change();
+  void ComboBox13Change();
+  void CheckBox11Click();
   void describe(core::FieldSink& out) const;
 
+  int KindIndex = -1;
+  int DiameterIndex = -1;
+  double Amount = 0;  // 0.2 times the working hours per year
+  bool HasGasCleaning = false;
+  double CleaningShare = 0;  // the degree of air cleaning as a fraction
   core::SubstanceVector Current{};
   core::AddedEntries entries;
 
  private:
+  void ReadAmount();
+  bool Chosen() const;
+
   MetallControls& c_;
   core::SwitchListener& main_;
 };

@@ -1,27 +1,123 @@
 #include "sources/air/UnitSvarka.h"
 
+#include "core/Number.h"
+#include "sources/air/UnitSvarkaTables.h"
+
 namespace sources {
+
+using namespace svarka;
 
 TSvarka::TSvarka(SvarkaControls& controls, core::SwitchListener& main)
     : entries(controls.Memo8), c_(controls), main_(main) {}
 
 void TSvarka::Setup() {
   c_.CheckBox12.OnClick = [this] { OnEnableToggled(); };
+  c_.ComboBox14.OnChange = [this] { ComboBox14Change(); };
+  c_.ComboBox15.OnChange = [this] { ComboBox15Change(); };
 }
 
 void TSvarka::ResetEntry(bool keepAdded) {
+  core::fillNames(c_.ComboBox14, WeldingKinds);
+  c_.ComboBox14.setItemIndex(-1);
+  c_.ComboBox15.setItemIndex(-1);  // its items stay until a kind is chosen again
+  KindIndex = -1;
+  GradeIndex = -1;
   if (!keepAdded) entries.reset();
 }
 
+void TSvarka::ShowCuttingInputs(bool cutting) {
+  c_.Label39.setText(cutting ? "Количество дней работы:" : "Количество:");
+  c_.Label40.setText(cutting ? "дней/год" : "кг");
+  c_.Label42.setVisible(cutting);
+  c_.Label43.setVisible(cutting);
+  c_.Edit12.setVisible(cutting);
+  c_.Edit12.setText("0");
+}
+
 void TSvarka::EnableInputs(bool on) {
-  (void)on;
+  ShowCuttingInputs(false);
+  c_.Edit12.setEnabled(false);
+  c_.Edit14.setText("0");
+  c_.ComboBox14.setEnabled(on);
+  c_.Label35.setEnabled(on);
+  c_.Label38.setEnabled(on);
+  c_.Label39.setEnabled(on);
+  c_.ComboBox15.setEnabled(false);
+  c_.Edit14.setEnabled(false);
+}
+
+// A change that selects no kind leaves nothing chosen and indexes no table.
+void TSvarka::ComboBox14Change() {
+  const int k = c_.ComboBox14.itemIndex();
+  EnableInputs(false);
+  EnableInputs(true);
+  GradeIndex = -1;
+  if (!core::picks(k, WeldingKinds.size())) {
+    c_.ComboBox15.clear();
+    KindIndex = -1;
+    return;
+  }
+  c_.ComboBox15.setEnabled(true);
+  core::fillNames(c_.ComboBox15, WeldingKinds[static_cast<std::size_t>(k)].grades);
+  c_.ComboBox15.setItemIndex(-1);
+  KindIndex = k;
+  // Edit12 stays disabled until a grade is chosen.
+  ShowCuttingInputs(static_cast<std::size_t>(k) == kCuttingKind);
+}
+
+// Edit12 is enabled for every kind; it stays hidden but for cutting.
+void TSvarka::ComboBox15Change() {
+  c_.Edit14.setEnabled(true);
+  c_.Edit12.setEnabled(true);
+  GradeIndex = c_.ComboBox15.itemIndex();
+}
+
+double TSvarka::ReadAmount() {
+  const double amount = core::readAmount(c_.Edit14);
+  const double hoursPerDay = core::readAmount(c_.Edit12);
+  Amount = amount;
+  return hoursPerDay;
+}
+
+bool TSvarka::Chosen() const {
+  return core::picks(KindIndex, WeldingKinds.size()) &&
+         core::picks(GradeIndex, WeldingKinds[static_cast<std::size_t>(KindIndex)].grades.size());
 }
 
 void TSvarka::Compute() {
   core::zero(Current);
+  if (!Chosen()) return;
+  const core::Ext H = ReadAmount();
+  const WeldingKind& kind = WeldingKinds[static_cast<std::size_t>(KindIndex)];
+  const WeldingGrade& grade = kind.grades[static_cast<std::size_t>(GradeIndex)];
+  const bool cutting = static_cast<std::size_t>(KindIndex) == kCuttingKind;
+  for (std::size_t k = 0; k < kind.substances.size(); ++k) {
+    const core::Ext F = grade.factors[k];
+    // g/h × hours/day × days/year, or g/kg × kg/year, into tonnes per year.
+    const core::Ext amount = cutting ? F * H * Amount * 0.000001L : F * Amount * 0.000001L;
+    Current[kind.substances[k]] = amount.toDouble();
+  }
 }
 
-void TSvarka::AddEntry() {}
+void TSvarka::AddEntry() {
+  if (!Chosen()) return;
+  Compute();
+  const WeldingKind& kind = WeldingKinds[static_cast<std::size_t>(KindIndex)];
+  const std::string kindLine = "Тип сварки: " + std::string(kind.name);
+  const std::string gradeLine =
+      "Материал, его марка: " + std::string(kind.grades[static_cast<std::size_t>(GradeIndex)].name);
+  const std::string amountLine =
+      c_.Label39.text() + " " + c_.Edit14.text() + " " + c_.Label40.text();
+  if (static_cast<std::size_t>(KindIndex) == kCuttingKind) {
+    entries.add(Current, {kindLine, gradeLine, amountLine,
+                          c_.Label42.text() + " " + c_.Edit12.text() + " " + c_.Label43.text()});
+  } else {
+    entries.add(Current, {kindLine, gradeLine, amountLine});
+  }
+  EnableInputs(false);
+  EnableInputs(true);
+  ResetEntry(true);
+}
 
 void TSvarka::OnEnableToggled() {
   const bool on = c_.CheckBox12.checked();
@@ -31,6 +127,9 @@ void TSvarka::OnEnableToggled() {
 }
 
 void TSvarka::describe(core::FieldSink& out) const {
+  out.integer("KindIndex", KindIndex);
+  out.integer("GradeIndex", GradeIndex);
+  out.number("Amount", Amount);
   out.vector("Current", Current);
   entries.describe(out);
 }

@@ -1,5 +1,7 @@
 #pragma once
-// Source module TSvarka: not yet built beyond its switch.
+// Source module TSvarka: welding, surfacing, gas welding and the cutting of metals. The
+// mass of material consumed in a year, or for cutting the working days and the net
+// cutting hours per day, times the emission factors of the material.
 
 #include "core/ModuleKit.h"
 #include "ui/Form.h"
@@ -11,6 +13,16 @@ struct SvarkaControls {
   SvarkaControls(ui::Form& form, ui::Control& panel, ui::PopupMenu& popup);
   ui::GroupBox& GroupBox13;
   ui::CheckBox& CheckBox12;
+  ui::Label& Label35;
+  ui::ComboBox& ComboBox14;
+  ui::Label& Label38;
+  ui::ComboBox& ComboBox15;
+  ui::Label& Label39;
+  ui::Edit& Edit14;
+  ui::Label& Label40;
+  ui::Label& Label42;
+  ui::Edit& Edit12;
+  ui::Label& Label43;
   ui::Memo& Memo8;
 };
 
@@ -24,12 +36,23 @@ class TSvarka {
   void Compute();
   void AddEntry();
   void OnEnableToggled();
+  void ComboBox14Change();
+  void ComboBox15Change();
   void describe(core::FieldSink& out) const;
 
+  int KindIndex = -1;
+  int GradeIndex = -1;
+  double Amount = 0;  // kilograms per year, or days per year for cutting
   core::SubstanceVector Current{};
   core::AddedEntries entries;
 
  private:
+  // Amount from Edit14; returns the hours per day of Edit12, parsed for every kind.
+  double ReadAmount();
+  bool Chosen() const;
+  // The quantity captions and the cutting inputs, for cutting or for any other kind.
+  void ShowCuttingInputs(bool cutting);
+
   SvarkaControls& c_;
   core::SwitchListener& main_;
 };

@@ -1,27 +1,134 @@
 #include "sources/waste/UnitTBOAvto.h"
 
+#include "core/Number.h"
+#include "sources/waste/UnitTBOAvtoTables.h"
+
 namespace sources {
+
+using tboavto::Basis;
+using tboavto::kActualMass;
+using tboavto::kNorms;
+using tboavto::kVehicleCount;
+using tboavto::kVehicles;
+using tboavto::Norm;
 
 TTBOAvto::TTBOAvto(TBOAvtoControls& controls, core::SwitchListener& main)
     : entries(controls.Memo14), c_(controls), main_(main) {}
 
 void TTBOAvto::Setup() {
   c_.CheckBox20.OnClick = [this] { OnEnableToggled(); };
+  c_.ComboBox22.OnChange = [this] { KindChosen(); };
+  c_.CheckBox29.OnClick = [this] { ActualMassToggled(); };
+  c_.Panel3.setVisible(false);
 }
 
 void TTBOAvto::ResetEntry(bool keepAdded) {
+  c_.ComboBox22.clear();
+  for (std::string_view name : kVehicles) c_.ComboBox22.addItem(std::string(name));
+  c_.ComboBox22.setText("");
+  c_.ComboBox25.setItemIndex(-1);
+  KindIndex = -1;
+  c_.Edit28.setText("0");
+  c_.Edit25.setText("0");
+  c_.Edit35.setText("0");
   if (!keepAdded) entries.reset();
 }
 
 void TTBOAvto::EnableInputs(bool on) {
-  (void)on;
+  c_.ComboBox22.setEnabled(on);
+  c_.Label62.setEnabled(on);
+  c_.Label67.setEnabled(on);
+  c_.Label64.setEnabled(on);
+  c_.Edit28.setEnabled(false);
+  c_.Edit25.setEnabled(false);
+  c_.CheckBox21.setChecked(false);
+  c_.CheckBox21.setEnabled(false);
+  c_.CheckBox29.setEnabled(on);
+  c_.CheckBox29.setChecked(false);  // hides Panel3 through its click handler
+}
+
+// Any change of the vehicle list, even one that chooses nothing (index -1, which
+// Compute and AddEntry then ignore); no table is indexed here.
+void TTBOAvto::KindChosen() {
+  c_.Edit28.setEnabled(true);
+  c_.Edit25.setEnabled(true);
+  c_.CheckBox21.setEnabled(true);
+  KindIndex = c_.ComboBox22.itemIndex();
+}
+
+void TTBOAvto::ActualMassToggled() {
+  const bool shown = c_.CheckBox29.checked();
+  c_.Panel3.setVisible(shown);
+  if (!shown) return;  // the waste chosen before stays chosen
+  c_.ComboBox25.clear();
+  for (std::size_t index : kActualMass) {
+    c_.ComboBox25.addItem(std::string(core::SubstanceCatalogue[index]));
+  }
+  c_.ComboBox25.setText("");
+  c_.Edit35.setText("0");
+}
+
+void TTBOAvto::ReadAmount() {
+  Amount = core::readAmount(c_.Edit25);
+  Washing = c_.CheckBox21.checked();
 }
 
 void TTBOAvto::Compute() {
   core::zero(Current);
+  // The actual mass counts whether or not its panel is on show; a vehicle's norms below
+  // overwrite it where they share a cell.
+  const int waste = c_.ComboBox25.itemIndex();
+  if (core::picks(waste, kActualMass.size())) {
+    Current[kActualMass[static_cast<std::size_t>(waste)]] = core::readAmount(c_.Edit35);
+  }
+  if (!core::picks(KindIndex, kVehicleCount)) return;
+  ReadAmount();
+  const core::Ext mileage = Amount;  // thousands of km
+  const core::Ext litres = core::readAmount(c_.Edit28);
+  const auto kind = static_cast<std::size_t>(KindIndex);
+  for (const Norm& row : kNorms) {
+    const core::Ext norm = row.byVehicle[kind];
+    switch (row.basis) {
+      case Basis::Mileage:
+        Current[row.index] = (mileage * norm * 0.001L).toDouble();
+        break;
+      case Basis::WashMileage:
+        if (Washing) Current[row.index] = (mileage * norm * 0.001L).toDouble();
+        break;
+      case Basis::Fuel:
+        Current[row.index] = (litres * norm).toDouble();
+        break;
+    }
+  }
 }
 
-void TTBOAvto::AddEntry() {}
+void TTBOAvto::finishEntry() {
+  EnableInputs(false);
+  EnableInputs(true);
+  ResetEntry(true);
+}
+
+void TTBOAvto::AddEntry() {
+  // A vehicle entry first: its reset clears the waste list too, so an actual mass chosen
+  // with it is added inside it and not logged by itself.
+  if (core::picks(KindIndex, kVehicleCount)) {
+    Compute();
+    const std::string_view vehicle = kVehicles[static_cast<std::size_t>(KindIndex)];
+    entries.add(Current, {"Вид транспорта: " + std::string(vehicle),
+                          "Расход топлива: " + c_.Edit28.text() + " литров",
+                          "Средний пробег транспорта: " + c_.Edit25.text() + " тыс.км",
+                          c_.CheckBox21.checked() ? "Наличие мойки: ЕСТЬ" : "Наличие мойки: НЕТ"});
+    finishEntry();
+  }
+  const int waste = c_.ComboBox25.itemIndex();
+  if (core::picks(waste, kActualMass.size())) {
+    Compute();
+    const std::size_t index = kActualMass[static_cast<std::size_t>(waste)];
+    entries.add(Current, {"Вид отхода: " + std::string(core::SubstanceCatalogue[index]),
+                          "Количество: " + c_.Edit35.text() + " тонн"});
+    finishEntry();
+  }
+}
 
 void TTBOAvto::OnEnableToggled() {
   const bool on = c_.CheckBox20.checked();
@@ -31,6 +138,9 @@ void TTBOAvto::OnEnableToggled() {
 }
 
 void TTBOAvto::describe(core::FieldSink& out) const {
+  out.integer("KindIndex", KindIndex);
+  out.number("Amount", Amount);
+  out.integer("Washing", Washing ? 1 : 0);
   out.vector("Current", Current);
   entries.describe(out);
 }

@@ -1,5 +1,7 @@
 #pragma once
-// Source module TTBOAvto: not yet built beyond its switch.
+// Source module TTBOAvto: the yearly waste of the vehicle fleet by norms per vehicle
+// kind (most waste by the average mileage, the oils by the fuel burned), or the actual
+// mass of one waste typed instead.
 
 #include "core/ModuleKit.h"
 #include "ui/Form.h"
@@ -11,6 +13,19 @@ struct TBOAvtoControls {
   TBOAvtoControls(ui::Form& form, ui::Control& panel, ui::PopupMenu& popup);
   ui::GroupBox& GroupBox21;
   ui::CheckBox& CheckBox20;
+  ui::Label& Label62;
+  ui::ComboBox& ComboBox22;
+  ui::Label& Label67;
+  ui::Edit& Edit28;
+  ui::Label& Label64;
+  ui::Edit& Edit25;
+  ui::CheckBox& CheckBox21;
+  ui::CheckBox& CheckBox29;
+  ui::Panel& Panel3;
+  ui::Label& Label77;
+  ui::ComboBox& ComboBox25;
+  ui::Label& Label78;
+  ui::Edit& Edit35;
   ui::Memo& Memo14;
 };
 
@@ -21,15 +36,23 @@ class TTBOAvto {
   void Setup();
   void ResetEntry(bool keepAdded);
   void EnableInputs(bool on);
+  void ReadAmount();
   void Compute();
   void AddEntry();
   void OnEnableToggled();
   void describe(core::FieldSink& out) const;
 
+  int KindIndex = -1;
+  double Amount = 0;  // average mileage, thousands of km
+  bool Washing = false;
   core::SubstanceVector Current{};
   core::AddedEntries entries;
 
  private:
+  void KindChosen();
+  void ActualMassToggled();
+  void finishEntry();
+
   TBOAvtoControls& c_;
   core::SwitchListener& main_;
 };

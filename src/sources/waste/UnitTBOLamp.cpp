@@ -2,6 +2,13 @@
 
 namespace sources {
 
+namespace {
+
+constexpr std::size_t kWaste = 125;
+static_assert(core::SubstanceCatalogue[kWaste] == "Отработанные люминесцентные лампы");
+
+}  // namespace
+
 TTBOLamp::TTBOLamp(TBOLampControls& controls, core::SwitchListener& main)
     : c_(controls), main_(main) {}
 
@@ -9,12 +16,21 @@ void TTBOLamp::Setup() {
   c_.CheckBox30.OnClick = [this] { OnEnableToggled(); };
 }
 
+// Also the reset of the entry: the mass goes back to "0" whenever the group is switched.
 void TTBOLamp::EnableInputs(bool on) {
-  (void)on;
+  c_.Label53.setEnabled(on);
+  c_.Edit27.setEnabled(on);
+  c_.Edit27.setText("0");
+}
+
+void TTBOLamp::ReadAmount() {
+  Amount = core::readAmount(c_.Edit27);
 }
 
 void TTBOLamp::Compute() {
   core::zero(Current);
+  ReadAmount();
+  Current[kWaste] = Amount;
 }
 
 void TTBOLamp::OnEnableToggled() {
@@ -24,6 +40,7 @@ void TTBOLamp::OnEnableToggled() {
 }
 
 void TTBOLamp::describe(core::FieldSink& out) const {
+  out.number("Amount", Amount);
   out.vector("Current", Current);
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// Source module TTBOLamp: not yet built beyond its switch.
+// Source module TTBOLamp: spent fluorescent lamps, recorded by their actual mass.
 
 #include "core/ModuleKit.h"
 #include "ui/Form.h"
@@ -11,6 +11,8 @@ struct TBOLampControls {
   TBOLampControls(ui::Form& form, ui::Control& panel, ui::PopupMenu& popup);
   ui::GroupBox& GroupBox27;
   ui::CheckBox& CheckBox30;
+  ui::Label& Label53;
+  ui::Edit& Edit27;
 };
 
 class TTBOLamp {
@@ -19,10 +21,12 @@ class TTBOLamp {
 
   void Setup();
   void EnableInputs(bool on);
+  void ReadAmount();
   void Compute();
   void OnEnableToggled();
   void describe(core::FieldSink& out) const;
 
+  double Amount = 0;  // tonnes
   core::SubstanceVector Current{};
 
  private:

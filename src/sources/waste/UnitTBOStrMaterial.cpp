@@ -2,6 +2,13 @@
 
 namespace sources {
 
+namespace {
+
+constexpr std::size_t kWaste = 128;
+static_assert(core::SubstanceCatalogue[kWaste] == "Строительные отходы");
+
+}  // namespace
+
 TTBOStrMaterial::TTBOStrMaterial(TBOStrMaterialControls& controls, core::SwitchListener& main)
     : c_(controls), main_(main) {}
 
@@ -9,12 +16,21 @@ void TTBOStrMaterial::Setup() {
   c_.CheckBox31.OnClick = [this] { OnEnableToggled(); };
 }
 
+// Also the reset of the entry: the mass goes back to "0" whenever the group is switched.
 void TTBOStrMaterial::EnableInputs(bool on) {
-  (void)on;
+  c_.Label65.setEnabled(on);
+  c_.Edit36.setEnabled(on);
+  c_.Edit36.setText("0");
+}
+
+void TTBOStrMaterial::ReadAmount() {
+  Amount = core::readAmount(c_.Edit36);
 }
 
 void TTBOStrMaterial::Compute() {
   core::zero(Current);
+  ReadAmount();
+  Current[kWaste] = Amount;
 }
 
 void TTBOStrMaterial::OnEnableToggled() {
@@ -24,6 +40,7 @@ void TTBOStrMaterial::OnEnableToggled() {
 }
 
 void TTBOStrMaterial::describe(core::FieldSink& out) const {
+  out.number("Amount", Amount);
   out.vector("Current", Current);
 }
 

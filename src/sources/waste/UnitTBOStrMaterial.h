@@ -1,5 +1,5 @@
 #pragma once
-// Source module TTBOStrMaterial: not yet built beyond its switch.
+// Source module TTBOStrMaterial: construction waste, recorded by their actual mass.
 
 #include "core/ModuleKit.h"
 #include "ui/Form.h"
@@ -11,6 +11,8 @@ struct TBOStrMaterialControls {
   TBOStrMaterialControls(ui::Form& form, ui::Control& panel, ui::PopupMenu& popup);
   ui::GroupBox& GroupBox28;
   ui::CheckBox& CheckBox31;
+  ui::Label& Label65;
+  ui::Edit& Edit36;
 };
 
 class TTBOStrMaterial {
@@ -19,10 +21,12 @@ class TTBOStrMaterial {
 
   void Setup();
   void EnableInputs(bool on);
+  void ReadAmount();
   void Compute();
   void OnEnableToggled();
   void describe(core::FieldSink& out) const;
 
+  double Amount = 0;  // tonnes
   core::SubstanceVector Current{};
 
  private:

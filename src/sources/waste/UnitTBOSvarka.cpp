@@ -1,27 +1,96 @@
 #include "sources/waste/UnitTBOSvarka.h"
 
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+#include "core/Number.h"
+
 namespace sources {
+
+namespace {
+
+// Welding waste by the material it comes from: tonnes of waste per tonne of material
+// consumed, into one catalogue cell.
+struct WeldingWaste {
+  std::string_view name;
+  std::string_view unit;  // the caption after the amount edit
+  std::size_t index;
+  std::string_view waste;  // the catalogue's name at `index`
+  long double yield;
+};
+
+constexpr std::array<WeldingWaste, 2> kWeldingWastes = {{
+    {"Огарки (электроды)", "тонн   израсходованных электродов", 72, "Огарки (электроды)", 0.15L},
+    {"Шлак известковый от газосварки", "тонн   израсходованного карбита кальция", 73,
+     "Шлак известковый", 1.156L},
+}};
+static_assert(kWeldingWastes.size() == 2);
+
+static_assert(std::all_of(kWeldingWastes.begin(), kWeldingWastes.end(),
+                          [](const WeldingWaste& row) {
+                            return core::SubstanceCatalogue[row.index] == row.waste;
+                          }));
+
+}  // namespace
 
 TTBOSvarka::TTBOSvarka(TBOSvarkaControls& controls, core::SwitchListener& main)
     : entries(controls.Memo13), c_(controls), main_(main) {}
 
 void TTBOSvarka::Setup() {
   c_.CheckBox18.OnClick = [this] { OnEnableToggled(); };
+  c_.ComboBox21.OnChange = [this] { KindChosen(); };
 }
 
 void TTBOSvarka::ResetEntry(bool keepAdded) {
+  c_.ComboBox21.clear();
+  core::fillNames(c_.ComboBox21, kWeldingWastes);
+  c_.ComboBox21.setText("");
+  KindIndex = -1;
+  c_.Edit23.setText("0");
   if (!keepAdded) entries.reset();
 }
 
 void TTBOSvarka::EnableInputs(bool on) {
-  (void)on;
+  c_.ComboBox21.setEnabled(on);
+  c_.Label59.setEnabled(on);
+  c_.Label60.setEnabled(on);
+  c_.Label61.setEnabled(on);
+  c_.Edit23.setEnabled(false);
+}
+
+void TTBOSvarka::KindChosen() {
+  c_.Edit23.setEnabled(true);
+  const int kind = c_.ComboBox21.itemIndex();
+  // A change that chooses no kind leaves the unit caption as it was.
+  if (core::picks(kind, kWeldingWastes.size())) {
+    c_.Label61.setText(std::string(kWeldingWastes[static_cast<std::size_t>(kind)].unit));
+  }
+  KindIndex = kind;
+}
+
+void TTBOSvarka::ReadAmount() {
+  Amount = core::readAmount(c_.Edit23);
 }
 
 void TTBOSvarka::Compute() {
   core::zero(Current);
+  if (!core::picks(KindIndex, kWeldingWastes.size())) return;
+  ReadAmount();
+  const WeldingWaste& row = kWeldingWastes[static_cast<std::size_t>(KindIndex)];
+  Current[row.index] = (core::Ext(Amount) * row.yield).toDouble();
 }
 
-void TTBOSvarka::AddEntry() {}
+void TTBOSvarka::AddEntry() {
+  if (!core::picks(KindIndex, kWeldingWastes.size())) return;
+  Compute();
+  const WeldingWaste& row = kWeldingWastes[static_cast<std::size_t>(KindIndex)];
+  entries.add(Current, {"Вид отходов: " + std::string(row.name),
+                        "Количество: " + c_.Edit23.text() + " " + c_.Label61.text()});
+  EnableInputs(false);
+  EnableInputs(true);
+  ResetEntry(true);
+}
 
 void TTBOSvarka::OnEnableToggled() {
   const bool on = c_.CheckBox18.checked();
@@ -31,6 +100,8 @@ void TTBOSvarka::OnEnableToggled() {
 }
 
 void TTBOSvarka::describe(core::FieldSink& out) const {
+  out.integer("KindIndex", KindIndex);
+  out.number("Amount", Amount);
   out.vector("Current", Current);
   entries.describe(out);
 }

@@ -1,5 +1,7 @@
 #pragma once
-// Source module TTBOSvarka: not yet built beyond its switch.
+// Source module TTBOSvarka: the solid waste of welding, from the tonnes of material
+// consumed in the year (electrodes leave stubs, gas welding's calcium carbide leaves
+// lime slag).
 
 #include "core/ModuleKit.h"
 #include "ui/Form.h"
@@ -11,6 +13,11 @@ struct TBOSvarkaControls {
   TBOSvarkaControls(ui::Form& form, ui::Control& panel, ui::PopupMenu& popup);
   ui::GroupBox& GroupBox19;
   ui::CheckBox& CheckBox18;
+  ui::Label& Label59;
+  ui::ComboBox& ComboBox21;
+  ui::Label& Label60;
+  ui::Edit& Edit23;
+  ui::Label& Label61;
   ui::Memo& Memo13;
 };
 
@@ -21,15 +28,20 @@ class TTBOSvarka {
   void Setup();
   void ResetEntry(bool keepAdded);
   void EnableInputs(bool on);
+  void ReadAmount();
   void Compute();
   void AddEntry();
   void OnEnableToggled();
   void describe(core::FieldSink& out) const;
 
+  int KindIndex = -1;
+  double Amount = 0;  // tonnes of material consumed
   core::SubstanceVector Current{};
   core::AddedEntries entries;
 
  private:
+  void KindChosen();
+
   TBOSvarkaControls& c_;
   core::SwitchListener& main_;
 };

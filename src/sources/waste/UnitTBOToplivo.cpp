@@ -1,6 +1,15 @@
 #include "sources/waste/UnitTBOToplivo.h"
 
+#include "core/Number.h"
+
 namespace sources {
+
+namespace {
+
+constexpr std::size_t kCoalSlag = 74;  // "Шлак угольный"
+static_assert(core::SubstanceCatalogue[kCoalSlag] == "Шлак угольный");
+
+}  // namespace
 
 TTBOToplivo::TTBOToplivo(TBOToplivoControls& controls, core::SwitchListener& main)
     : c_(controls), main_(main) {}
@@ -9,14 +18,24 @@ void TTBOToplivo::Setup() {
   c_.CheckBox19.OnClick = [this] { OnEnableToggled(); };
 }
 
-void TTBOToplivo::ResetEntry() {}
+void TTBOToplivo::ResetEntry() {
+  c_.Edit24.setText("0");
+}
 
 void TTBOToplivo::EnableInputs(bool on) {
-  (void)on;
+  c_.Label63.setEnabled(on);
+  c_.Edit24.setEnabled(on);
+}
+
+void TTBOToplivo::ReadAmount() {
+  Amount = core::readAmount(c_.Edit24);
 }
 
 void TTBOToplivo::Compute() {
   core::zero(Current);
+  ReadAmount();
+  // 385 kg of slag per tonne of coal.
+  Current[kCoalSlag] = (core::Ext(Amount) * 385.0L / 1000.0L).toDouble();
 }
 
 void TTBOToplivo::OnEnableToggled() {
@@ -27,6 +46,7 @@ void TTBOToplivo::OnEnableToggled() {
 }
 
 void TTBOToplivo::describe(core::FieldSink& out) const {
+  out.number("Amount", Amount);
   out.vector("Current", Current);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
-// Source module TTBOToplivo: not yet built beyond its switch.
+// Source module TTBOToplivo: the slag of the heating boilers, from the tonnes of coal
+// burned in the year.
 
 #include "core/ModuleKit.h"
 #include "ui/Form.h"
@@ -11,6 +12,8 @@ struct TBOToplivoControls {
   TBOToplivoControls(ui::Form& form, ui::Control& panel, ui::PopupMenu& popup);
   ui::GroupBox& GroupBox20;
   ui::CheckBox& CheckBox19;
+  ui::Label& Label63;
+  ui::Edit& Edit24;
 };
 
 class TTBOToplivo {
@@ -20,10 +23,12 @@ class TTBOToplivo {
   void Setup();
   void ResetEntry();
   void EnableInputs(bool on);
+  void ReadAmount();
   void Compute();
   void OnEnableToggled();
   void describe(core::FieldSink& out) const;
 
+  double Amount = 0;  // tonnes of coal burned
   core::SubstanceVector Current{};
 
  private:

@@ -1,0 +1,93 @@
+#pragma once
+// Emission rates of metal-machining machines by kind of machine and wheel diameter.
+
+#include <array>
+#include <cstddef>
+#include <span>
+#include <string_view>
+
+namespace sources::metall {
+
+// The rates of one machine, grams per second, in the order of its kind's substances.
+struct Wheel {
+  std::string_view name;  // diameter, millimetres; empty for a kind without diameters
+  std::array<long double, 2> rates;
+};
+
+struct MachiningKind {
+  std::string_view name;
+  bool hasDiameters;
+  std::span<const std::size_t> substances;  // catalogue indices of the rates
+  std::span<const Wheel> wheels;
+};
+
+// Abrasive dust [46] and white corundum [47].
+inline constexpr std::array<std::size_t, 2> kGrindingDust = {46, 47};
+// White corundum [47] and suspended matter [118] (the air entry of that name).
+inline constexpr std::array<std::size_t, 2> kSharpeningDust = {47, 118};
+// White corundum [47] and inorganic dust with over 70% silicon oxide [48].
+inline constexpr std::array<std::size_t, 2> kDiamondDust = {47, 48};
+// Cast-iron metal dust [49].
+inline constexpr std::array<std::size_t, 1> kIronDust = {49};
+// White corundum [47].
+inline constexpr std::array<std::size_t, 1> kCorundum = {47};
+
+inline constexpr std::array<Wheel, 3> kCylindricalGrinding = {{
+    {"100", {0.01L, 0.018L}},
+    {"150", {0.013L, 0.02L}},
+    {"300", {0.017L, 0.026L}},
+}};
+inline constexpr std::array<Wheel, 3> kSurfaceGrinding = {{
+    {"175", {0.014L, 0.022L}},
+    {"250", {0.016L, 0.026L}},
+    {"350", {0.02L, 0.03L}},
+}};
+inline constexpr std::array<Wheel, 5> kSharpening = {{
+    {"100", {0.004L, 0.006L}},
+    {"150", {0.006L, 0.008L}},
+    {"200", {0.008L, 0.012L}},
+    {"250", {0.011L, 0.016L}},
+    {"300", {0.013L, 0.021L}},
+}};
+inline constexpr std::array<Wheel, 4> kDiamondSharpening = {{
+    {"100", {0.005L, 0.002L}},
+    {"150", {0.007L, 0.003L}},
+    {"200", {0.011L, 0.005L}},
+    {"250", {0.014L, 0.006L}},
+}};
+inline constexpr std::array<Wheel, 1> kTurning = {{{"", {0.0063L}}}};
+inline constexpr std::array<Wheel, 1> kLongitudinalTurning = {{{"", {0.00181L}}}};
+inline constexpr std::array<Wheel, 1> kDrilling = {{{"", {0.007L}}}};
+
+inline constexpr std::array<MachiningKind, 7> MachiningKinds = {{
+    {"Круглошлифовальный станок", true, kGrindingDust, kCylindricalGrinding},
+    {"Плоскошлифовальный станок", true, kGrindingDust, kSurfaceGrinding},
+    {"Заточной станок", true, kSharpeningDust, kSharpening},
+    {"Заточной станок с алмазным кругом", true, kDiamondDust, kDiamondSharpening},
+    {"Токарный станок/Автоматы малых и средних размеров", false, kIronDust, kTurning},
+    {"Токарный одношпиндельный автомат продольного точения", false, kIronDust,
+     kLongitudinalTurning},
+    {"Сверлильный станок", false, kCorundum, kDrilling},
+}};
+static_assert(MachiningKinds.size() == 7);
+
+// A kind without diameters has one unnamed wheel; no kind has more rates than substances.
+constexpr bool wellFormed(const MachiningKind& kind) {
+  if (!kind.hasDiameters && (kind.wheels.size() != 1 || !kind.wheels[0].name.empty())) return false;
+  for (const Wheel& wheel : kind.wheels) {
+    for (std::size_t k = kind.substances.size(); k < wheel.rates.size(); ++k) {
+      if (wheel.rates[k] != 0) return false;
+    }
+  }
+  return kind.substances.size() <= Wheel{}.rates.size();
+}
+static_assert([] {
+  for (const MachiningKind& kind : MachiningKinds) {
+    if (!wellFormed(kind)) return false;
+  }
+  return true;
+}());
+static_assert(kCylindricalGrinding.size() == 3 && kSurfaceGrinding.size() == 3 &&
+              kSharpening.size() == 5 && kDiamondSharpening.size() == 4);
+
+}  // namespace sources::metall
