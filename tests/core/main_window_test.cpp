@@ -85,7 +85,8 @@ TEST(MainWindow, ResetFollowsTheSwitchedOnGroups) {
 TEST(MainWindow, RunWithEverythingOffGivesZeroTotalsAndShowsThePayments) {
   Harness h;
   h.totals().Main[3] = 5;  // a run never depends on the one before
-  EXPECT_EQ(h.run("click BitBtn1\ndump totals"), "");
+  h.run("click BitBtn1");
+  EXPECT_EQ(h.run("dump totals"), "");
   EXPECT_TRUE(h.program().form4.form.shown());
   EXPECT_EQ(h.program().app.activeForm(), &h.program().form4.form);
   // The main window stays usable and the run can be repeated.
