@@ -1,5 +1,11 @@
 #pragma once
-// Source module TTBODerevo: not yet built beyond its switch.
+// Source module TTBODerevo: the waste of woodworking (trimmings, sawdust, shavings,
+// grinding dust) as fixed shares of the raw material processed, or the actual masses of
+// waste. Half-year accounting: sawn wood goes into the half-year vectors (cubic metres
+// for the first half-year, tonnes for the second), the other materials into the yearly
+// tonnes.
+
+#include <cstdint>
 
 #include "core/ModuleKit.h"
 #include "ui/Form.h"
@@ -11,6 +17,13 @@ struct TBODerevoControls {
   TBODerevoControls(ui::Form& form, ui::Control& panel, ui::PopupMenu& popup);
   ui::GroupBox& GroupBox17;
   ui::CheckBox& CheckBox16;
+  ui::Label& Label55;
+  ui::ComboBox& ComboBox19;
+  ui::CheckBox& CheckBox32;
+  ui::Label& Label56;
+  ui::Edit& Edit21;
+  ui::Label& Label52;
+  ui::Edit& Edit26;
   ui::Memo& Memo11;
 };
 
@@ -26,12 +39,22 @@ class TTBODerevo {
   void OnEnableToggled();
   void describe(core::FieldSink& out) const;
 
-  core::SubstanceVector Current{};
-  core::SubstanceVector CurrentHalf1{};
-  core::SubstanceVector CurrentHalf2{};
+  std::int32_t KindIndex = -1;  // row of the materials table chosen in ComboBox19
+  // Edit21: sawn wood of the first half-year in cubic metres, other materials per year in
+  // tonnes (raw material, or the actual waste).
+  double Amount = 0;
+  core::SubstanceVector Current{};       // tonnes per year
+  core::SubstanceVector CurrentHalf1{};  // cubic metres
+  core::SubstanceVector CurrentHalf2{};  // tonnes
   core::AddedEntries entries;
 
  private:
+  void ComboBox19Change();  // kind chosen
+  void CheckBox32Click();   // actual mass toggled
+  void ReadAmount();
+  bool timber() const;
+  bool actualMass() const;
+
   TBODerevoControls& c_;
   core::SwitchListener& main_;
 };

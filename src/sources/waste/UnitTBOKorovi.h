@@ -1,5 +1,8 @@
 #pragma once
-// Source module TTBOKorovi: not yet built beyond its switch.
+// Source module TTBOKorovi: the manure of a livestock complex as waste. The user gives the
+// animals, fresh or rotted manure and the mass; no norms are computed.
+
+#include <cstdint>
 
 #include "core/ModuleKit.h"
 #include "ui/Form.h"
@@ -11,6 +14,12 @@ struct TBOKoroviControls {
   TBOKoroviControls(ui::Form& form, ui::Control& panel, ui::PopupMenu& popup);
   ui::GroupBox& GroupBox18;
   ui::CheckBox& CheckBox17;
+  ui::RadioButton& RadioButton5;
+  ui::RadioButton& RadioButton6;
+  ui::Label& Label57;
+  ui::ComboBox& ComboBox20;
+  ui::Label& Label58;
+  ui::Edit& Edit22;
   ui::Memo& Memo12;
 };
 
@@ -26,10 +35,16 @@ class TTBOKorovi {
   void OnEnableToggled();
   void describe(core::FieldSink& out) const;
 
-  core::SubstanceVector Current{};
+  std::int32_t KindIndex = -1;      // row of the animals table chosen in ComboBox20
+  double Amount = 0;                // Edit22, tonnes of manure
+  core::SubstanceVector Current{};  // tonnes per year
   core::AddedEntries entries;
 
  private:
+  void ComboBox20Change();  // kind chosen
+  void ReadAmount();
+  const ui::RadioButton& checkedManure() const;
+
   TBOKoroviControls& c_;
   core::SwitchListener& main_;
 };

@@ -1,5 +1,11 @@
 #pragma once
-// Source module TTBOVid: not yet built beyond its switch.
+// Source module TTBOVid: the solid household waste of the enterprise and of the
+// establishments of its social sphere, from yearly accumulation norms scaled by the
+// working days, or from the actual masses. Half-year accounting: the enterprise's own
+// waste is yearly tonnes; the other kinds go into the half-year vectors only, cubic
+// metres for the first half-year and tonnes for the second.
+
+#include <cstdint>
 
 #include "core/ModuleKit.h"
 #include "ui/Form.h"
@@ -11,6 +17,13 @@ struct TBOVidControls {
   TBOVidControls(ui::Form& form, ui::Control& panel, ui::PopupMenu& popup);
   ui::GroupBox& GroupBox16;
   ui::CheckBox& CheckBox15;
+  ui::Label& Label50;
+  ui::ComboBox& ComboBox18;
+  ui::CheckBox& CheckBox27;
+  ui::Label& Label51;
+  ui::Edit& Edit19;
+  ui::Label& Label54;
+  ui::Edit& Edit20;
   ui::Memo& Memo16;
 };
 
@@ -26,12 +39,19 @@ class TTBOVid {
   void OnEnableToggled();
   void describe(core::FieldSink& out) const;
 
-  core::SubstanceVector Current{};
-  core::SubstanceVector CurrentHalf1{};
-  core::SubstanceVector CurrentHalf2{};
+  std::int32_t KindIndex = -1;      // row of the kinds table chosen in ComboBox18
+  double Amount = 0;                // Edit20: the number of units, or the second half-year tonnes
+  core::SubstanceVector Current{};  // tonnes per year
+  core::SubstanceVector CurrentHalf1{};  // cubic metres
+  core::SubstanceVector CurrentHalf2{};  // tonnes
   core::AddedEntries entries;
 
  private:
+  void ComboBox18Change();  // kind chosen
+  void CheckBox27Click();   // mode switched: the captions and quantities follow the mode
+  void ReadAmount();
+  bool enterprise() const;
+
   TBOVidControls& c_;
   core::SwitchListener& main_;
 };
