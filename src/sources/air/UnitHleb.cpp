@@ -1,5 +1,7 @@
 #include "sources/air/UnitHleb.h"
 
+#include "core/Number.h"
+
 namespace sources {
 
 THleb::THleb(HlebControls& controls, core::SwitchListener& main) : c_(controls), main_(main) {}
@@ -8,12 +10,29 @@ void THleb::Setup() {
   c_.CheckBox1.OnClick = [this] { OnEnableToggled(); };
 }
 
+// Switched off, the edit goes back to "0", so the calculation run counts nothing here.
 void THleb::EnableInputs(bool on) {
-  (void)on;
+  c_.Label4.setEnabled(on);
+  c_.Label5.setEnabled(on);
+  c_.Edit1.setEnabled(on);
+  c_.Edit1.setText("0");
+}
+
+void THleb::ReadAmount() {
+  Amount = core::readAmount(c_.Edit1);
 }
 
 void THleb::Compute() {
   core::zero(Current);
+  ReadAmount();
+  const core::Ext P = Amount;  // tonnes of products per year
+  core::SubstanceVector amounts{};
+  amounts[10] = (1.11L * P / 1000).toDouble();
+  amounts[17] = (0.1L * P / 1000).toDouble();
+  amounts[18] = (0.00000676L * P / 1000).toDouble();
+  amounts[19] = (0.04L * P / 1000).toDouble();
+  amounts[20] = (0.024L * P / 1000).toDouble();
+  Current = amounts;
 }
 
 void THleb::OnEnableToggled() {
@@ -23,6 +42,7 @@ void THleb::OnEnableToggled() {
 }
 
 void THleb::describe(core::FieldSink& out) const {
+  out.number("Amount", Amount);
   out.vector("Current", Current);
 }
 

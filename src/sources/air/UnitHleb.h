@@ -1,5 +1,6 @@
 #pragma once
-// Source module THleb: not yet built beyond its switch.
+// Source module THleb: the bakery, from the yearly output of bread and bakery products.
+// One entry, never logged; its group carries no popup menu.
 
 #include "core/ModuleKit.h"
 #include "ui/Form.h"
@@ -11,6 +12,9 @@ struct HlebControls {
   HlebControls(ui::Form& form, ui::Control& panel, ui::PopupMenu& popup);
   ui::GroupBox& GroupBox1;
   ui::CheckBox& CheckBox1;
+  ui::Label& Label4;
+  ui::Edit& Edit1;  // tonnes of products per year
+  ui::Label& Label5;
 };
 
 class THleb {
@@ -19,11 +23,13 @@ class THleb {
 
   void Setup();
   void EnableInputs(bool on);
+  void ReadAmount();
   void Compute();
   void OnEnableToggled();
   void describe(core::FieldSink& out) const;
 
-  core::SubstanceVector Current{};
+  double Amount = 0;                // tonnes of products per year
+  core::SubstanceVector Current{};  // tonnes per year
 
  private:
   HlebControls& c_;

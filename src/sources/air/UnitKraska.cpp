@@ -1,27 +1,120 @@
 #include "sources/air/UnitKraska.h"
 
+#include <initializer_list>
+
+#include "core/Number.h"
+#include "sources/air/UnitKraskaTables.h"
+
 namespace sources {
+
+using core::Ext;
+using kraska::PaintMaterials;
+using kraska::PaintMethods;
 
 TKraska::TKraska(KraskaControls& controls, core::SwitchListener& main)
     : entries(controls.Memo4), c_(controls), main_(main) {}
 
 void TKraska::Setup() {
   c_.CheckBox8.OnClick = [this] { OnEnableToggled(); };
+  c_.ComboBox6.OnChange = [this] { ComboBox6Change(); };
+  c_.ComboBox7.OnChange = [this] { ComboBox7Change(); };
+  c_.ComboBox8.OnChange = [this] { ComboBox8Change(); };
 }
 
 void TKraska::ResetEntry(bool keepAdded) {
+  core::fillNames(c_.ComboBox6, PaintMethods);
+  core::fillNames(c_.ComboBox7, PaintMaterials);
+  c_.ComboBox6.setText("");
+  c_.ComboBox7.setText("");
+  c_.ComboBox8.setText("");
+  MethodIndex = -1;
+  MaterialIndex = -1;
+  BrandIndex = -1;
+  Amount = -1;
   if (!keepAdded) entries.reset();
 }
 
 void TKraska::EnableInputs(bool on) {
-  (void)on;
+  c_.Edit5.setText("0");
+  for (ui::Control* control : std::initializer_list<ui::Control*>{
+           &c_.ComboBox6, &c_.Label13, &c_.Label10, &c_.Label11, &c_.Label12, &c_.Label14}) {
+    control->setEnabled(on);
+  }
+  c_.ComboBox7.setEnabled(false);
+  c_.ComboBox8.setEnabled(false);
+  c_.Edit5.setEnabled(false);
+}
+
+// The method only opens the choice of kind: a kind, brand and amount already chosen stay,
+// and the next Compute takes the new method.
+void TKraska::ComboBox6Change() {
+  const int m = c_.ComboBox6.itemIndex();
+  if (!core::picks(m, PaintMethods.size())) return;
+  c_.ComboBox7.setEnabled(true);
+  MethodIndex = m;
+}
+
+void TKraska::ComboBox7Change() {
+  const int k = c_.ComboBox7.itemIndex();
+  if (!core::picks(k, PaintMaterials.size())) return;
+  EnableInputs(false);
+  EnableInputs(true);
+  c_.ComboBox7.setEnabled(true);
+  BrandIndex = -1;
+  c_.ComboBox8.setEnabled(true);
+  core::fillNames(c_.ComboBox8, PaintMaterials[static_cast<std::size_t>(k)].brands);
+  c_.ComboBox8.setText("");
+  MaterialIndex = k;
+}
+
+void TKraska::ComboBox8Change() {
+  const int b = c_.ComboBox8.itemIndex();
+  if (!core::picks(MaterialIndex, PaintMaterials.size())) return;
+  if (!core::picks(b, PaintMaterials[static_cast<std::size_t>(MaterialIndex)].brands.size())) {
+    return;
+  }
+  c_.Edit5.setEnabled(true);
+  BrandIndex = b;
+}
+
+void TKraska::ReadAmount() {
+  Amount = core::readAmount(c_.Edit5);
 }
 
 void TKraska::Compute() {
   core::zero(Current);
+  if (MethodIndex < 0 || MaterialIndex < 0 || BrandIndex < 0) return;
+  ReadAmount();
+  const auto& method = PaintMethods[static_cast<std::size_t>(MethodIndex)];
+  const auto& brand = PaintMaterials[static_cast<std::size_t>(MaterialIndex)]
+                          .brands[static_cast<std::size_t>(BrandIndex)];
+  const Ext m = Amount;  // kg per year
+  const Ext fp = brand.volatileShare;
+  // Filled aside, so that a floating-point error leaves Current at zero.
+  core::SubstanceVector amounts{};
+  amounts[16] = (m * method.aerosol * 0.01L * 0.001L * (100 - fp) / 100).toDouble();
+  for (std::size_t i = 0; i < kraska::kSolventCount; ++i) {
+    amounts[kraska::kFirstSolvent + i] =
+        (m * fp * brand.solvents[i] * 0.000000001L * (Ext(method.painting) + method.drying))
+            .toDouble();
+  }
+  Current = amounts;
 }
 
-void TKraska::AddEntry() {}
+void TKraska::AddEntry() {
+  if (MethodIndex < 0 || MaterialIndex < 0 || BrandIndex < 0) return;
+  Compute();
+  const auto& material = PaintMaterials[static_cast<std::size_t>(MaterialIndex)];
+  entries.add(
+      Current,
+      {"Тип нанесения: " + std::string(PaintMethods[static_cast<std::size_t>(MethodIndex)].name),
+       "Вид материала: " + std::string(material.name),
+       "Марка: " + std::string(material.brands[static_cast<std::size_t>(BrandIndex)].name),
+       "Количество: " + c_.Edit5.text() + " кг"});
+  EnableInputs(false);
+  EnableInputs(true);
+  ResetEntry(true);
+}
 
 void TKraska::OnEnableToggled() {
   const bool on = c_.CheckBox8.checked();
@@ -31,6 +124,10 @@ void TKraska::OnEnableToggled() {
 }
 
 void TKraska::describe(core::FieldSink& out) const {
+  out.integer("MethodIndex", MethodIndex);
+  out.integer("MaterialIndex", MaterialIndex);
+  out.integer("BrandIndex", BrandIndex);
+  out.number("Amount", Amount);
   out.vector("Current", Current);
   entries.describe(out);
 }

@@ -1,5 +1,8 @@
 #pragma once
-// Source module TKraska: not yet built beyond its switch.
+// Source module TKraska: painting, by the way paint is applied, the kind and brand of
+// material and its yearly mass; several entries can be added.
+
+#include <cstdint>
 
 #include "core/ModuleKit.h"
 #include "ui/Form.h"
@@ -11,6 +14,15 @@ struct KraskaControls {
   KraskaControls(ui::Form& form, ui::Control& panel, ui::PopupMenu& popup);
   ui::GroupBox& GroupBox4;
   ui::CheckBox& CheckBox8;
+  ui::Label& Label13;
+  ui::ComboBox& ComboBox6;  // application methods
+  ui::Label& Label10;
+  ui::ComboBox& ComboBox7;  // kinds of material
+  ui::Label& Label14;
+  ui::ComboBox& ComboBox8;  // brands of the chosen kind
+  ui::Label& Label11;
+  ui::Edit& Edit5;  // mass of material, kg per year
+  ui::Label& Label12;
   ui::Memo& Memo4;
 };
 
@@ -21,15 +33,24 @@ class TKraska {
   void Setup();
   void ResetEntry(bool keepAdded);
   void EnableInputs(bool on);
+  void ReadAmount();
   void Compute();
   void AddEntry();
   void OnEnableToggled();
   void describe(core::FieldSink& out) const;
 
-  core::SubstanceVector Current{};
+  std::int32_t MethodIndex = -1;
+  std::int32_t MaterialIndex = -1;
+  std::int32_t BrandIndex = -1;
+  double Amount = -1;               // kg per year; -1 after every ResetEntry
+  core::SubstanceVector Current{};  // tonnes per year
   core::AddedEntries entries;
 
  private:
+  void ComboBox6Change();
+  void ComboBox7Change();
+  void ComboBox8Change();
+
   KraskaControls& c_;
   core::SwitchListener& main_;
 };

@@ -1,5 +1,8 @@
 #pragma once
-// Source module TToplivo: not yet built beyond its switch.
+// Source module TToplivo: the enterprise's heating, a hot-water boiler or a stove and the
+// fuel it burned in the year; several boiler entries can be added.
+
+#include <cstdint>
 
 #include "core/ModuleKit.h"
 #include "ui/Form.h"
@@ -11,6 +14,13 @@ struct ToplivoControls {
   ToplivoControls(ui::Form& form, ui::Control& panel, ui::PopupMenu& popup);
   ui::GroupBox& GroupBox2;
   ui::CheckBox& CheckBox6;
+  ui::Label& Label3;
+  ui::ComboBox& ComboBox1;  // boiler types
+  ui::Label& Label2;
+  ui::ComboBox& ComboBox5;  // fuels of the chosen type
+  ui::Label& Label6;
+  ui::Edit& Edit2;    // yearly amount of fuel
+  ui::Label& Label7;  // unit of the chosen fuel
   ui::Memo& Memo5;
 };
 
@@ -21,15 +31,22 @@ class TToplivo {
   void Setup();
   void ResetEntry(bool keepAdded);
   void EnableInputs(bool on);
+  void ReadAmount();
   void Compute();
   void AddEntry();
   void OnEnableToggled();
   void describe(core::FieldSink& out) const;
 
-  core::SubstanceVector Current{};
+  std::int32_t BoilerIndex = -1;
+  std::int32_t FuelIndex = -1;
+  double Amount = 0;                // yearly fuel, in the unit of the chosen fuel
+  core::SubstanceVector Current{};  // tonnes per year
   core::AddedEntries entries;
 
  private:
+  void ComboBox1Change();
+  void ComboBox5Change();
+
   ToplivoControls& c_;
   core::SwitchListener& main_;
 };

@@ -1,5 +1,6 @@
 #pragma once
-// Source module TZerno: not yet built beyond its switch.
+// Source module TZerno: grain storage, from the yearly mass of grain handled. One entry,
+// never logged; its group carries no popup menu.
 
 #include "core/ModuleKit.h"
 #include "ui/Form.h"
@@ -11,6 +12,9 @@ struct ZernoControls {
   ZernoControls(ui::Form& form, ui::Control& panel, ui::PopupMenu& popup);
   ui::GroupBox& GroupBox6;
   ui::CheckBox& CheckBox3;
+  ui::Label& Label1;
+  ui::Edit& Edit4;  // tonnes of grain per year
+  ui::Label& Label18;
 };
 
 class TZerno {
@@ -19,11 +23,13 @@ class TZerno {
 
   void Setup();
   void EnableInputs(bool on);
+  void ReadAmount();
   void Compute();
   void OnEnableToggled();
   void describe(core::FieldSink& out) const;
 
-  core::SubstanceVector Current{};
+  double Amount = 0;                // tonnes of grain per year
+  core::SubstanceVector Current{};  // tonnes per year
 
  private:
   ZernoControls& c_;
