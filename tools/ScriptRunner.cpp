@@ -52,7 +52,7 @@ void ScriptRunner::run(const std::vector<Command>& commands) {
 }
 
 void ScriptRunner::showMessage(const std::string& text) {
-  out_ << "message " << quoted(text) << '\n';
+  out_ << "message " << script::quoted(text) << '\n';
 }
 
 void ScriptRunner::runModal(ui::Form& dialog) {
