@@ -8,7 +8,10 @@ Program::Program(std::string programFile, ui::MessageService& messages, ui::Dial
     : app(messages, dialogs),
       form1(app, totals, [this] { app.show(form4.form); }),
       tsave(app, std::move(programFile)),
-      form4(app, totals, tsave) {}
+      // The mobile-sources report reads the module's flags as they stand when it runs.
+      form4(app, totals, tsave, [this] {
+        return payment::FuelControlFlags(form1.modules().avto->FuelControlFlags());
+      }) {}
 
 void Program::start() {
   app.setTitle(kTitle);

@@ -1,12 +1,212 @@
+// The payment window's activation: the rates loaded, the twins folded, the grids listed.
 #include "payment/Unit4.h"
+
+#include "payment/Texts.h"
 
 namespace payment {
 
-TForm4::TForm4(ui::Application& app, core::Totals& totals, TTSave& save)
-    : form("Form4", "Form4", ui::Rect{0, 0, 640, 480}), app_(app), totals_(totals), save_(save) {
-  form.OnActivate = [this] { FormActivate(); };
+namespace {
+
+constexpr int kGridRows = 100;
+
+std::string name(int index) {
+  return std::string(core::SubstanceCatalogue[static_cast<std::size_t>(index)]);
 }
 
-void TForm4::FormActivate() {}
+// The kinds of substance by catalogue index.
+bool airSubstance(int i) {
+  return (i >= 0 && i <= 62) || (i >= 116 && i <= 118);
+}
+bool wasteKind(int i) {
+  return (i >= 63 && i <= 85) || (i >= 119 && i <= 128);
+}
+bool waterSubstance(int i) {
+  return i >= 97 && i <= 115;
+}
+bool fuel(int i) {
+  return i >= kFirstFuel && i <= kLastFuel;
+}
+
+// The twin catalogue entries: the amount of `twin` is counted under `kept`.
+struct Twin {
+  std::size_t kept;
+  std::size_t twin;
+};
+constexpr std::array<Twin, 3> kTwins = {{{52, 59}, {99, 106}, {116, 43}}};
+
+void list(ui::StringGrid& grid, const std::vector<Listed>& rows) {
+  for (std::size_t r = 0; r < rows.size(); ++r) {
+    grid.setCell(0, static_cast<int>(r), name(rows[r].index));  // grows past 100 rows
+  }
+}
+
+void empty(ui::StringGrid& grid) {
+  grid.setRowCount(kGridRows);
+  for (int col = 0; col < grid.colCount(); ++col) {
+    for (int row = 0; row < grid.rowCount(); ++row) grid.setCell(col, row, "");
+  }
+}
+
+}  // namespace
+
+void TForm4::OpenCena() {
+  rates_.clear();
+  const RecordRead read = readRecords(save_.ProgramFolder() + std::string(texts::kRateFile));
+  for (const RateRecord& r : read.records) rates_.append(r);
+  if (!read.ok()) {
+    app_.showMessage(std::string(texts::kRatesDamaged));
+    BitBtn1.setEnabled(false);
+  } else {
+    BitBtn1.setEnabled(true);
+  }
+}
+
+void TForm4::FormActivate() {
+  OpenCena();
+  for (const Twin& t : kTwins) {
+    totals_.Main[t.kept] = (core::Ext(totals_.Main[t.kept]) + totals_.Main[t.twin]).toDouble();
+    totals_.Main[t.twin] = 0;
+  }
+  for (ui::StringGrid* g : {&StringGrid1, &StringGrid2, &StringGrid4, &StringGrid3, &StringGrid5}) {
+    empty(*g);
+  }
+  for (ui::CheckBox* box : {&CheckBox2, &CheckBox3, &CheckBox4, &CheckBox5, &CheckBox9, &CheckBox10,
+                            &CheckBox6, &CheckBox1, &CheckBox8}) {
+    box->setChecked(false);
+  }
+  list(StringGrid1, airListing());
+  list(StringGrid2, waterListing());
+  list(StringGrid4, runoffListing());
+  list(StringGrid3, wasteYearListing());
+  list(StringGrid5, wasteHalfYearListing());
+  showUnrated();
+}
+
+std::vector<Listed> TForm4::airListing() const {
+  std::vector<Listed> out;
+  for (const RateRecord& r : rates_.category(kAir)) {
+    if (totals_.Main[static_cast<std::size_t>(r.index)] != 0) out.push_back({r.index, &r, kAir});
+  }
+  return out;
+}
+
+std::vector<Listed> TForm4::waterListing() const {
+  std::vector<Listed> out;
+  for (const RateRecord& r : rates_.category(kWater)) {
+    if (totals_.Main[static_cast<std::size_t>(r.index)] != 0) out.push_back({r.index, &r, kWater});
+  }
+  return out;
+}
+
+std::vector<Listed> TForm4::runoffListing() const {
+  std::vector<Listed> out;
+  for (int i = 0; i < static_cast<int>(core::SUBSTANCE_COUNT); ++i) {
+    if (totals_.Runoff[static_cast<std::size_t>(i)] == 0) continue;
+    // The first record of each category; a later category's match replaces an earlier one.
+    Listed row{i, nullptr, -1};
+    for (int c = 0; c < kCategoryCount; ++c) {
+      if (const RateRecord* r = rates_.first(c, i); r != nullptr) row = Listed{i, r, c};
+    }
+    out.push_back(row);
+  }
+  return out;
+}
+
+std::vector<Listed> TForm4::wasteYearListing() const {
+  std::vector<Listed> out;
+  for (int c = kWasteFirst; c <= kWasteLast; ++c) {
+    for (const RateRecord& r : rates_.category(c)) {
+      if (totals_.Main[static_cast<std::size_t>(r.index)] != 0) out.push_back({r.index, &r, c});
+    }
+  }
+  return out;
+}
+
+std::vector<Listed> TForm4::wasteHalfYearListing() const {
+  std::vector<Listed> out;
+  for (int c = kWasteFirst; c <= kWasteLast; ++c) {
+    for (const RateRecord& r : rates_.category(c)) {
+      const auto i = static_cast<std::size_t>(r.index);
+      if (totals_.WasteHalf1[i] != 0 || totals_.WasteHalf2[i] != 0) out.push_back({r.index, &r, c});
+    }
+  }
+  return out;
+}
+
+std::vector<Listed> TForm4::fuelListing() const {
+  std::vector<Listed> out;
+  for (const RateRecord& r : rates_.category(kFuel)) {
+    // Control flags exist for the six fuels only; a fuel rate on any other index is not
+    // a fuel and is not charged as one.
+    if (fuel(r.index) && totals_.Main[static_cast<std::size_t>(r.index)] != 0) {
+      out.push_back({r.index, &r, kFuel});
+    }
+  }
+  return out;
+}
+
+// Every substance with an amount that its report cannot rate, so that no emission drops
+// out of the fee unseen; in the order of the reports.
+void TForm4::showUnrated() {
+  Memo1.clear();
+  auto note = [this](std::string_view medium, auto emitted, int from, int to) {
+    for (int i = 0; i < static_cast<int>(core::SUBSTANCE_COUNT); ++i) {
+      if (emitted(i) && !rates_.rates(from, to, i)) Memo1.add(std::string(medium) + name(i));
+    }
+  };
+  const auto& t = totals_;
+  auto yearly = [&t](int i) { return t.Main[static_cast<std::size_t>(i)] != 0; };
+  note(
+      texts::kUnratedAir, [&](int i) { return airSubstance(i) && yearly(i); }, kAir, kAir);
+  note(
+      texts::kUnratedWater, [&](int i) { return waterSubstance(i) && yearly(i); }, kWater, kWater);
+  note(
+      texts::kUnratedRunoff, [&t](int i) { return t.Runoff[static_cast<std::size_t>(i)] != 0; }, 0,
+      kCategoryCount - 1);
+  note(
+      texts::kUnratedWaste,
+      [&](int i) {
+        const auto k = static_cast<std::size_t>(i);
+        return wasteKind(i) && (yearly(i) || t.WasteHalf1[k] != 0 || t.WasteHalf2[k] != 0);
+      },
+      kWasteFirst, kWasteLast);
+  note(
+      texts::kUnratedFuel, [&](int i) { return fuel(i) && yearly(i); }, kFuel, kFuel);
+  const bool any = !Memo1.lines().empty();
+  Label13.setVisible(any);
+  Memo1.setVisible(any);
+}
+
+void TForm4::fillLimits(ui::StringGrid& grid, int col, bool checked) {
+  for (int row = 0; row < grid.rowCount(); ++row) {
+    if (!grid.cell(0, row).empty()) grid.setCell(col, row, checked ? "0" : "");
+  }
+}
+
+void TForm4::CheckBox2Click() {
+  fillLimits(StringGrid1, 1, CheckBox2.checked());
+}
+void TForm4::CheckBox3Click() {
+  fillLimits(StringGrid1, 2, CheckBox3.checked());
+}
+void TForm4::CheckBox4Click() {
+  fillLimits(StringGrid2, 1, CheckBox4.checked());
+}
+void TForm4::CheckBox5Click() {
+  fillLimits(StringGrid2, 2, CheckBox5.checked());
+}
+void TForm4::CheckBox9Click() {
+  fillLimits(StringGrid4, 1, CheckBox9.checked());
+}
+void TForm4::CheckBox10Click() {
+  fillLimits(StringGrid4, 2, CheckBox10.checked());
+}
+void TForm4::CheckBox6Click() {
+  fillLimits(StringGrid3, 1, CheckBox6.checked());
+}
+void TForm4::CheckBox1Click() {
+  fillLimits(StringGrid5, 1, CheckBox1.checked());
+  fillLimits(StringGrid5, 2, CheckBox1.checked());
+}
 
 }  // namespace payment

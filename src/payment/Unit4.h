@@ -1,24 +1,133 @@
 #pragma once
-// The payment window: the rates, the limits and the coefficients of the fee.
+// The payment window: the rates, the limits and the coefficients of the fee, and the
+// run of "Расчет платы" that writes the five payment reports and the summary page.
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "core/Catalogue.h"
+#include "core/Number.h"
+#include "payment/PageStore.h"
+#include "payment/RateFile.h"
 #include "payment/Unit6.h"
 #include "ui/Application.h"
 
 namespace payment {
 
+// Whether control of the vehicles is in place, per mobile-source fuel (index - 91).
+using FuelControlFlags = std::array<bool, 6>;
+inline constexpr int kFirstFuel = 91;
+inline constexpr int kLastFuel = 96;
+
+// Roubles: rows 0 air, 1 mobile sources, 2 water, 3 unorganized discharge, 4 waste,
+// 5 all; column 3 the row's total.
+using SummaryMatrix = std::array<std::array<double, 4>, 6>;
+
+// A substance listed in a grid and charged in the same row of its report.
+struct Listed {
+  int index = 0;
+  const RateRecord* record = nullptr;  // nullptr: a runoff substance that nothing rates
+  int category = 0;
+};
+
 class TForm4 {
  public:
-  TForm4(ui::Application& app, core::Totals& totals, TTSave& save);
+  // fuelControl reads the mobile-sources module's flags when the report needs them.
+  TForm4(ui::Application& app, core::Totals& totals, TTSave& save,
+         std::function<FuelControlFlags()> fuelControl);
 
   ui::Form form;
+  ui::Label& Label8;
+  ui::Edit& Edit5;
+  ui::CheckBox& CheckBox8;
+  ui::PageControl& PageControl1;
+  ui::TabSheet& TabSheet1;  // "Воздух"
+  ui::Label& Label3;
+  ui::Edit& Edit1;
+  ui::Label& Label9;
+  ui::CheckBox& CheckBox2;
+  ui::CheckBox& CheckBox3;
+  ui::StringGrid& StringGrid1;
+  ui::TabSheet& TabSheet2;  // "Вода"
+  ui::Label& Label1;
+  ui::Edit& Edit3;
+  ui::Label& Label2;
+  ui::CheckBox& CheckBox4;
+  ui::CheckBox& CheckBox5;
+  ui::StringGrid& StringGrid2;
+  ui::TabSheet& TabSheet3;  // "Неорганизованный сброс"
+  ui::Label& Label4;
+  ui::Edit& Edit2;
+  ui::Label& Label5;
+  ui::CheckBox& CheckBox9;
+  ui::CheckBox& CheckBox10;
+  ui::StringGrid& StringGrid4;
+  ui::TabSheet& TabSheet4;  // "Отходы"
+  ui::Label& Label6;
+  ui::Edit& Edit4;
+  ui::Label& Label7;
+  ui::CheckBox& CheckBox6;
+  ui::StringGrid& StringGrid3;
+  ui::Label& Label10;
+  ui::CheckBox& CheckBox1;
+  ui::Label& Label11;
+  ui::Label& Label12;
+  ui::StringGrid& StringGrid5;
+  ui::Label& Label13;  // the note of substances that no rate covers
+  ui::Memo& Memo1;
+  ui::Button& BitBtn1;
 
+  void OpenCena();
   void FormActivate();
+  void CheckBox2Click();
+  void CheckBox3Click();
+  void CheckBox4Click();
+  void CheckBox5Click();
+  void CheckBox9Click();
+  void CheckBox10Click();
+  void CheckBox6Click();
+  void CheckBox1Click();
+  void BitBtn1Click();
+  void ItogVozduh();
+  void ItogVoda();
+  void ItogSbros();
+  void ItogOthod();
+  void ItogAvto();
+
+  const RateTable& rates() const { return rates_; }
+  const SummaryMatrix& matrix() const { return matrix_; }
+  // Where the pages are written: the file system unless a test says otherwise.
+  void setPageStore(PageStore& store) { store_ = &store; }
+
+  // The listings of the grids, which the reports walk in the same order.
+  std::vector<Listed> airListing() const;
+  std::vector<Listed> waterListing() const;
+  std::vector<Listed> runoffListing() const;
+  std::vector<Listed> wasteYearListing() const;
+  std::vector<Listed> wasteHalfYearListing() const;
+  std::vector<Listed> fuelListing() const;
 
  private:
+  struct Tiered;
+  void fillLimits(ui::StringGrid& grid, int col, bool checked);
+  void showUnrated();
+  void tiered(const Tiered& report);
+  void writeSummary();
+  std::unique_ptr<PageSink> createPage(const std::string& fileName);
+  core::Ext coefficient(const ui::Edit& ecological) const;
+  double limit(const ui::StringGrid& grid, int col, int row) const;
+
   ui::Application& app_;
   core::Totals& totals_;
   TTSave& save_;
+  std::function<FuelControlFlags()> fuelControl_;
+  RateTable rates_;
+  SummaryMatrix matrix_{};
+  FilePageStore files_;
+  PageStore* store_ = &files_;
 };
 
 }  // namespace payment

@@ -2,19 +2,65 @@
 
 #include <filesystem>
 
+#include "payment/Drives.h"
+
 namespace payment {
 
-TTSave::TTSave(ui::Application& app, std::string programFile)
+namespace {
+
+constexpr char kSeparator = '/';
+
+std::string withSeparator(std::string folder) {
+  if (folder.empty() || folder.back() != kSeparator) folder += kSeparator;
+  return folder;
+}
+
+// A folder list names folders without the separator at the end, the root excepted.
+std::string listed(std::string folder) {
+  while (folder.size() > 1 && folder.back() == kSeparator) folder.pop_back();
+  return folder;
+}
+
+}  // namespace
+
+TTSave::TTSave(ui::Application& app, std::string programFile, std::vector<std::string> drives)
     : form("TSave", "Сохранение отчетов...", ui::Rect{0, 0, 360, 320}, ui::Frame::Dialog),
+      DriveComboBox1(form.add<ui::DriveList>("DriveComboBox1", form, ui::Rect{8, 8, 344, 24})),
+      DirectoryListBox1(
+          form.add<ui::FolderList>("DirectoryListBox1", form, ui::Rect{8, 40, 344, 224})),
+      OKBtn(form.add<ui::Button>("OKBtn", form, "OK", ui::Rect{272, 276, 80, 32})),
       app_(app),
       programFile_(std::move(programFile)) {
+  DriveComboBox1.setItems(std::move(drives));
+  DriveComboBox1.folderList = &DirectoryListBox1;
+  OKBtn.setDefault(true);
   form.OnCreate = [this] { FormCreate(); };
+  form.OnActivate = [this] { FormActivate(); };
+  OKBtn.OnClick = [this] { OKBtnClick(); };
+}
+
+TTSave::TTSave(ui::Application& app, std::string programFile)
+    : TTSave(app, std::move(programFile), systemDrives()) {}
+
+void TTSave::show(const std::string& folder) {
+  DirectoryListBox1.setFolder(listed(folder));
+  DriveComboBox1.setItemIndex(driveOf(DriveComboBox1.items(), DirectoryListBox1.folder()));
 }
 
 void TTSave::FormCreate() {
-  programFolder_ = std::filesystem::path(programFile_).parent_path().string();
-  if (programFolder_.empty() || programFolder_.back() != '/') programFolder_ += '/';
+  programFolder_ = withSeparator(std::filesystem::path(programFile_).parent_path().string());
+  show(programFolder_);
   reportFolder_ = programFolder_;
+  programFolder_ = withSeparator(programFolder_);
+}
+
+void TTSave::FormActivate() {
+  show(reportFolder_);
+}
+
+void TTSave::OKBtnClick() {
+  reportFolder_ = withSeparator(DirectoryListBox1.folder());
+  form.setModalResult(ui::ModalResult::Ok);
 }
 
 }  // namespace payment

@@ -73,6 +73,8 @@ class Application {
   Form* mainForm() const { return forms_.empty() ? nullptr : forms_.front(); }
   Form* activeForm() const { return active_; }
   bool modalOpen() const { return modalDepth_ > 0; }
+  // The modal dialog on top, if one runs.
+  Form* modalForm() const { return modalStack_.empty() ? nullptr : modalStack_.back(); }
   Form* find(const std::string& name) const;
 
   // Showing a window activates it; hiding the active one activates the main window.

@@ -51,6 +51,12 @@ class Button : public Control {
       : Control(f, Kind::Button, std::move(n), p, std::move(t), r) {}
   Handler OnClick;
   void click();
+  // The default button of its window: the one that Enter presses.
+  bool isDefault() const { return default_; }
+  void setDefault(bool on) { default_ = on; }
+
+ private:
+  bool default_ = false;
 };
 
 // Its click handler runs whenever the state really changes, by the user or by code.

@@ -1,0 +1,80 @@
+#include "payment/Format.h"
+
+#include <charconv>
+#include <cmath>
+
+#include "core/Number.h"
+
+namespace payment {
+
+namespace {
+
+constexpr int kSignificant = 18;
+constexpr double kExponentForm = 1e36;
+
+// |x| as 18 significant digits and the decimal exponent of the first one.
+void significantDigits(double x, std::string& digits, int& exponent) {
+  char buffer[64];
+  const auto r = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(x),
+                               std::chars_format::scientific, kSignificant - 1);
+  const std::string text(buffer, r.ptr);  // d.ddddddddddddddddde±XX
+  const auto e = text.find('e');
+  digits = text.substr(0, 1) + text.substr(2, e - 2);
+  exponent = std::stoi(text.substr(e + 1));
+}
+
+// Adds one to a string of decimal digits.
+void increment(std::string& digits) {
+  for (auto k = digits.size(); k-- > 0;) {
+    if (digits[k] != '9') {
+      ++digits[k];
+      return;
+    }
+    digits[k] = '0';
+  }
+  digits.insert(digits.begin(), '1');
+}
+
+}  // namespace
+
+std::string fixedPoint(double x, int width, int decimals) {
+  if (!std::isfinite(x) || std::fabs(x) >= kExponentForm) {
+    throw core::FloatError(core::messages::FloatFault::Overflow);
+  }
+  // scaled: the digits of |x| × 10^decimals, rounded half up at the units.
+  std::string scaled;
+  if (x != 0) {
+    std::string digits;
+    int exponent = 0;
+    significantDigits(x, digits, exponent);
+    const int keep = exponent + decimals + 1;  // digits at 10^-decimals and above
+    if (keep >= kSignificant) {
+      scaled = digits + std::string(static_cast<std::size_t>(keep - kSignificant), '0');
+    } else if (keep >= 0) {
+      scaled = digits.substr(0, static_cast<std::size_t>(keep));
+      if (digits[static_cast<std::size_t>(keep)] >= '5') increment(scaled);
+    }
+  }
+  const auto places = static_cast<std::size_t>(decimals);
+  if (scaled.size() < places + 1) scaled.insert(0, places + 1 - scaled.size(), '0');
+  std::string text = x < 0 ? "-" : "";
+  text += scaled.substr(0, scaled.size() - places);
+  text += '.';
+  text += scaled.substr(scaled.size() - places);
+  if (static_cast<int>(text.size()) < width) {
+    text.insert(0, static_cast<std::size_t>(width) - text.size(), ' ');
+  }
+  return text;
+}
+
+std::string FormatAmount(double& value, std::uint8_t decimals) {
+  std::string text = fixedPoint(value, 19, decimals);
+  if (value == 0) text = "0";
+  text.erase(0, text.find_first_not_of(' '));
+  if (!text.empty() && (text.back() == '.' || text.back() == ',')) text.pop_back();
+  if (const auto point = text.find('.'); point != std::string::npos) text[point] = ',';
+  value = core::parseNumber(text);
+  return text;
+}
+
+}  // namespace payment

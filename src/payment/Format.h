@@ -1,0 +1,21 @@
+#pragma once
+// Numbers as the reports write them.
+
+#include <cstdint>
+#include <string>
+
+namespace payment {
+
+// Fixed-point text of x: an optional "-", the integer digits, "." and exactly `decimals`
+// digits, blanks on the left up to `width` (a longer text is not cut). x is first
+// written with 18 significant digits, rounded to nearest from its exact binary value (a
+// tie goes to the even digit); that text is then rounded half up at the decimals.
+// A magnitude of 10^36 or more raises the floating-point overflow error: amounts and
+// fees never come near it.
+std::string fixedPoint(double x, int width, int decimals);
+
+// The text of a money amount or a limit with a decimal comma ("0" for exactly 0, no
+// blanks), and `value` rounded to what the text says.
+std::string FormatAmount(double& value, std::uint8_t decimals);
+
+}  // namespace payment

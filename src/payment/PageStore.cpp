@@ -1,0 +1,82 @@
+#include "payment/PageStore.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <random>
+#include <system_error>
+
+#include "core/Errors.h"
+
+namespace payment {
+
+namespace {
+
+std::string reason(int error) {
+  return std::generic_category().message(error);
+}
+
+class FileSink : public PageSink {
+ public:
+  FileSink(int fd, std::string temporary, std::string final)
+      : fd_(fd), temporary_(std::move(temporary)), final_(std::move(final)) {}
+
+  ~FileSink() override {
+    if (fd_ >= 0) ::close(fd_);
+    if (!committed_) ::unlink(temporary_.c_str());
+  }
+
+  void write(std::string_view bytes) override {
+    while (!bytes.empty()) {
+      const ssize_t n = ::write(fd_, bytes.data(), bytes.size());
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) fail(errno);
+      bytes.remove_prefix(static_cast<std::size_t>(n));
+    }
+  }
+
+  void commit() override {
+    if (::fsync(fd_) != 0) fail(errno);
+    const int fd = fd_;
+    fd_ = -1;
+    if (::close(fd) != 0) fail(errno);
+    // rename replaces the old page, or a link of that name, never what a link points to
+    if (::rename(temporary_.c_str(), final_.c_str()) != 0) fail(errno);
+    committed_ = true;
+  }
+
+ private:
+  [[noreturn]] void fail(int error) const {
+    throw core::IoError(final_ + " (" + reason(error) + ")");
+  }
+
+  int fd_;
+  std::string temporary_;
+  std::string final_;
+  bool committed_ = false;
+};
+
+}  // namespace
+
+std::unique_ptr<PageSink> FilePageStore::create(const std::string& folder,
+                                                const std::string& fileName) {
+  // A folder of the page's name could never be replaced by the page.
+  struct stat existing {};
+  if (::stat((folder + fileName).c_str(), &existing) == 0 && S_ISDIR(existing.st_mode)) {
+    return nullptr;
+  }
+  std::random_device entropy;
+  for (int attempt = 0; attempt < 16; ++attempt) {
+    // A fresh name created exclusively: nothing that already stands there is written into.
+    const std::string temporary =
+        folder + "." + fileName + "." + std::to_string(entropy() % 1000000) + ".tmp";
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd >= 0) return std::make_unique<FileSink>(fd, temporary, folder + fileName);
+    if (errno != EEXIST) return nullptr;
+  }
+  return nullptr;
+}
+
+}  // namespace payment

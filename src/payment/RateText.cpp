@@ -1,0 +1,113 @@
+#include "payment/RateText.h"
+
+#include <charconv>
+#include <cmath>
+
+#include "core/Catalogue.h"
+
+namespace payment {
+
+namespace {
+
+std::vector<std::string_view> fields(std::string_view line) {
+  std::vector<std::string_view> out;
+  std::size_t start = 0;
+  while (true) {
+    const std::size_t tab = line.find('\t', start);
+    out.push_back(line.substr(start, tab == std::string_view::npos ? tab : tab - start));
+    if (tab == std::string_view::npos) return out;
+    start = tab + 1;
+  }
+}
+
+std::string quote(std::string_view text) {
+  return "\"" + std::string(text) + "\"";
+}
+
+std::int32_t integer(std::string_view text, std::string_view column, int line) {
+  std::int32_t value = 0;
+  const auto r = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (text.empty() || r.ec != std::errc() || r.ptr != text.data() + text.size()) {
+    throw RateTextError(line, std::string(column) + ": не целое число " + quote(text));
+  }
+  return value;
+}
+
+double rate(std::string_view text, std::string_view column, int line) {
+  if (text.find(',') != std::string_view::npos) {
+    throw RateTextError(line,
+                        std::string(column) + ": дробную часть отделяйте точкой: " + quote(text));
+  }
+  double value = 0;
+  const auto r = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (text.empty() || r.ec != std::errc() || r.ptr != text.data() + text.size()) {
+    throw RateTextError(line, std::string(column) + ": не число " + quote(text));
+  }
+  return value;
+}
+
+std::string number(double value) {
+  char buffer[512];
+  const auto r = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
+  return std::string(buffer, r.ptr);
+}
+
+}  // namespace
+
+std::vector<RateRecord> ratesFromText(std::string_view text) {
+  std::vector<RateRecord> records;
+  int number = 0;
+  bool header = false;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    std::size_t end = text.find('\n', start);
+    if (end == std::string_view::npos) end = text.size();
+    std::string_view line = text.substr(start, end - start);
+    start = end + 1;
+    ++number;
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    if (!header) {
+      if (line != kRateTableHeader) {
+        throw RateTextError(
+            number, "первая строка должна быть заголовком: " + std::string(kRateTableHeader));
+      }
+      header = true;
+      continue;
+    }
+    if (line.empty()) continue;
+    const auto f = fields(line);
+    if (f.size() != 6) {
+      throw RateTextError(number,
+                          "нужно 6 полей через табуляцию, а их " + std::to_string(f.size()));
+    }
+    RateRecord r;
+    r.index = integer(f[0], "index", number);
+    r.category = integer(f[2], "category", number);
+    r.rate1 = rate(f[3], "rate1", number);
+    r.rate2 = rate(f[4], "rate2", number);
+    if (const RecordFault fault = checkRecord(r); fault != RecordFault::None) {
+      throw RateTextError(number, std::string(faultText(fault)));
+    }
+    const std::string_view name = core::SubstanceCatalogue[static_cast<std::size_t>(r.index)];
+    if (f[1] != name) {
+      throw RateTextError(number, "name: у вещества " + std::to_string(r.index) + " имя " +
+                                      quote(name) + ", а не " + quote(f[1]));
+    }
+    records.push_back(r);
+  }
+  if (!header) throw RateTextError(1, "нет заголовка: " + std::string(kRateTableHeader));
+  return records;
+}
+
+std::string ratesToText(const std::vector<RateRecord>& records) {
+  std::string out(kRateTableHeader);
+  out += '\n';
+  for (const RateRecord& r : records) {
+    out += std::to_string(r.index) + '\t' +
+           std::string(core::SubstanceCatalogue[static_cast<std::size_t>(r.index)]) + '\t' +
+           std::to_string(r.category) + '\t' + number(r.rate1) + '\t' + number(r.rate2) + "\t\n";
+  }
+  return out;
+}
+
+}  // namespace payment

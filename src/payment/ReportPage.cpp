@@ -1,0 +1,48 @@
+#include "payment/ReportPage.h"
+
+#include "core/Encoding.h"
+#include "payment/Format.h"
+
+namespace payment {
+
+void ReportPage::line(std::string_view utf8) {
+  sink_.write(core::encodeLines({std::string(utf8)}));
+}
+
+void ReportPage::lines(std::initializer_list<std::string_view> utf8) {
+  for (std::string_view l : utf8) line(l);
+}
+
+void ReportPage::open(std::string_view title) {
+  lines({"<html><head><title></title>", "<style type=\"text/css\">", "td\t{font-size: 12 pt;}",
+         "</style></head>", "<body bgcolor=\"#99CCFF\" text=\"#000000\">"});
+  line("<font style=\"font-size: 16 pt\"><center><b>" + std::string(title) +
+       "</b></center></font>");
+  line("<p><table border=1>");
+}
+
+void ReportPage::number(double value, int width, int decimals) {
+  line("<td align=right>" + fixedPoint(value, width, decimals));
+}
+
+void ReportPage::close(std::string_view note1, std::string_view edit1, std::string_view note2,
+                       std::string_view edit2, bool resort, double grandTotal,
+                       std::initializer_list<SumLine> sums) {
+  line("</table><font style=\"font-size: 12 pt\"><p>Примечание:<br><ul type=1>");
+  line(std::string(note1) + std::string(edit1));
+  line(std::string(note2) + std::string(edit2));
+  if (resort) {
+    line(
+        "<li>Коэффициент для особо охраняемых природных территории, в том числе "
+        "лечебно-оздоровительных местностей и курортов &#150; 2,0");
+  }
+  line("</ul>");
+  line("<div align=right><table border=0>");
+  line("<tr><td><b><div align=right>Всего по предпиятию &#150;<td><b>" +
+       FormatAmount(grandTotal, 2) + " руб.");
+  line("<tr><td><div align=right>в том числе:&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;<td>");
+  for (const SumLine& s : sums) line(std::string(s.label) + FormatAmount(s.sum, 2) + " руб.");
+  line("</table></body></html>");
+}
+
+}  // namespace payment

@@ -1,0 +1,26 @@
+#pragma once
+// The texts that the payment window shows or writes beyond its controls' captions.
+
+#include <string_view>
+
+namespace payment::texts {
+
+inline constexpr std::string_view kRatesDamaged = "Файл с ценами не найден или поврежден!";
+inline constexpr std::string_view kCannotCreate = "Невозможно создать файл!";
+inline constexpr std::string_view kNoTemplate = "Файл  rasch.dat  не найден!";
+inline constexpr std::string_view kLimitError = "Ошибка в расчете!";
+
+inline constexpr std::string_view kRateFile = "cena.dat";
+inline constexpr std::string_view kTemplateFile = "rasch.dat";
+inline constexpr std::string_view kSummaryPage = "Расчет платы.html";
+
+// The unrated note: what a line names before the substance.
+inline constexpr std::string_view kUnratedTitle =
+    "Нет ставки платы в cena.dat, плата не начисляется:";
+inline constexpr std::string_view kUnratedAir = "Воздух: ";
+inline constexpr std::string_view kUnratedWater = "Вода: ";
+inline constexpr std::string_view kUnratedFuel = "Передвижные источники: ";
+inline constexpr std::string_view kUnratedWaste = "Отходы: ";
+inline constexpr std::string_view kUnratedRunoff = "Неорганизованный сброс: ";
+
+}  // namespace payment::texts

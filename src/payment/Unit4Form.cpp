@@ -1,0 +1,122 @@
+// The controls of the payment window, declared like a form file.
+#include "payment/Texts.h"
+#include "payment/Unit4.h"
+
+namespace payment {
+
+namespace {
+
+constexpr int kRows = 100;
+constexpr ui::Rect kSheet{4, 28, 676, 468};
+const ui::Look kSilver{.background = ui::Rgb{192, 192, 192}};
+
+template <class T>
+T& looking(T& control, const ui::Look& look) {
+  control.setLook(look);
+  return control;
+}
+
+ui::Form& styled(ui::Form& form) {
+  form.setLook(ui::Look{.fontPx = 16});
+  return form;
+}
+
+ui::StringGrid& grid(ui::Form& form, const char* name, ui::Control& sheet, ui::Rect rect,
+                     std::vector<int> widths) {
+  auto& g = form.add<ui::StringGrid>(name, sheet, rect, static_cast<int>(widths.size()), kRows);
+  g.setColWidths(std::move(widths));
+  return g;
+}
+
+}  // namespace
+
+TForm4::TForm4(ui::Application& app, core::Totals& totals, TTSave& save,
+               std::function<FuelControlFlags()> fuelControl)
+    : form("Form4", "Form4", ui::Rect{0, 0, 700, 684}),
+      Label8(form.add<ui::Label>("Label8", styled(form),
+                                 "Коэффициент инфляции:", ui::Rect{8, 12, 184, 20})),
+      Edit5(form.add<ui::Edit>("Edit5", form, "1,2", ui::Rect{196, 8, 64, 24})),
+      CheckBox8(
+          form.add<ui::CheckBox>("CheckBox8", form, "Курортная зона", ui::Rect{288, 10, 176, 20})),
+      PageControl1(form.add<ui::PageControl>("PageControl1", form, "", ui::Rect{8, 40, 684, 500})),
+      // "Воздух"
+      TabSheet1(form.add<ui::TabSheet>("TabSheet1", PageControl1, "Воздух", kSheet)),
+      Label3(form.add<ui::Label>("Label3", TabSheet1,
+                                 "Коэффициент экоситуации:", ui::Rect{8, 10, 212, 20})),
+      Edit1(form.add<ui::Edit>("Edit1", TabSheet1, "1,6", ui::Rect{224, 6, 64, 24})),
+      Label9(looking(form.add<ui::Label>("Label9", TabSheet1, "Наименование загрязняющего вещества",
+                                         ui::Rect{8, 40, 369, 24}),
+                     kSilver)),
+      CheckBox2(form.add<ui::CheckBox>("CheckBox2", TabSheet1, "ПДВ", ui::Rect{378, 42, 73, 20})),
+      CheckBox3(form.add<ui::CheckBox>("CheckBox3", TabSheet1, "ВСВ", ui::Rect{452, 42, 71, 20})),
+      StringGrid1(grid(form, "StringGrid1", TabSheet1, ui::Rect{8, 66, 540, 394}, {368, 73, 71})),
+      // "Вода"
+      TabSheet2(form.add<ui::TabSheet>("TabSheet2", PageControl1, "Вода", kSheet)),
+      Label1(form.add<ui::Label>("Label1", TabSheet2,
+                                 "Коэффициент экоситуации:", ui::Rect{8, 10, 212, 20})),
+      Edit3(form.add<ui::Edit>("Edit3", TabSheet2, "1,6", ui::Rect{224, 6, 64, 24})),
+      Label2(looking(form.add<ui::Label>("Label2", TabSheet2, "Наименование загрязняющего вещества",
+                                         ui::Rect{8, 40, 369, 24}),
+                     kSilver)),
+      CheckBox4(form.add<ui::CheckBox>("CheckBox4", TabSheet2, "ПДС", ui::Rect{378, 42, 73, 20})),
+      CheckBox5(form.add<ui::CheckBox>("CheckBox5", TabSheet2, "ВСС", ui::Rect{452, 42, 71, 20})),
+      StringGrid2(grid(form, "StringGrid2", TabSheet2, ui::Rect{8, 66, 540, 394}, {368, 73, 71})),
+      // "Неорганизованный сброс"
+      TabSheet3(
+          form.add<ui::TabSheet>("TabSheet3", PageControl1, "Неорганизованный сброс", kSheet)),
+      Label4(form.add<ui::Label>("Label4", TabSheet3,
+                                 "Коэффициент экоситуации:", ui::Rect{8, 10, 212, 20})),
+      Edit2(form.add<ui::Edit>("Edit2", TabSheet3, "1,6", ui::Rect{224, 6, 64, 24})),
+      Label5(looking(form.add<ui::Label>("Label5", TabSheet3, "Наименование загрязняющего вещества",
+                                         ui::Rect{8, 40, 369, 24}),
+                     kSilver)),
+      CheckBox9(form.add<ui::CheckBox>("CheckBox9", TabSheet3, "ПДС", ui::Rect{378, 42, 73, 20})),
+      CheckBox10(form.add<ui::CheckBox>("CheckBox10", TabSheet3, "ВСС", ui::Rect{452, 42, 71, 20})),
+      StringGrid4(grid(form, "StringGrid4", TabSheet3, ui::Rect{8, 66, 540, 394}, {368, 73, 71})),
+      // "Отходы": the yearly table above, the half-year table below
+      TabSheet4(form.add<ui::TabSheet>("TabSheet4", PageControl1, "Отходы", kSheet)),
+      Label6(form.add<ui::Label>("Label6", TabSheet4,
+                                 "Коэффициент экоситуации:", ui::Rect{8, 10, 212, 20})),
+      Edit4(form.add<ui::Edit>("Edit4", TabSheet4, "1,9", ui::Rect{224, 6, 64, 24})),
+      Label7(looking(form.add<ui::Label>("Label7", TabSheet4, "Наименование загрязняющего вещества",
+                                         ui::Rect{8, 40, 369, 24}),
+                     kSilver)),
+      CheckBox6(form.add<ui::CheckBox>("CheckBox6", TabSheet4, "Лимит на размещение",
+                                       ui::Rect{378, 42, 200, 20})),
+      StringGrid3(grid(form, "StringGrid3", TabSheet4, ui::Rect{8, 66, 540, 150}, {369, 150})),
+      Label10(
+          looking(form.add<ui::Label>("Label10", TabSheet4, "Наименование загрязняющего вещества",
+                                      ui::Rect{8, 270, 369, 24}),
+                  kSilver)),
+      CheckBox1(form.add<ui::CheckBox>("CheckBox1", TabSheet4, "Лимит на размещение",
+                                       ui::Rect{378, 224, 200, 20})),
+      Label11(form.add<ui::Label>("Label11", TabSheet4, "I-е полугодие   II-е полугодие",
+                                  ui::Rect{378, 248, 260, 20})),
+      Label12(form.add<ui::Label>("Label12", TabSheet4, "куб.м                тонн",
+                                  ui::Rect{378, 272, 260, 20})),
+      StringGrid5(grid(form, "StringGrid5", TabSheet4, ui::Rect{8, 296, 540, 164}, {369, 75, 75})),
+      Label13(form.add<ui::Label>("Label13", form, std::string(texts::kUnratedTitle),
+                                  ui::Rect{8, 548, 480, 20})),
+      Memo1(form.add<ui::Memo>("Memo1", form, "", ui::Rect{8, 570, 480, 104})),
+      BitBtn1(form.add<ui::Button>("BitBtn1", form, "Расчет платы", ui::Rect{504, 618, 188, 56})),
+      app_(app),
+      totals_(totals),
+      save_(save),
+      fuelControl_(std::move(fuelControl)) {
+  PageControl1.setActivePageIndex(3);  // "Отходы" when the window first opens
+  Label13.setVisible(false);
+  Memo1.setVisible(false);
+  BitBtn1.setEnabled(false);  // until the rates are loaded
+  form.OnActivate = [this] { FormActivate(); };
+  CheckBox2.OnClick = [this] { CheckBox2Click(); };
+  CheckBox3.OnClick = [this] { CheckBox3Click(); };
+  CheckBox4.OnClick = [this] { CheckBox4Click(); };
+  CheckBox5.OnClick = [this] { CheckBox5Click(); };
+  CheckBox9.OnClick = [this] { CheckBox9Click(); };
+  CheckBox10.OnClick = [this] { CheckBox10Click(); };
+  CheckBox6.OnClick = [this] { CheckBox6Click(); };
+  CheckBox1.OnClick = [this] { CheckBox1Click(); };
+  BitBtn1.OnClick = [this] { BitBtn1Click(); };
+}
+
+}  // namespace payment

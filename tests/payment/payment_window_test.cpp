@@ -1,0 +1,239 @@
+#include <gtest/gtest.h>
+
+#include "PaymentHarness.h"
+
+namespace {
+
+using payment::RateRecord;
+using payment_test::PaymentHarness;
+using Strings = std::vector<std::string>;
+
+const std::string kDamaged = "message \"Файл с ценами не найден или поврежден!\"\n";
+
+// Categories interleaved in the file; 0 rated twice in the air; 2 rated, never emitted;
+// the twins 59 and 106 rated under their own index too.
+const std::vector<RateRecord> kRates = {
+    {0, 0, 35, 0},        {97, 1, 366, 0}, {63, 6, 248.4, 248.4}, {2, 0, 5, 0},    {52, 0, 100, 0},
+    {125, 3, 1739, 1739}, {59, 0, 100, 0}, {0, 0, 35, 0},         {99, 1, 551, 0}, {106, 1, 551, 0},
+    {64, 7, 15, 15},      {91, 2, 2.5, 0}, {116, 0, 80, 0},       {43, 0, 80, 0},
+};
+
+void enterprise(core::Totals& t) {
+  t.Main[0] = 1;
+  t.Main[52] = 0.1;
+  t.Main[59] = 0.2;
+  t.Main[43] = 0.5;
+  t.Main[97] = 2;
+  t.Main[106] = 0.5;
+  t.Main[63] = 3;
+  t.WasteHalf2[63] = 1;
+  t.WasteHalf1[125] = 4;
+  t.Main[64] = 0;
+  t.WasteHalf2[64] = 0;
+  t.Runoff[97] = 0.5;
+  t.Runoff[104] = 0.2;  // rated by no category
+}
+
+TEST(PaymentWindow, ListsRatedSubstancesWithAmountsInFileOrder) {
+  PaymentHarness p(kRates);
+  EXPECT_EQ(p.open(enterprise), "");
+  auto& f = p.form4();
+  EXPECT_EQ(p.column(f.StringGrid1, 0), (Strings{"Оксид азота", "Марганец и его соед.",
+                                                 "Оксид азота", "Углеводород черный (сажа)"}));
+  EXPECT_EQ(p.column(f.StringGrid2, 0), (Strings{"Взвешенные вещества", "Азот аммонийный"}));
+  EXPECT_EQ(p.column(f.StringGrid4, 0), (Strings{"Взвешенные вещества", "ХПК"}));
+  EXPECT_EQ(p.column(f.StringGrid3, 0), (Strings{"ТБО"}));
+  EXPECT_EQ(p.column(f.StringGrid5, 0), (Strings{"Отработанные люминесцентные лампы", "ТБО"}));
+  EXPECT_TRUE(f.BitBtn1.enabled());
+}
+
+TEST(PaymentWindow, FoldsTheTwinsOnceAndOnlyOnce) {
+  PaymentHarness p(kRates);
+  p.open(enterprise);
+  const auto& main = p.h.totals().Main;
+  EXPECT_EQ(main[52], 0.1 + 0.2);
+  EXPECT_EQ(main[99], 0.5);
+  EXPECT_EQ(main[116], 0.5);
+  EXPECT_EQ(main[59], 0);
+  EXPECT_EQ(main[106], 0);
+  EXPECT_EQ(main[43], 0);
+  const core::SubstanceVector folded = main;
+  p.h.run("activate Form1\nactivate Form4");
+  EXPECT_EQ(p.h.totals().Main, folded);
+}
+
+TEST(PaymentWindow, OpensOnTheWasteTabAndTabsRunNoActivation) {
+  PaymentHarness p(kRates);
+  p.open(enterprise);
+  EXPECT_EQ(p.form4().PageControl1.activePageIndex(), 3);
+  p.h.run(
+      "select Form4.PageControl1 Воздух\ncell Form4.StringGrid1 1 0 0,4\n"
+      "select Form4.PageControl1 Вода\nselect Form4.PageControl1 Воздух");
+  EXPECT_EQ(p.form4().StringGrid1.cell(1, 0), "0,4");
+}
+
+TEST(PaymentWindow, LimitBoxesFillOrEmptyTheNamedRows) {
+  PaymentHarness p(kRates);
+  p.open(enterprise);
+  auto& f = p.form4();
+  p.h.run(
+      "select Form4.PageControl1 Воздух\n"
+      "cell Form4.StringGrid1 1 1 0,7\n"
+      "cell Form4.StringGrid1 1 20 5\n"  // a row without a name
+      "click Form4.CheckBox2");
+  EXPECT_EQ(p.column(f.StringGrid1, 1), (Strings{"0", "0", "0", "0", "5"}));
+  EXPECT_EQ(p.column(f.StringGrid1, 2), Strings{});
+  p.h.run("click Form4.CheckBox3\nclick Form4.CheckBox2");
+  EXPECT_EQ(p.column(f.StringGrid1, 1), Strings{"5"});
+  EXPECT_EQ(p.column(f.StringGrid1, 2), (Strings{"0", "0", "0", "0"}));
+
+  p.h.run("select Form4.PageControl1 Вода\ncell Form4.StringGrid2 1 0 1\nclick Form4.CheckBox5");
+  EXPECT_EQ(p.column(f.StringGrid2, 1), Strings{"1"});
+  EXPECT_EQ(p.column(f.StringGrid2, 2), (Strings{"0", "0"}));
+  p.h.run("select Form4.PageControl1 \"Неорганизованный сброс\"\nclick Form4.CheckBox9");
+  EXPECT_EQ(p.column(f.StringGrid4, 1), (Strings{"0", "0"}));
+  p.h.run("select Form4.PageControl1 Отходы\nclick Form4.CheckBox6\nclick Form4.CheckBox1");
+  EXPECT_EQ(p.column(f.StringGrid3, 1), Strings{"0"});
+  EXPECT_EQ(p.column(f.StringGrid5, 1), (Strings{"0", "0"}));
+  EXPECT_EQ(p.column(f.StringGrid5, 2), (Strings{"0", "0"}));
+  p.h.run("click Form4.CheckBox1");
+  EXPECT_EQ(p.column(f.StringGrid5, 1), Strings{});
+  EXPECT_EQ(p.column(f.StringGrid5, 2), Strings{});
+  EXPECT_EQ(p.column(f.StringGrid3, 1), Strings{"0"});
+}
+
+TEST(PaymentWindow, ComingBackEmptiesTheLimitsAndKeepsTheCoefficients) {
+  PaymentHarness p(kRates);
+  p.open(enterprise);
+  auto& f = p.form4();
+  p.h.run(
+      "select Form4.PageControl1 Воздух\nclick Form4.CheckBox2\ncell Form4.StringGrid1 2 0 3\n"
+      "type Form4.Edit1 1,25\nclick Form4.CheckBox8\n"
+      "select ListBox1 Отопление\n"  // the user works in the main window
+      "activate Form4");
+  EXPECT_EQ(p.column(f.StringGrid1, 1), Strings{});
+  EXPECT_EQ(p.column(f.StringGrid1, 2), Strings{});
+  EXPECT_FALSE(f.CheckBox2.checked());
+  EXPECT_FALSE(f.CheckBox8.checked());
+  EXPECT_EQ(f.Edit1.text(), "1,25");
+  EXPECT_EQ(p.column(f.StringGrid1, 0).size(), 4u);
+}
+
+TEST(PaymentWindow, IsShownWithoutBlockingTheMainWindow) {
+  PaymentHarness p(kRates);
+  p.h.run("click BitBtn1");
+  EXPECT_TRUE(p.form4().form.shown());
+  EXPECT_EQ(p.h.program().app.activeForm(), &p.form4().form);
+  EXPECT_NO_THROW(p.h.run("select ComboBox10 Отходы\nclick BitBtn1"));
+}
+
+struct BadFile {
+  const char* name;
+  std::function<void(const std::filesystem::path&)> make;
+  std::size_t airRows;  // listed from the records before the fault
+};
+
+class DamagedRates : public ::testing::TestWithParam<BadFile> {};
+
+TEST_P(DamagedRates, ShowTheErrorAndDisableTheRun) {
+  PaymentHarness p({});
+  std::filesystem::remove(p.h.folder() / "cena.dat");
+  GetParam().make(p.h.folder() / "cena.dat");
+  EXPECT_EQ(p.open(enterprise), kDamaged + kDamaged);  // at every activation
+  auto& f = p.form4();
+  EXPECT_FALSE(f.BitBtn1.enabled());
+  EXPECT_EQ(p.column(f.StringGrid1, 0).size(), GetParam().airRows);
+  EXPECT_EQ(p.column(f.StringGrid4, 0), (Strings{"Взвешенные вещества", "ХПК"}));
+  EXPECT_THROW(p.h.run("click Form4.BitBtn1"), script::ScriptError);
+
+  // The file mended, the next activation loads it.
+  payment_test::writeBytes(p.h.folder() / "cena.dat.new", payment_test::recordBytes(kRates));
+  std::filesystem::remove_all(p.h.folder() / "cena.dat");
+  std::filesystem::rename(p.h.folder() / "cena.dat.new", p.h.folder() / "cena.dat");
+  EXPECT_EQ(p.h.run("activate Form1\nactivate Form4"), "");
+  EXPECT_TRUE(f.BitBtn1.enabled());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, DamagedRates,
+    ::testing::Values(
+        BadFile{"Missing", [](const std::filesystem::path&) {}, 0},
+        BadFile{"AFolder",
+                [](const std::filesystem::path& f) { std::filesystem::create_directory(f); }, 0},
+        BadFile{"BadCategory",
+                [](const std::filesystem::path& f) {
+                  payment_test::writeBytes(
+                      f, payment_test::recordBytes(
+                             {{0, 0, 35, 0}, {52, 0, 1, 0}, {1, 8, 1, 0}, {116, 0, 80, 0}}));
+                },
+                2},
+        BadFile{"BadIndex",
+                [](const std::filesystem::path& f) {
+                  payment_test::writeBytes(
+                      f, payment_test::recordBytes({{0, 0, 35, 0}, {129, 0, 1, 0}}));
+                },
+                1},
+        BadFile{"NegativeRate",
+                [](const std::filesystem::path& f) {
+                  payment_test::writeBytes(f, payment_test::recordBytes({{0, 0, -35, 0}}));
+                },
+                0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(PaymentWindow, AShortTailIsNoError) {
+  PaymentHarness p({});
+  payment_test::writeBytes(p.h.folder() / "cena.dat",
+                           payment_test::recordBytes({{0, 0, 35, 0}}) + std::string(23, '\x7F'));
+  EXPECT_EQ(p.open(enterprise), "");
+  EXPECT_TRUE(p.form4().BitBtn1.enabled());
+  EXPECT_EQ(p.form4().rates().category(0).size(), 1u);
+}
+
+TEST(PaymentWindow, GridsGrowForLongListingsAndShrinkBack) {
+  std::vector<RateRecord> many;
+  for (int k = 0; k < 150; ++k) many.push_back({0, 0, 35, 0});
+  PaymentHarness p(many);
+  p.open(enterprise);
+  auto& grid = p.form4().StringGrid1;
+  EXPECT_EQ(p.form4().rates().category(0).size(), 150u);
+  EXPECT_EQ(grid.rowCount(), 150);
+  EXPECT_EQ(grid.cell(0, 149), "Оксид азота");
+  p.h.run("select Form4.PageControl1 Воздух\ncell Form4.StringGrid1 1 149 0,5");
+  EXPECT_EQ(grid.cell(1, 149), "0,5");
+
+  p.setRates(kRates);
+  p.h.run("activate Form1\nactivate Form4");
+  EXPECT_EQ(grid.rowCount(), 100);
+}
+
+TEST(PaymentWindow, NamesWhatNoRateCovers) {
+  PaymentHarness p(
+      {{0, 0, 35, 0}, {98, 1, 91, 0}, {63, 6, 248.4, 248.4}, {91, 2, 2.5, 0}, {101, 3, 10, 0}});
+  p.open([](core::Totals& t) {
+    t.Main[0] = 1;
+    t.Main[2] = 4;    // air, unrated
+    t.Main[117] = 1;  // air, unrated
+    t.Main[98] = 1;
+    t.Main[102] = 1;  // water, unrated
+    t.Main[91] = 5;
+    t.Main[95] = 5;  // fuel, unrated
+    t.Main[63] = 1;
+    t.WasteHalf1[120] = 2;  // waste, only by half-years, unrated
+    t.Runoff[101] = 1;      // rated in a waste category: the runoff report finds it
+    t.Runoff[104] = 1;      // rated nowhere
+    t.Main[59] = 1;         // folded into 52, which is unrated
+  });
+  auto& f = p.form4();
+  EXPECT_TRUE(f.Memo1.visible());
+  EXPECT_EQ(f.Memo1.lines(), (Strings{"Воздух: Оксид углерода", "Воздух: Марганец и его соед.",
+                                      "Воздух: Мазутная зола в пересчете на ванадий", "Вода: СПАВ",
+                                      "Неорганизованный сброс: ХПК", "Отходы: Свежий навоз от КРС",
+                                      "Передвижные источники: Сжиженный газ"}));
+
+  PaymentHarness rated({{0, 0, 35, 0}});
+  rated.open([](core::Totals& t) { t.Main[0] = 1; });
+  EXPECT_FALSE(rated.form4().Memo1.visible());
+  EXPECT_FALSE(rated.form4().Label13.visible());
+}
+
+}  // namespace

@@ -1,0 +1,226 @@
+// "Расчет платы" as a whole: the dialog, the order of the pages, and what stays on disk
+// when a page cannot be written.
+#include <gtest/gtest.h>
+
+#include "ReportFixture.h"
+#include "core/Errors.h"
+#include "payment/SummaryLines.h"
+
+namespace {
+
+using payment_test::PaymentHarness;
+using Strings = std::vector<std::string>;
+
+const Strings kPageFiles = {"расчет - атмосфера.html",
+                            "расчет - вода.html",
+                            "расчет - неорганизованный сброс.html",
+                            "расчет - отходы.html",
+                            "расчет - передвижные источники.html",
+                            "Расчет платы.html"};
+
+Strings filesIn(const std::filesystem::path& folder) {
+  Strings names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    names.push_back(entry.path().filename().string());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+Strings sorted(Strings s) {
+  std::sort(s.begin(), s.end());
+  return s;
+}
+
+// Pages go to the file system, but the chosen page fails at its n-th write, or when it
+// is put in place.
+class FailingStore : public payment::PageStore {
+ public:
+  FailingStore(std::string page, int failingWrite) : page_(std::move(page)), at_(failingWrite) {}
+
+  std::unique_ptr<payment::PageSink> create(const std::string& folder,
+                                            const std::string& name) override {
+    auto sink = files_.create(folder, name);
+    if (sink == nullptr || name != page_) return sink;
+    return std::make_unique<Sink>(std::move(sink), at_);
+  }
+
+ private:
+  class Sink : public payment::PageSink {
+   public:
+    Sink(std::unique_ptr<payment::PageSink> real, int at) : real_(std::move(real)), at_(at) {}
+    void write(std::string_view bytes) override {
+      if (++writes_ == at_) throw core::IoError("запись прервана");
+      real_->write(bytes);
+    }
+    void commit() override {
+      if (at_ == 0) throw core::IoError("запись прервана");
+      real_->commit();
+    }
+
+   private:
+    std::unique_ptr<payment::PageSink> real_;
+    int at_;
+    int writes_ = 0;
+  };
+
+  payment::FilePageStore files_;
+  std::string page_;
+  int at_;
+};
+
+class ReportRun : public ::testing::Test {
+ protected:
+  ReportRun() : p(payment_test::kFixtureRates) {
+    p.copyTemplate();
+    payment_test::openFixture(p);
+    p.run(payment_test::kFixtureLimits);
+    out = p.h.folder() / "out";
+    std::filesystem::create_directory(out);
+  }
+  // "РАСЧЕТ" again with the enterprise changed, the limits typed anew.
+  void reopen(const std::function<void(core::Totals&)>& change) {
+    p.open([&change](core::Totals& t) {
+      payment_test::fixtureAmounts(t);
+      change(t);
+    });
+    p.run(payment_test::kFixtureLimits);
+  }
+  std::string press(const std::string& answer) { return p.run(answer + "\nclick Form4.BitBtn1"); }
+  std::string pressOk() { return press("dialog ok " + out.string()); }
+  std::string bytes(const std::string& page) { return payment_test::readBytes(out / page); }
+
+  PaymentHarness p;
+  std::filesystem::path out;
+};
+
+TEST_F(ReportRun, WritesTheSixPagesAndHidesTheWindow) {
+  EXPECT_EQ(pressOk(), "message \"Ошибка в расчете!\\rВода: ВСС меньше ПДС\"\n");
+  EXPECT_EQ(filesIn(out), sorted(kPageFiles));
+  EXPECT_FALSE(p.form4().form.shown());
+  EXPECT_EQ(p.h.program().app.activeForm(), &p.h.form1().form);
+  EXPECT_EQ(p.h.program().tsave.ReportFolder(), out.string() + "/");
+}
+
+TEST_F(ReportRun, AReportFolderThatIsAFileFailsEachPageAndTheRunGoesOn) {
+  pressOk();
+  std::filesystem::remove_all(out);
+  payment_test::writeBytes(out, "not a folder");
+  reopen([](core::Totals&) {});
+  const std::string folder = out.string() + "/";
+  std::string expected;
+  for (const std::string& page : kPageFiles) {
+    expected += "message \"Невозможно создать файл!\\r" + folder + page + "\"\n";
+  }
+  EXPECT_EQ(press("dialog close"), expected);
+  EXPECT_FALSE(p.form4().form.shown());
+  for (const auto& row : p.form4().matrix()) {
+    for (double cell : row) EXPECT_EQ(cell, 0);
+  }
+  EXPECT_EQ(payment_test::readBytes(out), "not a folder");
+}
+
+TEST_F(ReportRun, WithoutTheTemplateNoSummaryIsWritten) {
+  std::filesystem::remove(p.h.folder() / "rasch.dat");
+  EXPECT_EQ(pressOk(),
+            "message \"Ошибка в расчете!\\rВода: ВСС меньше ПДС\"\n"
+            "message \"Файл  rasch.dat  не найден!\"\n");
+  Strings reports(kPageFiles.begin(), kPageFiles.end() - 1);
+  EXPECT_EQ(filesIn(out), sorted(reports));
+  EXPECT_FALSE(p.form4().form.shown());
+  EXPECT_DOUBLE_EQ(p.form4().matrix()[5][3], 64674.48);
+}
+
+TEST_F(ReportRun, AShortTemplateIsCopiedUnchanged) {
+  const std::string templ = "<html>\r\n\xcf\xeb\xe0\xf2\xe0\n\r\nlast line without an end";
+  payment_test::writeBytes(p.h.folder() / "rasch.dat", templ);
+  pressOk();
+  EXPECT_EQ(bytes("Расчет платы.html"),
+            "<html>\r\n\xcf\xeb\xe0\xf2\xe0\r\n\r\nlast line without an end\r\n");
+}
+
+TEST(SummaryTemplate, HasItsValueLinesWhereTheProgramWritesThem) {
+  const Strings lines = payment_test::pageLines(payment_test::dataFolder() / "rasch.dat");
+  ASSERT_GE(lines.size(), 1127u);
+  std::vector<int> placeholders;
+  for (std::size_t k = 0; k < lines.size(); ++k) {
+    if (lines[k] == "&mdash;") placeholders.push_back(static_cast<int>(k) + 1);
+  }
+  std::vector<int> numbers;
+  for (const auto& row : payment::kSummaryLines)
+    numbers.insert(numbers.end(), row.begin(), row.end());
+  EXPECT_EQ(placeholders, numbers);
+  for (int n : numbers) {
+    EXPECT_EQ(lines[static_cast<std::size_t>(n) - 2].rfind("<tr", 0), 0u) << "line " << n - 1;
+  }
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "<meta charset=windows-1251>"), lines.end());
+}
+
+struct Failure {
+  const char* name;
+  const char* page;
+  int write;  // 0: when the page is put in place
+};
+
+class InterruptedPage : public ReportRun, public ::testing::WithParamInterface<Failure> {};
+
+TEST_P(InterruptedPage, LeavesThePreviousPageAndTheFinishedOnes) {
+  pressOk();
+  const std::string oldWater = bytes("расчет - вода.html");
+  const std::string oldAir = bytes("расчет - атмосфера.html");
+  const std::string oldSummary = bytes("Расчет платы.html");
+
+  FailingStore store(GetParam().page, GetParam().write);
+  p.form4().setPageStore(store);
+  reopen([](core::Totals& t) { t.Main[0] = 2; });  // the new air page differs
+  const std::string shown = press("dialog ok " + out.string());
+  EXPECT_NE(shown.find("Ошибка ввода-вывода: запись прервана"), std::string::npos) << shown;
+
+  EXPECT_NE(bytes("расчет - атмосфера.html"), oldAir);  // finished before the failure
+  EXPECT_EQ(bytes("расчет - вода.html"), oldWater);     // the stopped page stays as it was
+  EXPECT_EQ(bytes("Расчет платы.html"), oldSummary);    // the run stopped before it
+  EXPECT_EQ(filesIn(out), sorted(kPageFiles));          // no temporary file left behind
+  EXPECT_TRUE(p.form4().form.shown());
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, InterruptedPage,
+                         ::testing::Values(Failure{"FirstLine", "расчет - вода.html", 1},
+                                           Failure{"MiddleOfTheTable", "расчет - вода.html", 30},
+                                           Failure{"PuttingInPlace", "расчет - вода.html", 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ReportRun, ALimitThatIsNoNumberStopsTheRunAtItsReport) {
+  pressOk();
+  const std::string oldWater = bytes("расчет - вода.html");
+  reopen([](core::Totals& t) { t.Main[0] = 2; });
+  p.run("select Form4.PageControl1 Вода\ncell Form4.StringGrid2 2 0 сто");
+  EXPECT_EQ(press("dialog ok " + out.string()),
+            "message " + script::quoted(core::messages::notANumber("сто")) + "\n");
+  EXPECT_EQ(bytes("расчет - вода.html"), oldWater);
+  EXPECT_EQ(filesIn(out), sorted(kPageFiles));
+  EXPECT_TRUE(p.form4().form.shown());
+}
+
+TEST_F(ReportRun, TheDialogKeepsTheFolderChosenLast) {
+  auto& save = p.h.program().tsave;
+  const std::string program = p.h.folder().string() + "/";
+  EXPECT_EQ(save.ProgramFolder(), program);
+  EXPECT_EQ(save.ReportFolder(), program);
+
+  // Closed with its close box: the program's folder.
+  press("dialog close");
+  EXPECT_TRUE(std::filesystem::exists(p.h.folder() / "Расчет платы.html"));
+
+  // A subfolder highlighted and OK: all six pages there, and the next opening starts there.
+  std::filesystem::create_directory(out / "2024");
+  reopen([](core::Totals&) {});
+  press("dialog ok " + (out / "2024").string());
+  EXPECT_EQ(filesIn(out / "2024"), sorted(kPageFiles));
+  EXPECT_EQ(save.ReportFolder(), (out / "2024").string() + "/");
+  reopen([](core::Totals&) {});
+  press("dialog close");
+  EXPECT_EQ(save.DirectoryListBox1.folder(), (out / "2024").string());
+  EXPECT_EQ(save.ReportFolder(), (out / "2024").string() + "/");
+}
+
+}  // namespace

@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+
+#include "payment/Drives.h"
+#include "payment/Unit6.h"
+
+namespace {
+
+using Strings = std::vector<std::string>;
+
+TEST(Drives, AreTheRootTheHomeAndTheRealVolumes) {
+  const std::string table =
+      "proc /proc proc rw 0 0\n"
+      "/dev/vda / ext4 rw 0 0\n"
+      "tmpfs /dev/shm tmpfs rw 0 0\n"
+      "/dev/vdb /data ext4 rw 0 0\n"
+      "/dev/sdc1 /media/user/USB\\040DISK vfat rw 0 0\n"
+      "/dev/sdd1 /run/media/user/CARD exfat rw 0 0\n"
+      "tmpfs /run/user/1000 tmpfs rw 0 0\n"
+      "/dev/vda /etc/hosts ext4 rw 0 0\n"
+      "server:/share /mnt/share nfs4 rw 0 0\n"
+      "/dev/vdb /data ext4 rw 0 0\n"
+      "/dev/vde /locked ext4 rw 0 0\n"
+      "cgroup2 /sys/fs/cgroup cgroup2 rw 0 0\n";
+  const Strings drives =
+      payment::drivesFrom(table, "/home/user", [](const std::string& f) { return f != "/locked"; });
+  EXPECT_EQ(drives, (Strings{"/", "/home/user", "/data", "/media/user/USB DISK",
+                             "/run/media/user/CARD", "/mnt/share"}));
+}
+
+TEST(Drives, TheDriveOfAFolderIsTheLongestThatHoldsIt) {
+  const Strings drives = {"/", "/home/user", "/data", "/data/archive"};
+  EXPECT_EQ(payment::driveOf(drives, "/data/archive/2024"), 3);
+  EXPECT_EQ(payment::driveOf(drives, "/data/archives"), 2);
+  EXPECT_EQ(payment::driveOf(drives, "/home/user"), 1);
+  EXPECT_EQ(payment::driveOf(drives, "/usr/local"), 0);
+}
+
+class SaveDialog : public ::testing::Test, ui::MessageService, ui::DialogService {
+ protected:
+  void showMessage(const std::string&) override {}
+  void runModal(ui::Form&) override {}
+  ui::Application app{*this, *this};
+};
+
+TEST_F(SaveDialog, StartsAtTheProgramFolderAndEndsFoldersInASlash) {
+  payment::TTSave save(app, "/opt/ecofee/bin/ecofee", {"/", "/opt/ecofee"});
+  save.FormCreate();
+  EXPECT_EQ(save.ProgramFolder(), "/opt/ecofee/bin/");
+  EXPECT_EQ(save.ReportFolder(), "/opt/ecofee/bin/");
+  EXPECT_EQ(save.DirectoryListBox1.folder(), "/opt/ecofee/bin");
+  EXPECT_EQ(save.DriveComboBox1.itemIndex(), 1);
+  EXPECT_EQ(save.form.text(), "Сохранение отчетов...");
+  EXPECT_EQ(save.OKBtn.text(), "OK");
+  EXPECT_TRUE(save.OKBtn.isDefault());
+  EXPECT_EQ(save.form.frame(), ui::Frame::Dialog);
+}
+
+TEST_F(SaveDialog, OkTakesTheHighlightedFolderAndTheNextOpeningStartsThere) {
+  payment::TTSave save(app, "/opt/ecofee/ecofee", {"/", "/srv"});
+  save.FormCreate();
+  save.DriveComboBox1.pick(1);  // choosing a drive shows its folders
+  EXPECT_EQ(save.DirectoryListBox1.folder(), "/srv");
+  save.DirectoryListBox1.setFolder("/srv/reports");
+  save.OKBtnClick();
+  EXPECT_EQ(save.form.modalResult(), ui::ModalResult::Ok);
+  EXPECT_EQ(save.ReportFolder(), "/srv/reports/");
+  EXPECT_EQ(save.ProgramFolder(), "/opt/ecofee/");
+  save.DirectoryListBox1.setFolder("/tmp");  // browsed, then closed without OK
+  save.FormActivate();
+  EXPECT_EQ(save.DirectoryListBox1.folder(), "/srv/reports");
+  EXPECT_EQ(save.DriveComboBox1.itemIndex(), 1);
+}
+
+TEST_F(SaveDialog, TheRootEndsInOneSlash) {
+  payment::TTSave save(app, "/ecofee", {"/"});
+  save.FormCreate();
+  EXPECT_EQ(save.ProgramFolder(), "/");
+  EXPECT_EQ(save.DirectoryListBox1.folder(), "/");
+  save.OKBtnClick();
+  EXPECT_EQ(save.ReportFolder(), "/");
+}
+
+}  // namespace
