@@ -91,10 +91,15 @@ void ScriptRunner::dumpControl(const ui::Control& c) {
       }
       break;
     }
-    case ui::Kind::PageControl:
-      out_ << name << ".ItemIndex " << static_cast<const ui::PageControl&>(c).activePageIndex()
-           << '\n';
+    case ui::Kind::PageControl: {
+      const auto& pages = static_cast<const ui::PageControl&>(c);
+      out_ << name << ".ItemIndex " << pages.activePageIndex() << '\n';
+      const auto sheets = pages.pages();
+      for (std::size_t k = 0; k < sheets.size(); ++k) {
+        out_ << name << ".Items[" << k << "] " << script::quoted(sheets[k]->text()) << '\n';
+      }
       break;
+    }
     case ui::Kind::Memo: {
       const auto& lines = static_cast<const ui::Memo&>(c).lines();
       for (std::size_t k = 0; k < lines.size(); ++k) {
@@ -133,6 +138,11 @@ void ScriptRunner::dumpModule(const std::string& className) {
     return;
   }
   throw ScriptError("нет модуля " + className);
+}
+
+void ScriptRunner::dumpFolders() {
+  out_ << "ProgramFolder " << script::quoted(program_.tsave.ProgramFolder()) << '\n';
+  out_ << "ReportFolder " << script::quoted(program_.tsave.ReportFolder()) << '\n';
 }
 
 void ScriptRunner::dumpTotals() {

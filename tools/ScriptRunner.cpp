@@ -29,6 +29,11 @@ ScriptRunner::ScriptRunner(const std::string& programFile, std::ostream& out)
          need(w, 2);
          dumpTotals();
        }},
+      {"folders",
+       [this](const Words& w) {
+         need(w, 2);
+         dumpFolders();
+       }},
       {"module",
        [this](const Words& w) {
          need(w, 3);

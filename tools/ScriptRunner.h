@@ -56,6 +56,7 @@ class ScriptRunner : private ui::MessageService, private ui::DialogService {
   void dumpControl(const ui::Control& c);
   void dumpModule(const std::string& className);
   void dumpTotals();
+  void dumpFolders();
 
   std::ostream& out_;
   app::Program program_;

@@ -81,6 +81,17 @@ TEST(ScriptDumps, ControlProperties) {
             "Form1.ComboBox10.Items[4] \"Неорганизованный сброс\"\n");
 }
 
+TEST(ScriptDumps, FoldersAndTabs) {
+  Harness h;
+  const std::string folder = h.folder().string() + "/";
+  EXPECT_EQ(h.run("dump folders"),
+            "ProgramFolder \"" + folder + "\"\nReportFolder \"" + folder + "\"\n");
+  h.run("click BitBtn1");
+  const std::string tabs = h.run("dump Form4.PageControl1");
+  EXPECT_NE(tabs.find("Form4.PageControl1.ItemIndex 3\n"), std::string::npos);
+  EXPECT_NE(tabs.find("Form4.PageControl1.Items[3] \"Отходы\"\n"), std::string::npos);
+}
+
 TEST(ScriptDumps, TotalsByIndex) {
   Harness h;
   h.totals().Main[0] = 0.21709773432;
