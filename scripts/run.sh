@@ -6,5 +6,5 @@ scripts/setup.sh
 cmake --preset default -DBUILD_TESTING=OFF
 cmake --build --preset default -j"$(nproc)"
 # The program reads cena.dat and rasch.dat from its own folder.
-cp data/cena.dat data/rasch.dat build/default/src/gui/ 2>/dev/null || true
+cp build/default/data/cena.dat build/default/data/rasch.dat build/default/src/gui/
 exec build/default/src/gui/ecofee "$@"

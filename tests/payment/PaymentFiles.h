@@ -19,6 +19,9 @@ inline std::filesystem::path dataFolder() {
   return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "data";
 }
 
+// The data files as the build delivers them beside the program.
+inline std::filesystem::path builtDataFolder() { return ECOFEE_BUILT_DATA; }
+
 inline std::string readBytes(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
   std::ostringstream all;

@@ -179,8 +179,8 @@ TEST(ShippedRates, TheRateFileIsBuiltFromTheTable) {
   const auto folder = payment_test::dataFolder();
   const std::vector<RateRecord> records =
       payment::ratesFromText(payment_test::readBytes(folder / "rates.tsv"));
-  EXPECT_EQ(payment_test::readBytes(folder / "cena.dat"), payment_test::recordBytes(records))
-      << "rebuild it: ecofee-rates build data/rates.tsv data/cena.dat";
+  EXPECT_EQ(payment_test::readBytes(payment_test::builtDataFolder() / "cena.dat"),
+            payment_test::recordBytes(records));
 }
 
 }  // namespace
