@@ -70,7 +70,8 @@ class ModuleDump : public core::FieldSink {
 void ScriptRunner::dumpControl(const ui::Control& c) {
   const std::string name = fullName(c);
   if (c.kind() != ui::Kind::Memo && c.kind() != ui::Kind::StringGrid) {
-    out_ << name << (captioned(c.kind()) ? ".Caption " : ".Text ") << script::quoted(c.text()) << '\n';
+    out_ << name << (captioned(c.kind()) ? ".Caption " : ".Text ") << script::quoted(c.text())
+         << '\n';
   }
   out_ << name << ".Enabled " << c.enabled() << '\n';
   out_ << name << ".Visible " << c.visible() << '\n';
@@ -112,16 +113,16 @@ void ScriptRunner::dumpControl(const ui::Control& c) {
       for (int col = 0; col < grid.colCount(); ++col) {
         for (int row = 0; row < grid.rowCount(); ++row) {
           if (!grid.cell(col, row).empty()) {
-            out_ << name << ".Cells[" << col << "][" << row << "] " << script::quoted(grid.cell(col, row))
-                 << '\n';
+            out_ << name << ".Cells[" << col << "][" << row << "] "
+                 << script::quoted(grid.cell(col, row)) << '\n';
           }
         }
       }
       break;
     }
     case ui::Kind::FolderList:
-      out_ << name << ".Directory " << script::quoted(static_cast<const ui::FolderList&>(c).folder())
-           << '\n';
+      out_ << name << ".Directory "
+           << script::quoted(static_cast<const ui::FolderList&>(c).folder()) << '\n';
       break;
     default:
       break;

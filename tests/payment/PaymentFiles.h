@@ -20,7 +20,9 @@ inline std::filesystem::path dataFolder() {
 }
 
 // The data files as the build delivers them beside the program.
-inline std::filesystem::path builtDataFolder() { return ECOFEE_BUILT_DATA; }
+inline std::filesystem::path builtDataFolder() {
+  return ECOFEE_BUILT_DATA;
+}
 
 inline std::string readBytes(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
