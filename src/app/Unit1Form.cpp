@@ -16,6 +16,8 @@ T& looking(T& control, const ui::Look& look) {
   return control;
 }
 
+constexpr ui::Look kListLook{.fontPx = 12};
+
 }  // namespace
 
 TForm1::TForm1(ui::Application& app, core::Totals& totals, std::function<void()> showPayment)
@@ -29,17 +31,21 @@ TForm1::TForm1(ui::Application& app, core::Totals& totals, std::function<void()>
                               "также для расчета платы за загрязнение окружающей природной среды.",
                               ui::Rect{8, 6, 768, 44}),
           ui::Look{.wordWrap = true})),
-      ComboBox10(form.add<ui::ComboBox>("ComboBox10", form, "", ui::Rect{8, 64, 192, 24})),
-      ListBox1(form.add<ui::ListBox>("ListBox1", form, "", ui::Rect{8, 96, 192, 296})),
-      ListBox2(form.add<ui::ListBox>("ListBox2", form, "", ui::Rect{8, 96, 192, 296})),
-      BitBtn1(looking(form.add<ui::Button>("BitBtn1", form, "РАСЧЕТ", ui::Rect{8, 400, 192, 56}),
+      // The longest medium and source names fit the left column in a smaller font.
+      ComboBox10(looking(form.add<ui::ComboBox>("ComboBox10", form, "", ui::Rect{8, 64, 200, 24}),
+                         kListLook)),
+      ListBox1(looking(form.add<ui::ListBox>("ListBox1", form, "", ui::Rect{8, 96, 200, 296}),
+                       kListLook)),
+      ListBox2(looking(form.add<ui::ListBox>("ListBox2", form, "", ui::Rect{8, 96, 200, 296}),
+                       kListLook)),
+      BitBtn1(looking(form.add<ui::Button>("BitBtn1", form, "РАСЧЕТ", ui::Rect{8, 400, 200, 56}),
                       ui::Look{.fontColour = ui::Rgb{128, 0, 0},
                                .family = ui::FontFamily::Serif,
                                .fontPx = 24,
                                .bold = true})),
-      BitBtn2(looking(form.add<ui::Button>("BitBtn2", form, "Сброс", ui::Rect{8, 464, 192, 44}),
+      BitBtn2(looking(form.add<ui::Button>("BitBtn2", form, "Сброс", ui::Rect{8, 464, 200, 44}),
                       ui::Look{.fontColour = ui::Rgb{0, 128, 0}, .bold = true})),
-      Panel1(form.add<ui::Panel>("Panel1", form, "", ui::Rect{208, 64, 568, 448})),
+      Panel1(form.add<ui::Panel>("Panel1", form, "", ui::Rect{212, 64, 568, 448})),
       PopupMenu1(form.add<ui::PopupMenu>("PopupMenu1", form)),
       N1(form.add<ui::MenuItem>("N1", PopupMenu1, "Добавить")),
       groups(form, Panel1, PopupMenu1),

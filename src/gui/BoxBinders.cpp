@@ -1,0 +1,178 @@
+// Labels, boxes, panels and the buttons: what shows a caption and takes a click.
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "gui/BinderKinds.h"
+#include "gui/FormView.h"
+#include "gui/Look.h"
+
+namespace gui {
+
+namespace {
+
+class LabelBinder : public WidgetBinder<QLabel> {
+ public:
+  LabelBinder(ui::Control& c, FormView& v, QWidget* parent)
+      : WidgetBinder(c, v, new QLabel(parent)) {
+    w()->setTextFormat(Qt::PlainText);
+    w()->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    w()->setWordWrap(c.look().wordWrap);
+  }
+
+ protected:
+  void showText() override { w()->setText(toQt(control_.text())); }
+};
+
+// The popup menu of a box or a panel on a right click: the control's own, or that of
+// the nearest container that carries one, as a right click on a caption inside a group
+// box opens the group box's menu.
+class PopupHost {
+ public:
+  static void attach(QWidget* widget, QObject* context, ui::Control& control, FormView& view) {
+    widget->setContextMenuPolicy(Qt::CustomContextMenu);
+    QObject::connect(widget, &QWidget::customContextMenuRequested, context,
+                     [widget, &control, &view](const QPoint& pos) {
+                       open(widget, control, view, widget->mapToGlobal(pos));
+                     });
+  }
+
+ private:
+  static void open(QWidget* widget, ui::Control& control, FormView& view, const QPoint& at) {
+    ui::Control* host = &control;
+    while (host != nullptr && host->popupMenu() == nullptr) host = host->parent();
+    if (host == nullptr) return;
+    auto* menu = new QMenu(widget);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    for (ui::MenuItem* item : host->popupMenu()->items()) {
+      if (!item->visible()) continue;
+      QAction* action = menu->addAction(literalCaption(item->text()));
+      action->setEnabled(item->enabled());
+      const std::string text = item->text();
+      QObject::connect(action, &QAction::triggered, menu, [&view, host, text] {
+        view.perform(ui::Action{.kind = ui::ActionKind::Popup, .target = host, .text = text});
+      });
+    }
+    menu->popup(at);
+  }
+};
+
+class GroupBoxBinder : public WidgetBinder<QGroupBox> {
+ public:
+  GroupBoxBinder(ui::Control& c, FormView& v, QWidget* parent)
+      : WidgetBinder(c, v, new QGroupBox(parent)) {
+    PopupHost::attach(w(), context(), c, v);
+  }
+
+ protected:
+  void showText() override { w()->setTitle(literalCaption(control_.text())); }
+};
+
+// A panel without bevel; a caption, if it has one, stands in its middle.
+class PanelWidget : public QFrame {
+ public:
+  explicit PanelWidget(QWidget* parent) : QFrame(parent) { setFrameShape(QFrame::NoFrame); }
+  QString caption;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override {
+    QFrame::paintEvent(event);
+    if (caption.isEmpty()) return;
+    QPainter painter(this);
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.drawText(rect(), Qt::AlignCenter | Qt::TextWordWrap, caption);
+  }
+};
+
+class PanelBinder : public WidgetBinder<PanelWidget> {
+ public:
+  PanelBinder(ui::Control& c, FormView& v, QWidget* parent)
+      : WidgetBinder(c, v, new PanelWidget(parent)) {
+    PopupHost::attach(w(), context(), c, v);
+  }
+
+ protected:
+  void showText() override {
+    w()->caption = toQt(control_.text());
+    w()->update();
+  }
+};
+
+class ButtonBinder : public WidgetBinder<QPushButton> {
+ public:
+  ButtonBinder(ui::Button& c, FormView& v, QWidget* parent)
+      : WidgetBinder(c, v, new QPushButton(parent)), button_(c) {
+    // A focused button leaves Enter to its window, which presses its default button.
+    w()->setAutoDefault(false);
+    QObject::connect(w(), &QPushButton::clicked, context(),
+                     [this] { perform(ui::Action{.kind = ui::ActionKind::Click}); });
+  }
+
+ protected:
+  void showText() override { w()->setText(literalCaption(control_.text())); }
+  void showState() override { w()->setDefault(button_.isDefault()); }
+
+ private:
+  ui::Button& button_;
+};
+
+// A check box or radio button that takes a click anywhere in its place, not only on its
+// mark and caption.
+template <class Base>
+class WholeButton : public Base {
+ public:
+  using Base::Base;
+
+ protected:
+  bool hitButton(const QPoint& pos) const override { return this->rect().contains(pos); }
+};
+
+// Check boxes and radio buttons: the state is the control's; the button's own toggling
+// on a click is undone at once if the application refuses the click.
+template <class Control, class Button>
+class ToggleBinder : public WidgetBinder<Button> {
+ public:
+  ToggleBinder(Control& c, FormView& v, QWidget* parent)
+      : WidgetBinder<Button>(c, v, new Button(parent)), toggle_(c) {
+    this->w()->setAutoExclusive(false);  // the control unchecks its siblings itself
+    QObject::connect(this->w(), &Button::clicked, this->context(),
+                     [this] { this->perform(ui::Action{.kind = ui::ActionKind::Click}); });
+  }
+
+ protected:
+  void showText() override { this->w()->setText(literalCaption(toggle_.text())); }
+  void showState() override {
+    const QSignalBlocker quiet(this->w());
+    this->w()->setChecked(toggle_.checked());
+  }
+
+ private:
+  Control& toggle_;
+};
+
+}  // namespace
+
+std::unique_ptr<Binder> makeLabelBinder(ui::Control& c, FormView& v, QWidget* parent) {
+  return std::make_unique<LabelBinder>(c, v, parent);
+}
+std::unique_ptr<Binder> makeGroupBoxBinder(ui::Control& c, FormView& v, QWidget* parent) {
+  return std::make_unique<GroupBoxBinder>(c, v, parent);
+}
+std::unique_ptr<Binder> makePanelBinder(ui::Control& c, FormView& v, QWidget* parent) {
+  return std::make_unique<PanelBinder>(c, v, parent);
+}
+std::unique_ptr<Binder> makeButtonBinder(ui::Button& c, FormView& v, QWidget* parent) {
+  return std::make_unique<ButtonBinder>(c, v, parent);
+}
+std::unique_ptr<Binder> makeCheckBoxBinder(ui::CheckBox& c, FormView& v, QWidget* parent) {
+  return std::make_unique<ToggleBinder<ui::CheckBox, WholeButton<QCheckBox>>>(c, v, parent);
+}
+std::unique_ptr<Binder> makeRadioButtonBinder(ui::RadioButton& c, FormView& v, QWidget* parent) {
+  return std::make_unique<ToggleBinder<ui::RadioButton, WholeButton<QRadioButton>>>(c, v, parent);
+}
+
+}  // namespace gui

@@ -1,0 +1,67 @@
+#include "gui/Desktop.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QMessageBox>
+
+#include "gui/Look.h"
+
+namespace gui {
+
+QString messageText(const std::string& text) {
+  QString shown = toQt(text);
+  shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  return shown;
+}
+
+void Modals::showMessage(const std::string& text) {
+  QWidget* over = nullptr;
+  if (app_ != nullptr && app_->activeForm() != nullptr) {
+    FormView* view = findView(*app_->activeForm());
+    if (view != nullptr && view->isVisible()) over = view;
+  }
+  QMessageBox box(QMessageBox::Critical, toQt(app_ != nullptr ? app_->title() : std::string()),
+                  messageText(text), QMessageBox::Ok, over);
+  box.setTextFormat(Qt::PlainText);
+  box.setWindowModality(Qt::ApplicationModal);
+  box.exec();
+}
+
+void Modals::runModal(ui::Form& dialog) {
+  // The view showed the dialog modally when the application showed it.
+  if (findView(dialog) == nullptr) return;
+  QEventLoop loop;
+  auto done = [&dialog] {
+    return dialog.modalResult() != ui::ModalResult::None || !dialog.shown();
+  };
+  const int watch = dialog.observe([&](const ui::Change& change) {
+    if (&change.control == &dialog && done()) loop.quit();
+  });
+  if (!done()) loop.exec(QEventLoop::DialogExec);
+  dialog.unobserve(watch);
+}
+
+Desktop::Desktop(ui::Application& app) : app_(app) {
+  for (ui::Form* form : app.forms()) views_.push_back(std::make_unique<FormView>(app, *form));
+  if (ui::Form* main = app.mainForm()) {
+    mainObserver_ = main->observe([main](const ui::Change& change) {
+      if (&change.control == main && change.prop == ui::Prop::Shown && !main->shown()) {
+        QCoreApplication::quit();
+      }
+    });
+  }
+}
+
+Desktop::~Desktop() {
+  if (ui::Form* main = app_.mainForm()) main->unobserve(mainObserver_);
+}
+
+FormView* Desktop::view(const ui::Form& form) const {
+  for (const auto& view : views_) {
+    if (&view->form() == &form) return view.get();
+  }
+  return nullptr;
+}
+
+}  // namespace gui

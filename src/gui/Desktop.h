@@ -1,0 +1,50 @@
+#pragma once
+// The desktop side of the application object: the error box, the modal dialog loop and
+// a window for every form.
+
+#include <memory>
+#include <vector>
+
+#include "gui/FormView.h"
+#include "ui/Application.h"
+
+namespace gui {
+
+// The error box and the modal dialog loop. They exist before the application object
+// (which is made with them) and learn of it by attach.
+class Modals : public ui::MessageService, public ui::DialogService {
+ public:
+  // The application whose title the boxes carry and whose active window they cover.
+  void attach(const ui::Application& app) { app_ = &app; }
+
+  // A modal box with the error icon and one "OK"; a carriage return breaks the line.
+  void showMessage(const std::string& text) override;
+  // Runs until the dialog's modal result is set or the dialog is hidden (its close box
+  // sets the result through the application).
+  void runModal(ui::Form& dialog) override;
+
+ private:
+  const ui::Application* app_ = nullptr;
+};
+
+// The text of an error box as Qt breaks its lines.
+QString messageText(const std::string& text);
+
+// A window for every form of the application, kept to the end; hiding the main window
+// ends the program.
+class Desktop {
+ public:
+  explicit Desktop(ui::Application& app);
+  ~Desktop();
+  Desktop(const Desktop&) = delete;
+  Desktop& operator=(const Desktop&) = delete;
+
+  FormView* view(const ui::Form& form) const;
+
+ private:
+  ui::Application& app_;
+  std::vector<std::unique_ptr<FormView>> views_;
+  int mainObserver_ = 0;
+};
+
+}  // namespace gui

@@ -1,0 +1,79 @@
+// Editable table grids without headers.
+#include <QHeaderView>
+#include <QTableWidget>
+
+#include "gui/BinderKinds.h"
+#include "gui/FormView.h"
+#include "gui/Look.h"
+
+namespace gui {
+
+namespace {
+
+// Rows as high as an edit, so a cell holds the window font.
+constexpr int kRowHeight = 24;
+
+class GridBinder : public WidgetBinder<QTableWidget> {
+ public:
+  GridBinder(ui::StringGrid& c, FormView& v, QWidget* parent)
+      : WidgetBinder(c, v, new QTableWidget(parent)), grid_(c) {
+    w()->horizontalHeader()->hide();
+    w()->verticalHeader()->hide();
+    w()->verticalHeader()->setMinimumSectionSize(1);
+    w()->verticalHeader()->setDefaultSectionSize(kRowHeight);
+    w()->setSelectionMode(QAbstractItemView::SingleSelection);
+    w()->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                         QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked);
+    // Every change that code makes is applied with the grid's signals blocked, so a
+    // cellChanged that arrives is the user's edit.
+    QObject::connect(w(), &QTableWidget::cellChanged, context(), [this](int row, int col) {
+      const QTableWidgetItem* item = w()->item(row, col);
+      perform(ui::Action{.kind = ui::ActionKind::Cell,
+                         .col = col,
+                         .row = row,
+                         .text = fromQt(item != nullptr ? item->text() : QString())});
+    });
+  }
+
+ protected:
+  void showState() override {
+    const QSignalBlocker quiet(w());
+    if (w()->columnCount() != grid_.colCount()) w()->setColumnCount(grid_.colCount());
+    if (w()->rowCount() != grid_.rowCount()) w()->setRowCount(grid_.rowCount());
+    const auto& widths = grid_.colWidths();
+    for (int col = 0; col < grid_.colCount(); ++col) {
+      if (col < static_cast<int>(widths.size())) w()->setColumnWidth(col, widths[col]);
+      for (int row = 0; row < grid_.rowCount(); ++row) showCell(col, row);
+    }
+  }
+  void showChange(const ui::Change& change) override {
+    if (change.prop == ui::Prop::Cell && change.index >= 0 && change.index < w()->columnCount() &&
+        change.row >= 0 && change.row < w()->rowCount()) {
+      const QSignalBlocker quiet(w());
+      showCell(change.index, change.row);
+      return;
+    }
+    showState();
+  }
+
+ private:
+  void showCell(int col, int row) {
+    const QString text = toQt(grid_.cell(col, row));
+    QTableWidgetItem* item = w()->item(row, col);
+    if (item == nullptr) {
+      w()->setItem(row, col, new QTableWidgetItem(text));
+    } else if (item->text() != text) {
+      item->setText(text);
+    }
+  }
+
+  ui::StringGrid& grid_;
+};
+
+}  // namespace
+
+std::unique_ptr<Binder> makeGridBinder(ui::StringGrid& c, FormView& v, QWidget* parent) {
+  return std::make_unique<GridBinder>(c, v, parent);
+}
+
+}  // namespace gui

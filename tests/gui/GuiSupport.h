@@ -1,0 +1,76 @@
+#pragma once
+// What the desktop tests share: a watch over the boxes and dialogs that open, and the
+// gestures of a user on real widgets.
+
+#include <QMessageBox>
+#include <QTimer>
+#include <QWidget>
+#include <deque>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "gui/FormView.h"
+
+namespace gui_test {
+
+// Watches, while any event loop runs, for message boxes and modal windows. Each box is
+// recorded and answered with "OK"; each modal window is answered by the next expected
+// answer, or recorded as unexpected and closed, so that no test hangs.
+class DialogWatch {
+ public:
+  DialogWatch();
+  ~DialogWatch();
+
+  struct Box {
+    std::string text;
+    QMessageBox::Icon icon;
+    int buttons;
+    std::string okText;
+  };
+  const std::vector<Box>& boxes() const { return boxes_; }
+  std::vector<std::string> texts() const;
+  const std::vector<std::string>& unexpected() const { return unexpected_; }
+
+  // The next modal window that opens is answered by this.
+  void expectDialog(std::function<void(gui::FormView&)> answer) {
+    answers_.push_back(std::move(answer));
+  }
+  std::size_t pendingAnswers() const { return answers_.size(); }
+
+ private:
+  void look();
+
+  QTimer timer_;
+  std::vector<Box> boxes_;
+  std::vector<std::string> unexpected_;
+  std::deque<std::function<void(gui::FormView&)>> answers_;
+  bool answering_ = false;
+};
+
+// Shows nothing that is not on screen: waits until the view's window is exposed.
+void waitShown(QWidget& window);
+// Lets queued events (activation, paint) run.
+void settle();
+
+// User gestures.
+void click(QWidget* widget);
+void rightClick(QWidget* widget, QPoint at = QPoint(4, 4));
+void clickListItem(QWidget* list, int row);
+void clickTab(QWidget* tabWidget, int index);
+// Picks an item of a closed combo box with the keys, as a user does.
+void pickWithKeys(QWidget* combo, int index);
+// Key strokes, one per character, Cyrillic letters included.
+void typeKeys(QWidget* widget, const QString& text);
+// Replaces the text of a line edit by typing.
+void typeInto(QWidget* edit, const QString& text);
+// Types into a grid cell and presses Enter.
+void typeIntoCell(QWidget* grid, int row, int col, const QString& text);
+// Triggers the item of the popup menu that is open.
+bool chooseFromPopup(const QString& text);
+
+// Where grabbed pictures go: ECOFEE_GRAB_DIR, else the build folder's.
+std::filesystem::path grabFolder();
+
+}  // namespace gui_test

@@ -1,0 +1,88 @@
+// Every window and every source group as the user sees it: nothing covered or cut, in
+// the installed fonts; each is grabbed to a picture under the build folder.
+#include <QPixmap>
+
+#include "LayoutAudit.h"
+#include "ProgramFixture.h"
+#include "app/SourceTable.h"
+
+namespace gui_test {
+namespace {
+
+// One state of a window to look at, and the part of it that the scene is about.
+struct Shown {
+  gui::FormView* view;
+  const ui::Control* part = nullptr;  // null: the whole window
+};
+
+struct Scene {
+  std::string name;
+  std::function<Shown(app::Program&, gui::Desktop&)> show;
+};
+
+void PrintTo(const Scene& scene, std::ostream* out) {
+  *out << scene.name;
+}
+
+class LayoutTest : public ProgramFixture, public ::testing::WithParamInterface<Scene> {};
+
+TEST_P(LayoutTest, NothingIsCoveredOrCut) {
+  const Shown shown = GetParam().show(*program, *desktop);
+  gui::FormView* view = shown.view;
+  ASSERT_NE(view, nullptr);
+  waitShown(*view);
+  const QPixmap picture = view->grab();
+  const std::filesystem::path file = grabFolder() / (GetParam().name + ".png");
+  EXPECT_TRUE(picture.save(QString::fromStdString(file.string())));
+  std::string faults;
+  for (const std::string& fault : auditLayout(*view, shown.part)) faults += "\n  " + fault;
+  EXPECT_TRUE(faults.empty()) << "on " << file.string() << ":" << faults;
+}
+
+std::vector<Scene> scenes() {
+  std::vector<Scene> all;
+  all.push_back(
+      {"Form1", [](app::Program& p, gui::Desktop& d) { return Shown{d.view(p.form1.form)}; }});
+  // Each source group on its own, switched on and with its log shown, as after an entry.
+  for (const app::SourceRow& row : app::kSources) {
+    all.push_back(
+        {"Form1." + std::string(row.className), [id = row.id](app::Program& p, gui::Desktop& d) {
+           auto& groups = p.form1.groups;
+           p.form1.GroupBoxFalse();
+           ui::GroupBox& box = app::groupBoxOf(groups, id);
+           box.setVisible(true);
+           app::switchOf(groups, id).setChecked(true);
+           for (ui::Control* c : box.children()) {
+             if (c->kind() == ui::Kind::Memo) c->setVisible(true);
+           }
+           return Shown{d.view(p.form1.form), &box};
+         }});
+  }
+  for (int tab = 0; tab < 4; ++tab) {
+    all.push_back({"Form4.Tab" + std::to_string(tab + 1), [tab](app::Program& p, gui::Desktop& d) {
+                     p.form4.PageControl1.setActivePageIndex(tab);
+                     p.form4.Label13.setVisible(true);
+                     p.form4.Memo1.setVisible(true);
+                     gui::FormView* view = d.view(p.form4.form);
+                     view->show();  // a picture only: the window is not activated
+                     return Shown{view};
+                   }});
+  }
+  all.push_back({"TSave", [](app::Program& p, gui::Desktop& d) {
+                   gui::FormView* view = d.view(p.tsave.form);
+                   view->show();
+                   return Shown{view};
+                 }});
+  return all;
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, LayoutTest, ::testing::ValuesIn(scenes()), [](const auto& info) {
+  std::string name = info.param.name;
+  for (char& ch : name) {
+    if (ch == '.') ch = '_';
+  }
+  return name;
+});
+
+}  // namespace
+}  // namespace gui_test

@@ -1,0 +1,153 @@
+// The main window of the program as the user sees it and works in it.
+#include <QCheckBox>
+#include <QFontInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include "ProgramFixture.h"
+#include "core/Messages.h"
+
+namespace gui_test {
+namespace {
+
+using MainWindowTest = ProgramFixture;
+
+QColor rgb(int r, int g, int b) {
+  return QColor(r, g, b);
+}
+
+TEST_F(MainWindowTest, LooksAsDesigned) {
+  EXPECT_EQ(main->windowTitle(), "ООО \"Зотрил\" --- расчет платы");
+  EXPECT_EQ(main->size(), QSize(784, 520));
+  EXPECT_EQ(main->minimumSize(), main->maximumSize());
+  EXPECT_EQ(main->palette().color(QPalette::Window), rgb(192, 220, 192));
+  EXPECT_EQ(at("GroupBox5")->palette().color(QPalette::Window), rgb(166, 202, 240));
+  EXPECT_TRUE(at("GroupBox5")->autoFillBackground());
+  auto* purpose = qobject_cast<QLabel*>(at("Label66"));
+  EXPECT_TRUE(purpose->wordWrap());
+  EXPECT_TRUE(purpose->text().startsWith("Программа для рассчета"));
+
+  const QWidget* run = at("BitBtn1");
+  EXPECT_EQ(QFontInfo(run->font()).family(), "Liberation Serif");
+  EXPECT_EQ(run->font().pixelSize(), 24);
+  EXPECT_TRUE(run->font().bold());
+  EXPECT_EQ(run->palette().color(QPalette::Active, QPalette::ButtonText), rgb(128, 0, 0));
+  const QWidget* reset = at("BitBtn2");
+  EXPECT_TRUE(reset->font().bold());
+  EXPECT_EQ(reset->palette().color(QPalette::Active, QPalette::ButtonText), rgb(0, 128, 0));
+  EXPECT_FALSE(reset->isEnabled());
+  // The window font is the installed sans-serif, with Cyrillic glyphs.
+  EXPECT_EQ(QFontInfo(at("ListBox1")->font()).family(), "DejaVu Sans");
+  EXPECT_EQ(QFontInfo(at("ListBox1")->font()).pixelSize(), 16);
+  EXPECT_TRUE(QFontMetrics(run->font()).inFontUcs4(U'Р'));
+  EXPECT_TRUE(QFontMetrics(at("ListBox1")->font()).inFontUcs4(U'Ж'));
+
+  EXPECT_TRUE(at("ListBox1")->isVisible());
+  EXPECT_FALSE(at("ListBox2")->isVisible());
+  EXPECT_EQ(qobject_cast<QComboBox*>(at("ComboBox10"))->currentText(), "Воздух");
+}
+
+// The group boxes of Panel1 that the user sees.
+std::vector<std::string> shownGroups(const gui::FormView& view, const ui::Control& panel) {
+  std::vector<std::string> shown;
+  for (const ui::Control* c : panel.children()) {
+    if (view.widgetOf(*c)->isVisible()) shown.push_back(c->name());
+  }
+  return shown;
+}
+
+TEST_F(MainWindowTest, TheMediumAndTheSourceShowOneGroupAtATime) {
+  const ui::Control& panel = program->form1.Panel1;
+  using Names = std::vector<std::string>;
+  EXPECT_EQ(shownGroups(*main, panel), Names{});
+  choose("ListBox1", "Отопление");
+  EXPECT_EQ(shownGroups(*main, panel), Names{"GroupBox2"});
+  choose("ListBox1", "Хлеб");
+  EXPECT_EQ(shownGroups(*main, panel), Names{"GroupBox1"});
+  choose("ComboBox10", "Отходы");
+  EXPECT_FALSE(at("ListBox1")->isVisible());
+  EXPECT_TRUE(at("ListBox2")->isVisible());
+  choose("ListBox2", "Отопление");
+  EXPECT_EQ(shownGroups(*main, panel), Names{"GroupBox20"});
+  choose("ComboBox10", "Передвижные источники");
+  EXPECT_FALSE(at("ListBox2")->isVisible());
+  EXPECT_EQ(shownGroups(*main, panel), Names{"GroupBox22"});
+  choose("ComboBox10", "Воздух");
+  EXPECT_EQ(shownGroups(*main, panel), Names{"GroupBox1"});  // the choice kept in ListBox1
+}
+
+TEST_F(MainWindowTest, ResetFollowsTheSwitches) {
+  choose("ListBox1", "Отопление");
+  click(at("CheckBox6"));
+  EXPECT_TRUE(program->form1.groups.toplivo.CheckBox6.checked());
+  EXPECT_TRUE(at("BitBtn2")->isEnabled());
+  click(at("BitBtn2"));
+  EXPECT_FALSE(qobject_cast<QCheckBox*>(at("CheckBox6"))->isChecked());
+  EXPECT_FALSE(at("BitBtn2")->isEnabled());
+  EXPECT_EQ(program->form1.SwitchedOnCount(), 0);
+}
+
+// A heating entry as the user makes it: the group switched on, the boiler and fuel
+// picked, the amount typed, "Добавить" from the group's popup menu.
+class HeatingEntry : public MainWindowTest {
+ protected:
+  void enter(const QString& amount) {
+    choose("ListBox1", "Отопление");
+    click(at("CheckBox6"));
+    choose("ComboBox1", "ВОДОГРЕЙНЫЙ");
+    choose("ComboBox5", "УГОЛЬ");
+    EXPECT_TRUE(at("Edit2")->isEnabled());
+    typeInto(at("Edit2"), amount);
+    rightClick(at("GroupBox2"));
+    EXPECT_TRUE(chooseFromPopup("Добавить"));
+  }
+  QString log() const { return main->find<QPlainTextEdit>("Memo5")->toPlainText(); }
+};
+
+TEST_F(HeatingEntry, IsLoggedAndCountedByTheRun) {
+  enter("100");
+  EXPECT_TRUE(at("Memo5")->isVisible());
+  EXPECT_EQ(
+      log().split('\n').mid(0, 3),
+      QStringList({"Добавленно:", "==============1==============", "Тип котла: ВОДОГРЕЙНЫЙ"}));
+  EXPECT_TRUE(log().contains("Количество: 100 "));
+  click(at("BitBtn1"));
+  settle();
+  EXPECT_GT(program->totals.Main[0], 0.0);
+  EXPECT_TRUE(payment->isVisible());
+  EXPECT_EQ(program->app.activeForm(), &program->form4.form);
+}
+
+TEST_F(HeatingEntry, ABadNumberGivesTheErrorBoxAndAddsNothing) {
+  enter("сто");
+  expectedBoxes = {core::messages::notANumber("сто")};
+  EXPECT_EQ(watch.texts(), expectedBoxes);
+  EXPECT_FALSE(at("Memo5")->isVisible());
+  EXPECT_EQ(log(), "Добавленно:");
+  EXPECT_EQ(program->form1.modules().toplivo->entries.AddedCount(), 0);
+  EXPECT_EQ(qobject_cast<QLineEdit*>(at("Edit2"))->text(), "сто");  // left for correction
+}
+
+TEST_F(MainWindowTest, ThePaymentWindowEmptiesItsChoicesEachTimeTheUserReturnsToIt) {
+  click(at("BitBtn1"));
+  settle();
+  ASSERT_TRUE(payment->isVisible());
+  auto* resort = payment->find<QCheckBox>("CheckBox8");
+  click(resort);
+  EXPECT_TRUE(program->form4.CheckBox8.checked());
+  main->activateWindow();
+  settle();
+  EXPECT_EQ(program->app.activeForm(), &program->form1.form);
+  EXPECT_TRUE(program->form4.CheckBox8.checked());
+  payment->activateWindow();
+  settle();
+  EXPECT_EQ(program->app.activeForm(), &program->form4.form);
+  EXPECT_FALSE(program->form4.CheckBox8.checked());
+  EXPECT_FALSE(resort->isChecked());
+}
+
+}  // namespace
+}  // namespace gui_test

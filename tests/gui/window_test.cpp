@@ -1,0 +1,159 @@
+// Windows and boxes: the error box, the modal dialog loop, the frames, and window
+// activation by the user against activation by the application object.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QWindow>
+
+#include "Probe.h"
+
+namespace gui_test {
+namespace {
+
+class WindowTest : public ::testing::Test {
+ protected:
+  Probe p;
+  DialogWatch watch;
+  std::unique_ptr<gui::Desktop> desktop;
+  gui::FormView* main = nullptr;
+  gui::FormView* other = nullptr;
+  gui::FormView* dialog = nullptr;
+  std::vector<std::string> expectedBoxes;  // any other error box fails the test
+
+  void SetUp() override {
+    p.app.show(p.form);
+    desktop = std::make_unique<gui::Desktop>(p.app);
+    main = desktop->view(p.form);
+    other = desktop->view(p.other);
+    dialog = desktop->view(p.dialog);
+    waitShown(*main);
+  }
+  void TearDown() override {
+    EXPECT_EQ(watch.texts(), expectedBoxes);
+    EXPECT_TRUE(watch.unexpected().empty()) << watch.unexpected().front();
+    EXPECT_EQ(watch.pendingAnswers(), 0u);
+  }
+
+  void showOther() {
+    p.app.show(p.other);
+    waitShown(*other);
+  }
+  // The user brings a window to the front.
+  void userActivates(gui::FormView* view) {
+    view->activateWindow();
+    settle();
+  }
+};
+
+TEST_F(WindowTest, AnErrorBoxHasTheErrorIconOneOkAndBreaksTheLineAtCarriageReturn) {
+  showOther();
+  click(other->widgetOf("Button1"));
+  settle();
+  expectedBoxes = {"Невозможно создать файл!\nотчеты/Расчет платы.html"};
+  ASSERT_EQ(watch.boxes().size(), 1u);
+  const DialogWatch::Box& box = watch.boxes().front();
+  EXPECT_EQ(box.icon, QMessageBox::Critical);
+  EXPECT_EQ(box.buttons, 1);
+  EXPECT_EQ(box.okText, "OK");
+}
+
+TEST_F(WindowTest, TheModalDialogEndsWithItsResult) {
+  bool seen = false;
+  watch.expectDialog([&](gui::FormView& shown) {
+    seen = true;
+    EXPECT_EQ(&shown.form(), &p.dialog);
+    EXPECT_EQ(shown.windowModality(), Qt::ApplicationModal);
+    EXPECT_EQ(shown.windowTitle(), "Сохранение отчетов...");
+    // A dialog frame: the close box only, at a fixed size.
+    const Qt::WindowFlags flags = shown.windowFlags();
+    EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
+    EXPECT_FALSE(flags.testFlag(Qt::WindowMinimizeButtonHint));
+    EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_EQ(shown.minimumSize(), shown.maximumSize());
+    ASSERT_NE(shown.windowHandle(), nullptr);
+    EXPECT_EQ(shown.windowHandle()->transientParent(), main->windowHandle());
+    click(shown.widgetOf("OKBtn"));
+  });
+  click(main->widgetOf("Button2"));
+  EXPECT_TRUE(seen);
+  EXPECT_EQ(p.result, ui::ModalResult::Ok);
+  EXPECT_FALSE(p.dialog.shown());
+  EXPECT_FALSE(dialog->isVisible());
+  EXPECT_EQ(p.app.activeForm(), &p.form);
+}
+
+TEST_F(WindowTest, EnterPressesTheDefaultButtonOfTheDialog) {
+  watch.expectDialog([](gui::FormView& shown) {
+    EXPECT_TRUE(shown.find<QPushButton>("OKBtn")->isDefault());
+    QTest::keyClick(&shown, Qt::Key_Return);
+  });
+  click(main->widgetOf("Button2"));
+  EXPECT_EQ(p.result, ui::ModalResult::Ok);
+}
+
+TEST_F(WindowTest, TheCloseBoxOfTheModalDialogCancelsIt) {
+  watch.expectDialog([](gui::FormView& shown) { shown.close(); });
+  click(main->widgetOf("Button2"));
+  EXPECT_EQ(p.result, ui::ModalResult::Cancel);
+  EXPECT_FALSE(dialog->isVisible());
+}
+
+TEST_F(WindowTest, TheApplicationShowingAWindowRaisesIt) {
+  showOther();
+  EXPECT_EQ(p.app.activeForm(), &p.other);
+  EXPECT_EQ(QApplication::activeWindow(), other);
+  EXPECT_EQ(p.otherActivations, 1);
+  p.app.hide(p.other);
+  settle();
+  EXPECT_FALSE(other->isVisible());
+  EXPECT_EQ(QApplication::activeWindow(), main);
+}
+
+TEST_F(WindowTest, TheUserSwitchingWindowsRunsTheActivationOnceEachTime) {
+  showOther();
+  userActivates(main);
+  EXPECT_EQ(p.app.activeForm(), &p.form);
+  userActivates(other);
+  EXPECT_EQ(p.app.activeForm(), &p.other);
+  EXPECT_EQ(p.otherActivations, 2);
+  userActivates(other);
+  EXPECT_EQ(p.otherActivations, 2);
+}
+
+TEST_F(WindowTest, ABoxOrADialogClosingOverAWindowRunsNoActivation) {
+  showOther();
+  click(other->widgetOf("Button1"));
+  settle();
+  expectedBoxes = {"Невозможно создать файл!\nотчеты/Расчет платы.html"};
+  EXPECT_EQ(watch.texts(), expectedBoxes);
+  watch.expectDialog([](gui::FormView& shown) { click(shown.widgetOf("OKBtn")); });
+  click(other->widgetOf("Button2"));
+  settle();
+  EXPECT_EQ(p.app.activeForm(), &p.other);
+  EXPECT_EQ(p.otherActivations, 1);
+}
+
+TEST_F(WindowTest, TheCloseBoxOfAWindowHidesItThroughTheApplication) {
+  showOther();
+  other->close();
+  settle();
+  EXPECT_FALSE(p.other.shown());
+  EXPECT_FALSE(other->isVisible());
+  EXPECT_EQ(p.app.activeForm(), &p.form);
+}
+
+TEST_F(WindowTest, TheMainWindowHasAFixedFrameWithMinimizeAndItsTitle) {
+  const Qt::WindowFlags flags = main->windowFlags();
+  EXPECT_TRUE(flags.testFlag(Qt::WindowMinimizeButtonHint));
+  EXPECT_TRUE(flags.testFlag(Qt::WindowSystemMenuHint));
+  EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
+  EXPECT_EQ(main->size(), QSize(640, 400));
+  EXPECT_EQ(main->minimumSize(), main->maximumSize());
+  EXPECT_EQ(main->windowTitle(), "Проба");
+}
+
+}  // namespace
+}  // namespace gui_test
