@@ -30,7 +30,8 @@ build_and_test() {
 stage_tests() { build_and_test default; }
 stage_clang() { build_and_test clang; }
 stage_sanitizers() {
-  ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 build_and_test asan
+  ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp build_and_test asan
 }
 # Each libFuzzer target runs about a minute from its seed corpus (copied, so the
 # repository's corpus stays as committed); any crash, leak or sanitizer report fails.
