@@ -1,5 +1,8 @@
 #include "payment/Unit6.h"
 
+#include <unistd.h>
+
+#include <cstdlib>
 #include <filesystem>
 
 #include "payment/Drives.h"
@@ -23,14 +26,16 @@ std::string listed(std::string folder) {
 
 }  // namespace
 
-TTSave::TTSave(ui::Application& app, std::string programFile, std::vector<std::string> drives)
+TTSave::TTSave(ui::Application& app, std::string programFile, std::vector<std::string> drives,
+               Home home)
     : form("TSave", "Сохранение отчетов...", ui::Rect{0, 0, 360, 320}, ui::Frame::Dialog),
       DriveComboBox1(form.add<ui::DriveList>("DriveComboBox1", form, ui::Rect{8, 8, 344, 24})),
       DirectoryListBox1(
           form.add<ui::FolderList>("DirectoryListBox1", form, ui::Rect{8, 40, 344, 224})),
       OKBtn(form.add<ui::Button>("OKBtn", form, "OK", ui::Rect{272, 276, 80, 32})),
       app_(app),
-      programFile_(std::move(programFile)) {
+      programFile_(std::move(programFile)),
+      home_(std::move(home)) {
   DriveComboBox1.setItems(std::move(drives));
   DriveComboBox1.folderList = &DirectoryListBox1;
   OKBtn.setDefault(true);
@@ -39,8 +44,19 @@ TTSave::TTSave(ui::Application& app, std::string programFile, std::vector<std::s
   OKBtn.OnClick = [this] { OKBtnClick(); };
 }
 
+namespace {
+
+TTSave::Home userHome() {
+  const char* home = std::getenv("HOME");
+  return TTSave::Home{home != nullptr ? home : "", [](const std::string& folder) {
+                        return ::access(folder.c_str(), W_OK) == 0;
+                      }};
+}
+
+}  // namespace
+
 TTSave::TTSave(ui::Application& app, std::string programFile)
-    : TTSave(app, std::move(programFile), systemDrives()) {}
+    : TTSave(app, std::move(programFile), systemDrives(), userHome()) {}
 
 void TTSave::show(const std::string& folder) {
   DirectoryListBox1.setFolder(listed(folder));
@@ -52,6 +68,10 @@ void TTSave::FormCreate() {
   show(programFolder_);
   reportFolder_ = programFolder_;
   programFolder_ = withSeparator(programFolder_);
+  // An installed program's folder is not its user's to write: the reports start at home.
+  if (home_.writable && !home_.folder.empty() && !home_.writable(programFolder_)) {
+    reportFolder_ = withSeparator(home_.folder);
+  }
 }
 
 void TTSave::FormActivate() {

@@ -2,6 +2,7 @@
 // The report-folder dialog: it fixes the program's folder at start and asks for the
 // folder that receives the reports. On Linux folders end in "/".
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -11,9 +12,16 @@ namespace payment {
 
 class TTSave {
  public:
+  // Whether the user may write into a folder; home: where reports start otherwise.
+  struct Home {
+    std::string folder;
+    std::function<bool(const std::string&)> writable;
+  };
+
   // programFile: the full path of the program file. drives: what DriveComboBox1 lists.
-  TTSave(ui::Application& app, std::string programFile, std::vector<std::string> drives);
-  // The drives of this system.
+  TTSave(ui::Application& app, std::string programFile, std::vector<std::string> drives,
+         Home home = {});
+  // The drives and the home folder of this system.
   TTSave(ui::Application& app, std::string programFile);
 
   ui::Form form;
@@ -34,6 +42,7 @@ class TTSave {
 
   ui::Application& app_;
   std::string programFile_;
+  Home home_;
   std::string programFolder_;
   std::string reportFolder_;
 };

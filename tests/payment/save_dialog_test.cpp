@@ -55,6 +55,21 @@ TEST_F(SaveDialog, StartsAtTheProgramFolderAndEndsFoldersInASlash) {
   EXPECT_EQ(save.form.frame(), ui::Frame::Dialog);
 }
 
+TEST_F(SaveDialog, AProgramFolderThatCannotBeWrittenStartsTheReportsAtHome) {
+  for (const bool writable : {true, false}) {
+    payment::TTSave save(app, "/opt/ecofee/ecofee", {"/", "/home/user"},
+                         {"/home/user", [&](const std::string& folder) {
+                            EXPECT_EQ(folder, "/opt/ecofee/");
+                            return writable;
+                          }});
+    save.FormCreate();
+    EXPECT_EQ(save.ProgramFolder(), "/opt/ecofee/");
+    EXPECT_EQ(save.ReportFolder(), writable ? "/opt/ecofee/" : "/home/user/");
+    save.FormActivate();
+    EXPECT_EQ(save.DirectoryListBox1.folder(), writable ? "/opt/ecofee" : "/home/user");
+  }
+}
+
 TEST_F(SaveDialog, OkTakesTheHighlightedFolderAndTheNextOpeningStartsThere) {
   payment::TTSave save(app, "/opt/ecofee/ecofee", {"/", "/srv"});
   save.FormCreate();
