@@ -8,6 +8,7 @@ packages=(
   qt6-base-dev libgl-dev
   fonts-dejavu-core fonts-liberation
   xvfb xauth
+  chromium
 )
 
 missing=()

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Sets up and runs every test stage; each stage is bounded in time.
 # Stages: format (clang-format), tidy (clang-tidy), cppcheck, tests (g++), clang (build and tests with clang 14),
-# sanitizers (AddressSanitizer and UndefinedBehaviorSanitizer), fuzz (libFuzzer).
+# browser (the pages in headless Chromium), sanitizers (AddressSanitizer and UndefinedBehaviorSanitizer), fuzz (libFuzzer).
 # Run one stage: scripts/test.sh STAGE...
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -64,11 +64,17 @@ stage_cppcheck() {
     --suppress=missingIncludeSystem --suppress=preprocessorErrorDirective \
     $(git ls-files 'src/*.cpp' 'tools/*.cpp')
 }
+# One page of each kind opened in headless Chromium.
+stage_browser() {
+  cmake --preset default -DBUILD_TESTING=ON >/dev/null
+  cmake --build --preset default -j"$jobs" --target ecofee-script ecofee-data
+  tests/browser/check_pages.sh build/default
+}
 stage_format() {
   git ls-files '*.h' '*.cpp' | xargs clang-format --dry-run --Werror
 }
 
-all=(format tidy cppcheck tests clang sanitizers fuzz)
+all=(format tidy cppcheck tests browser clang sanitizers fuzz)
 selected=("$@")
 [ ${#selected[@]} -eq 0 ] && selected=("${all[@]}")
 for s in "${selected[@]}"; do
@@ -79,6 +85,7 @@ for s in "${selected[@]}"; do
     sanitizers) stage sanitizers 1500 bash -c "jobs=$jobs; $(declare -f build_and_test stage_sanitizers); stage_sanitizers" ;;
     tidy) stage tidy 1200 bash -c "jobs=$jobs; $(declare -f stage_tidy); stage_tidy" ;;
     cppcheck) stage cppcheck 600 bash -c "jobs=$jobs; $(declare -f stage_cppcheck); stage_cppcheck" ;;
+    browser) stage browser 600 bash -c "jobs=$jobs; $(declare -f stage_browser); stage_browser" ;;
     fuzz) stage fuzz 1200 bash -c "jobs=$jobs; $(declare -f stage_fuzz); stage_fuzz" ;;
     *) echo "unknown stage $s (stages: ${all[*]})"; exit 2 ;;
   esac
