@@ -1,5 +1,7 @@
 #include "app/Unit1.h"
 
+#include "core/Number.h"
+
 namespace app {
 
 namespace {
@@ -54,16 +56,17 @@ void start(M& module) {
   module.EnableInputs(false);
 }
 
-// Totals += the module's vectors, cell by cell in the extended type.
+// Totals += the module's vectors, cell by cell in the checked extended type: an overflow
+// is the floating-point error, never an infinity in a total.
 void add(core::SubstanceVector& total, const core::SubstanceVector& a) {
   for (std::size_t i = 0; i < core::SUBSTANCE_COUNT; ++i) {
-    total[i] = static_cast<double>(static_cast<long double>(total[i]) + a[i]);
+    total[i] = (core::Ext(total[i]) + a[i]).toDouble();
   }
 }
 void add(core::SubstanceVector& total, const core::SubstanceVector& a,
          const core::SubstanceVector& b) {
   for (std::size_t i = 0; i < core::SUBSTANCE_COUNT; ++i) {
-    total[i] = static_cast<double>(static_cast<long double>(total[i]) + a[i] + b[i]);
+    total[i] = (core::Ext(total[i]) + a[i] + b[i]).toDouble();
   }
 }
 
@@ -205,9 +208,12 @@ void TForm1::BitBtn1Click() {
   for (const SourceRow& row : kSources) {
     visit(modules_, row.id, [](auto& module) { module.Compute(); });
   }
+  // Summed aside, so that a run stopped by an overflow leaves the totals at zero.
+  core::Totals sums;
   for (const SourceRow& row : kSources) {
-    visit(modules_, row.id, [&](auto& module) { contribute(totals_, module, row.into); });
+    visit(modules_, row.id, [&](auto& module) { contribute(sums, module, row.into); });
   }
+  totals_ = sums;
   if (showPayment_) showPayment_();
 }
 

@@ -21,17 +21,33 @@ void AddedEntries::log(std::initializer_list<std::string> lines) {
   for (const auto& line : lines) log_.add(line);
 }
 
+namespace {
+
+// sum + part, cell by cell in the checked extended type: an overflow stops the entry
+// before anything of it is counted.
+SubstanceVector checkedSum(const SubstanceVector& sum, const SubstanceVector& part) {
+  SubstanceVector result{};
+  for (std::size_t i = 0; i < SUBSTANCE_COUNT; ++i) result[i] = (Ext(sum[i]) + part[i]).toDouble();
+  return result;
+}
+
+}  // namespace
+
 void AddedEntries::add(const SubstanceVector& current, std::initializer_list<std::string> lines) {
+  const SubstanceVector added = checkedSum(Added, current);
   log(lines);
-  addInto(Added, current);
+  Added = added;
 }
 
 void AddedEntries::add(const SubstanceVector& current, const SubstanceVector& half1,
                        const SubstanceVector& half2, std::initializer_list<std::string> lines) {
+  const SubstanceVector added = checkedSum(Added, current);
+  const SubstanceVector added1 = checkedSum(AddedHalf1, half1);
+  const SubstanceVector added2 = checkedSum(AddedHalf2, half2);
   log(lines);
-  addInto(Added, current);
-  addInto(AddedHalf1, half1);
-  addInto(AddedHalf2, half2);
+  Added = added;
+  AddedHalf1 = added1;
+  AddedHalf2 = added2;
 }
 
 void AddedEntries::describe(FieldSink& out) const {

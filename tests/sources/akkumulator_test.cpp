@@ -1,19 +1,17 @@
 // Battery charging: the sulphuric acid mist of lead-acid batteries, entered as a user does.
 #include <gtest/gtest.h>
 
-#include "core/Messages.h"
-#include "support/Harness.h"
+#include "support/Expect.h"
+#include "support/Groups.h"
 
 namespace {
 
 using Lines = std::vector<std::string>;
 
-class Batteries : public ::testing::Test {
+class Batteries : public testing_support::SwitchedOn<app::ModuleId::Akkumulator> {
  protected:
-  void SetUp() override { h.run("select ListBox1 \"Аккумуляторные работы\"\nclick CheckBox14\n"); }
   sources::AkkumulatorControls& g() { return h.form1().groups.akkumulator; }
   sources::TAkkumulator& m() { return *h.form1().modules().akkumulator; }
-  testing_support::Harness h;
 };
 
 struct Charging {
@@ -28,11 +26,7 @@ TEST_P(BatteryAcid, ComesOutOfTheCalculationRun) {
   const Charging& c = GetParam();
   h.run(std::string("select ComboBox17 ") + c.grade + "\ntype Edit18 " + c.charges +
         "\nclick BitBtn1\n");
-  core::SubstanceVector expected{};
-  expected[62] = c.acid;
-  for (std::size_t i = 0; i < expected.size(); ++i) {
-    EXPECT_DOUBLE_EQ(h.totals().Main[i], expected[i]) << "index " << i;
-  }
+  testing_support::expectCells(h.totals().Main, {{62, c.acid}});
 }
 
 INSTANTIATE_TEST_SUITE_P(Grades, BatteryAcid,
@@ -60,7 +54,7 @@ TEST_P(BatteryBadNumber, StopsTheActionAndChangesNothing) {
       "select ComboBox17 6СТ-55\ntype Edit18 100\nadd\nselect ComboBox17 6СТ-60\n"
       "type Edit18 \"10 раз\"\n");
   const std::string out = h.run(std::string(GetParam()) + "\n");
-  EXPECT_EQ(out, "message " + script::quoted(core::messages::notANumber("10 раз")) + "\n");
+  EXPECT_EQ(out, testing_support::conversionError("10 раз"));
   EXPECT_EQ(m().entries.AddedCount(), 1);
   EXPECT_EQ(g().Memo10.lines().size(), 4u);
   EXPECT_DOUBLE_EQ(m().entries.Added[62], 0.00000495);

@@ -2,19 +2,16 @@
 // as a user does.
 #include <gtest/gtest.h>
 
-#include "core/Messages.h"
-#include "support/Harness.h"
+#include "support/Expect.h"
+#include "support/Groups.h"
 
 namespace {
 
 using Lines = std::vector<std::string>;
 using Flags = std::array<bool, 6>;
 
-class MobileSources : public ::testing::Test {
+class MobileSources : public testing_support::SwitchedOn<app::ModuleId::Avto> {
  protected:
-  void SetUp() override {
-    h.run("select ComboBox10 \"Передвижные источники\"\nclick CheckBox22\n");
-  }
   sources::AvtoControls& g() { return h.form1().groups.avto; }
   sources::TAvto& m() { return *h.form1().modules().avto; }
   // One entry of a fuel: chosen, typed, the control box clicked or not, then added.
@@ -22,7 +19,6 @@ class MobileSources : public ::testing::Test {
     h.run("select ComboBox23 \"" + fuel + "\"\ntype Edit31 " + amount + "\n" +
           (control ? "click CheckBox26\n" : "") + "add\n");
   }
-  testing_support::Harness h;
 };
 
 TEST_F(MobileSources, EntriesOfOneFuelAddUpAtItsIndex) {
@@ -116,7 +112,7 @@ TEST_P(MobileSourceBadNumber, StopsTheActionAndChangesNothing) {
   enter("Керосин", "3", false);
   h.run("select ComboBox23 Керосин\ntype Edit31 \"3 т\"\nclick CheckBox26\n");
   const std::string out = h.run(std::string(GetParam()) + "\n");
-  EXPECT_EQ(out, "message " + script::quoted(core::messages::notANumber("3 т")) + "\n");
+  EXPECT_EQ(out, testing_support::conversionError("3 т"));
   EXPECT_EQ(m().entries.AddedCount(), 1);
   EXPECT_EQ(g().Memo15.lines().size(), 5u);
   EXPECT_DOUBLE_EQ(m().FuelAmounts[0], 3);

@@ -1,19 +1,17 @@
 // Filling station: products, tonnes or cubic metres, through the group box.
 #include <gtest/gtest.h>
 
-#include "core/Messages.h"
-#include "support/Harness.h"
+#include "support/Expect.h"
+#include "support/Groups.h"
 
 namespace {
 
 using Lines = std::vector<std::string>;
 
-class FillingStation : public ::testing::Test {
+class FillingStation : public testing_support::SwitchedOn<app::ModuleId::AZS> {
  protected:
-  void SetUp() override { h.run("select ListBox1 АЗС\nclick CheckBox7\n"); }
   sources::AZSControls& g() { return h.form1().groups.azs; }
   sources::TAZS& m() { return *h.form1().modules().azs; }
-  testing_support::Harness h;
 };
 
 struct Product {
@@ -68,7 +66,7 @@ TEST_P(FillingStationBadNumber, StopsTheActionAndChangesNothing) {
       "select ComboBox9 Бензин\ntype Edit10 100\nadd\nselect ComboBox9 Бензин\n"
       "type Edit10 сто\nclick RadioButton2\n");
   const std::string out = h.run(std::string(GetParam()) + "\n");
-  EXPECT_NE(out.find(script::quoted(core::messages::notANumber("сто"))), std::string::npos) << out;
+  EXPECT_EQ(out, testing_support::conversionError("сто"));
   EXPECT_EQ(m().entries.AddedCount(), 1);
   EXPECT_EQ(g().Memo1.lines().size(), 4u);
   EXPECT_EQ(m().entries.Added[34], 0.073);

@@ -1,8 +1,8 @@
 // WoodworkingAir: kinds, machines, hours and gas cleaning through the group box.
 #include <gtest/gtest.h>
 
-#include "core/Messages.h"
-#include "support/Harness.h"
+#include "support/Expect.h"
+#include "support/Groups.h"
 
 namespace {
 
@@ -14,12 +14,10 @@ constexpr const char* kMillingEntry =
     "select ComboBox4 \"Станок фрезерный: ФА-4\"\n"
     "type Edit9 2\ntype Edit6 2000\n";
 
-class WoodworkingAir : public ::testing::Test {
+class WoodworkingAir : public testing_support::SwitchedOn<app::ModuleId::Derevo> {
  protected:
-  void SetUp() override { h.run("select ListBox1 Деревообработка\nclick CheckBox4\n"); }
   sources::DerevoControls& g() { return h.form1().groups.derevo; }
   sources::TDerevo& m() { return *h.form1().modules().derevo; }
-  testing_support::Harness h;
 };
 
 TEST_F(WoodworkingAir, GasCleaningStartsWithTheWorkingHours) {
@@ -103,7 +101,7 @@ TEST_P(WoodworkingAirBadNumber, StopsAddingAndChangesNothing) {
   };
   const std::vector<double> before = fields();
   const std::string out = h.run("add\n");
-  EXPECT_NE(out.find(script::quoted(core::messages::notANumber("x"))), std::string::npos) << out;
+  EXPECT_EQ(out, testing_support::conversionError("x"));
   EXPECT_EQ(m().entries.AddedCount(), 1);
   EXPECT_EQ(g().Memo2.lines().size(), 7u);
   EXPECT_EQ(m().entries.Added[33], 7.04);

@@ -5,41 +5,19 @@
 #include <string>
 #include <vector>
 
-#include "core/Messages.h"
-#include "support/Harness.h"
+#include "support/Expect.h"
+#include "support/Groups.h"
 
 namespace {
 
-struct Cell {
-  std::size_t index;
-  double value;
-};
+using testing_support::Cells;
+using testing_support::conversionError;
+using testing_support::expectCells;
 
-// Exactly these cells are non-zero.
-void expectCells(const core::SubstanceVector& v, const std::vector<Cell>& cells) {
-  core::SubstanceVector expected{};
-  for (const Cell& c : cells) expected[c.index] = c.value;
-  for (std::size_t i = 0; i < v.size(); ++i) EXPECT_DOUBLE_EQ(v[i], expected[i]) << "index " << i;
-}
-
-// What a script prints for the one error box of the conversion error. A line break in
-// the message is compared as its escape, however the runner writes it.
-std::string conversionError(const std::string& text) {
-  return "message " + script::quoted(core::messages::notANumber(text)) + "\n";
-}
-std::string printed(std::string out) {
-  for (auto at = out.find('\r'); at != std::string::npos; at = out.find('\r', at)) {
-    out.replace(at, 1, "\\r");
-  }
-  return out;
-}
-
-class DizelTest : public ::testing::Test {
+class DizelTest : public testing_support::SwitchedOn<app::ModuleId::Dizel> {
  protected:
-  void SetUp() override { h.run("select ListBox1 \"Дизельные установки\"\nclick CheckBox9"); }
   sources::TDizel& dizel() { return *h.form1().modules().dizel; }
   sources::DizelControls& controls() { return h.form1().groups.dizel; }
-  testing_support::Harness h;
 };
 
 struct FuelCase {
@@ -47,7 +25,7 @@ struct FuelCase {
   const char* group;
   const char* state;  // the radio button clicked
   const char* fuel;   // tonnes per year
-  std::vector<Cell> cells;
+  Cells cells;
 };
 void PrintTo(const FuelCase& c, std::ostream* os) {
   *os << c.name;
@@ -136,7 +114,7 @@ TEST_P(DizelBadFuel, StopsAndChangesNothing) {
   const std::string text = GetParam();
   h.run("select ComboBox11 Б\ntype Edit11 \"" + text + "\"");
 
-  EXPECT_EQ(printed(h.run("add")), conversionError(text));
+  EXPECT_EQ(h.run("add"), conversionError(text));
   EXPECT_EQ(dizel().entries.AddedCount(), 1);
   EXPECT_EQ(controls().Memo6.lines(), lines);
   EXPECT_EQ(dizel().entries.Added, added);
@@ -144,7 +122,7 @@ TEST_P(DizelBadFuel, StopsAndChangesNothing) {
   EXPECT_EQ(controls().Edit11.text(), text);
   EXPECT_TRUE(controls().Edit11.enabled());
 
-  EXPECT_EQ(printed(h.run("click BitBtn1")), conversionError(text));
+  EXPECT_EQ(h.run("click BitBtn1"), conversionError(text));
   EXPECT_EQ(h.totals().Main, core::SubstanceVector{});
   EXPECT_FALSE(h.program().form4.form.shown());
 }

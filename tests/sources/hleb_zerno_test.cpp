@@ -1,39 +1,19 @@
 // The bakery and the grain store: one amount each, no added entries, no popup menu.
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <map>
 #include <string>
 
-#include "core/Messages.h"
-#include "support/Harness.h"
+#include "support/Expect.h"
+#include "support/Groups.h"
 
 namespace {
 
-using Cells = std::map<std::size_t, double>;
-
-std::string six(double v) {
-  char buffer[32];
-  std::snprintf(buffer, sizeof buffer, "%.6g", v);
-  return buffer;
-}
-
-void expectOnly(const core::SubstanceVector& v, const Cells& cells) {
-  for (std::size_t i = 0; i < v.size(); ++i) {
-    const auto found = cells.find(i);
-    if (found == cells.end()) {
-      EXPECT_EQ(v[i], 0) << "index " << i;
-    } else {
-      EXPECT_EQ(six(v[i]), six(found->second)) << "index " << i;
-    }
-  }
-}
+using testing_support::Cells;
+using testing_support::expectOnly;
 
 struct Case {
   const char* name;
-  const char* source;  // item of ListBox1
-  const char* group;
-  const char* check;
+  app::ModuleId module;
   const char* edit;
   const char* amount;  // tonnes per year
   Cells cells;
@@ -45,13 +25,13 @@ void PrintTo(const Case& e, std::ostream* os) {
 
 struct SingleEntry : ::testing::TestWithParam<Case> {
   testing_support::Harness h;
-  ui::Control& group = *h.form1().form.find(GetParam().group);
+  ui::Control& group = app::groupBoxOf(h.form1().groups, GetParam().module);
   ui::Control& edit = *h.form1().form.find(GetParam().edit);
+  std::string check() { return app::switchOf(h.form1().groups, GetParam().module).name(); }
 
   void SetUp() override {
-    const Case& e = GetParam();
-    h.run(std::string("select ListBox1 \"") + e.source + "\"\nclick " + e.check + "\ntype " +
-          e.edit + " " + e.amount + "\n");
+    testing_support::switchOn(h, GetParam().module);
+    h.run(std::string("type ") + GetParam().edit + " " + GetParam().amount + "\n");
   }
 };
 
@@ -62,11 +42,11 @@ TEST_P(SingleEntry, Calculated) {
 
 // Switched off, the edit goes back to "0" and nothing is counted, whatever was typed.
 TEST_P(SingleEntry, SwitchedOffCountsNothing) {
-  h.run(std::string("click ") + GetParam().check + "\nclick BitBtn1");
+  h.run("click " + check() + "\nclick BitBtn1");
   EXPECT_EQ(edit.text(), "0");
   EXPECT_FALSE(edit.enabled());
   expectOnly(h.totals().Main, {});
-  h.run(std::string("click ") + GetParam().check);
+  h.run("click " + check());
   EXPECT_EQ(edit.text(), "0");
   EXPECT_TRUE(edit.enabled());
 }
@@ -85,8 +65,7 @@ TEST_P(SingleEntry, NothingToAdd) {
 
 TEST_P(SingleEntry, BadNumberStopsTheRun) {
   h.run(std::string("type ") + GetParam().edit + " много");
-  EXPECT_EQ(h.run("click BitBtn1"),
-            "message " + script::quoted(core::messages::notANumber("много")) + "\n");
+  EXPECT_EQ(h.run("click BitBtn1"), testing_support::conversionError("много"));
   expectOnly(h.totals().Main, {});
   EXPECT_FALSE(h.program().form4.form.shown());
   EXPECT_EQ(edit.text(), "много");
@@ -102,18 +81,10 @@ Cells scaled(Cells cells, double factor) {
 INSTANTIATE_TEST_SUITE_P(
     Sources, SingleEntry,
     ::testing::Values(
-        Case{"Bread", "Хлеб", "GroupBox1", "CheckBox1", "Edit1", "1000", kBread},
-        Case{"BreadNegative", "Хлеб", "GroupBox1", "CheckBox1", "Edit1", "-250",
-             scaled(kBread, -0.25)},
-        Case{
-            "Grain", "Хранение зерна", "GroupBox6", "CheckBox3", "Edit4", "1000", {{31, 0.002002}}},
-        Case{"GrainFraction",
-             "Хранение зерна",
-             "GroupBox6",
-             "CheckBox3",
-             "Edit4",
-             "2,5",
-             {{31, 0.000005005}}}),
+        Case{"Bread", app::ModuleId::Hleb, "Edit1", "1000", kBread},
+        Case{"BreadNegative", app::ModuleId::Hleb, "Edit1", "-250", scaled(kBread, -0.25)},
+        Case{"Grain", app::ModuleId::Zerno, "Edit4", "1000", {{31, 0.002002}}},
+        Case{"GrainFraction", app::ModuleId::Zerno, "Edit4", "2,5", {{31, 0.000005005}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -1,8 +1,8 @@
 // LivestockAir complex: the entry through the group box as a user fills it in.
 #include <gtest/gtest.h>
 
-#include "core/Messages.h"
-#include "support/Harness.h"
+#include "support/Expect.h"
+#include "support/Groups.h"
 
 namespace {
 
@@ -12,14 +12,10 @@ using Lines = std::vector<std::string>;
 constexpr double kCattle100[10] = {0.018711, 0.382725,  0.0212625, 0.025515,     0.0002835,
                                    0.031185, 0.0110565, 0.002835,  0.0000015309, 0.0354375};
 
-class LivestockAir : public ::testing::Test {
+class LivestockAir : public testing_support::SwitchedOn<app::ModuleId::Korovi> {
  protected:
-  void SetUp() override {
-    h.run("select ListBox1 \"Животноводческий комплекс\"\nclick CheckBox2\n");
-  }
   sources::KoroviControls& g() { return h.form1().groups.korovi; }
   sources::TKorovi& m() { return *h.form1().modules().korovi; }
-  testing_support::Harness h;
 };
 
 TEST_F(LivestockAir, EntriesOfOneKindAddUpAsTheirHead) {
@@ -54,8 +50,7 @@ TEST_P(LivestockAirBadNumber, StopsTheActionAndChangesNothing) {
       "select ComboBox2 КРС\ntype Edit3 100\nadd\nselect ComboBox2 МРС\ntype Edit3 \"100 "
       "голов\"\n");
   const std::string out = h.run(std::string(GetParam()) + "\n");
-  EXPECT_NE(out.find(script::quoted(core::messages::notANumber("100 голов"))), std::string::npos)
-      << out;
+  EXPECT_EQ(out, testing_support::conversionError("100 голов"));
   EXPECT_EQ(m().entries.AddedCount(), 1);
   EXPECT_EQ(g().Memo3.lines().size(), 4u);
   EXPECT_EQ(m().entries.Added[22], kCattle100[1]);

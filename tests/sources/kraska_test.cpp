@@ -1,43 +1,22 @@
 // Painting through the user's path: method, kind, brand, mass, "Добавить", "РАСЧЕТ".
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <cstdio>
-#include <map>
 #include <string>
 #include <vector>
 
-#include "core/Messages.h"
 #include "sources/air/UnitKraskaTables.h"
-#include "support/Harness.h"
+#include "support/Expect.h"
+#include "support/Groups.h"
 
 namespace {
 
-using Cells = std::map<std::size_t, double>;
+using testing_support::Cells;
+using testing_support::expectOnly;
 
-std::string six(double v) {
-  char buffer[32];
-  std::snprintf(buffer, sizeof buffer, "%.6g", v);
-  return buffer;
-}
-
-void expectOnly(const core::SubstanceVector& v, const Cells& cells) {
-  for (std::size_t i = 0; i < v.size(); ++i) {
-    const auto found = cells.find(i);
-    if (found == cells.end()) {
-      EXPECT_EQ(v[i], 0) << "index " << i;
-    } else {
-      EXPECT_EQ(six(v[i]), six(found->second)) << "index " << i;
-    }
-  }
-}
-
-struct Painting : ::testing::Test {
-  testing_support::Harness h;
+struct Painting : testing_support::SwitchedOn<app::ModuleId::Kraska> {
   sources::KraskaControls& c = h.form1().groups.kraska;
   sources::TKraska& m = *h.form1().modules().kraska;
 
-  void SetUp() override { h.run("select ListBox1 Лакокраска\nclick CheckBox8\n"); }
   void choose(const std::string& method, const std::string& kind, const std::string& brand) {
     h.run("select ComboBox6 " + method + "\nselect ComboBox7 " + kind + "\nselect ComboBox8 " +
           brand + "\n");
@@ -198,7 +177,7 @@ TEST_F(Painting, BadNumberChangesNothing) {
   const auto lines = c.Memo4.lines();
   choose("ОКУНАНИЕ", "ЛАКИ", "НЦ-218");
   h.run("type Edit5 \"10 кг\"");
-  const std::string error = "message " + script::quoted(core::messages::notANumber("10 кг")) + "\n";
+  const std::string error = testing_support::conversionError("10 кг");
   EXPECT_EQ(h.run("add"), error);
   EXPECT_EQ(m.entries.AddedCount(), 1);
   EXPECT_EQ(m.entries.Added, added);

@@ -1,21 +1,17 @@
 // Bulk building materials: the dust of open stores, entered as a user does.
 #include <gtest/gtest.h>
 
-#include "core/Messages.h"
-#include "support/Harness.h"
+#include "support/Expect.h"
+#include "support/Groups.h"
 
 namespace {
 
 using Lines = std::vector<std::string>;
 
-class BulkMaterials : public ::testing::Test {
+class BulkMaterials : public testing_support::SwitchedOn<app::ModuleId::Material> {
  protected:
-  void SetUp() override {
-    h.run("select ListBox1 \"Неорганизованные источники\"\nclick CheckBox13\n");
-  }
   sources::MaterialControls& g() { return h.form1().groups.material; }
   sources::TMaterial& m() { return *h.form1().modules().material; }
-  testing_support::Harness h;
 };
 
 struct Store {
@@ -31,11 +27,7 @@ TEST_P(BulkMaterialDust, ComesOutOfTheCalculationRun) {
   const Store& s = GetParam();
   h.run(std::string("select ComboBox16 ") + s.material + "\ntype Edit16 " + s.flow +
         "\ntype Edit17 " + s.area + "\nclick BitBtn1\n");
-  core::SubstanceVector expected{};
-  expected[54] = s.dust;
-  for (std::size_t i = 0; i < expected.size(); ++i) {
-    EXPECT_DOUBLE_EQ(h.totals().Main[i], expected[i]) << "index " << i;
-  }
+  testing_support::expectCells(h.totals().Main, {{54, s.dust}});
 }
 
 INSTANTIATE_TEST_SUITE_P(Stores, BulkMaterialDust,
@@ -91,7 +83,7 @@ TEST_P(BulkMaterialBadNumber, StopsTheActionAndChangesNothing) {
   const double added = m().entries.Added[54];
   h.run(std::string("type ") + GetParam().edit + " \"1,5,\"\n");
   const std::string out = h.run(std::string(GetParam().action) + "\n");
-  EXPECT_EQ(out, "message " + script::quoted(core::messages::notANumber("1,5,")) + "\n");
+  EXPECT_EQ(out, testing_support::conversionError("1,5,"));
   EXPECT_EQ(m().entries.AddedCount(), 1);
   EXPECT_EQ(g().Memo9.lines().size(), 5u);
   EXPECT_EQ(m().entries.Added[54], added);

@@ -1,48 +1,22 @@
 // Metal machining through the main window, as a user enters it.
 #include <gtest/gtest.h>
 
-#include <optional>
 #include <ostream>
 #include <string>
-#include <vector>
 
-#include "core/Messages.h"
-#include "support/Harness.h"
+#include "support/Expect.h"
+#include "support/Groups.h"
 
 namespace {
 
-struct Cell {
-  std::size_t index;
-  double value;
-};
+using testing_support::Cells;
+using testing_support::conversionError;
+using testing_support::expectCells;
 
-// Exactly these cells are non-zero.
-void expectCells(const core::SubstanceVector& v, const std::vector<Cell>& cells) {
-  core::SubstanceVector expected{};
-  for (const Cell& c : cells) expected[c.index] = c.value;
-  for (std::size_t i = 0; i < v.size(); ++i) EXPECT_DOUBLE_EQ(v[i], expected[i]) << "index " << i;
-}
-
-// What a script prints for the one error box of the conversion error. A line break in
-// the message is compared as its escape, however the runner writes it.
-std::string conversionError(const std::string& text) {
-  return "message " + script::quoted(core::messages::notANumber(text)) + "\n";
-}
-std::string printed(std::string out) {
-  for (auto at = out.find('\r'); at != std::string::npos; at = out.find('\r', at)) {
-    out.replace(at, 1, "\\r");
-  }
-  return out;
-}
-
-class MetallTest : public ::testing::Test {
+class MetallTest : public testing_support::SwitchedOn<app::ModuleId::Metall> {
  protected:
-  void SetUp() override {
-    h.run("select ListBox1 \"Механ. обработка металлов\"\nclick CheckBox10");
-  }
   sources::TMetall& metall() { return *h.form1().modules().metall; }
   sources::MetallControls& controls() { return h.form1().groups.metall; }
-  testing_support::Harness h;
 };
 
 struct MachineCase {
@@ -51,7 +25,7 @@ struct MachineCase {
   const char* diameter;  // nullptr: a kind without diameters
   const char* hours;
   const char* cleaning;  // percent; nullptr: no gas cleaning
-  std::vector<Cell> cells;
+  Cells cells;
 };
 void PrintTo(const MachineCase& c, std::ostream* os) {
   *os << c.name;
@@ -152,7 +126,7 @@ TEST_F(MetallTest, CleaningDegreeIsParsedWithoutCleaning) {
 
   // Not a number there stops "Добавить" although cleaning is off.
   h.run("click CheckBox11\ntype Edit13 x\nclick CheckBox11");
-  EXPECT_EQ(printed(h.run("add")), conversionError("x"));
+  EXPECT_EQ(h.run("add"), conversionError("x"));
   EXPECT_EQ(metall().entries.AddedCount(), 0);
 }
 
@@ -176,7 +150,7 @@ TEST_P(MetallBadNumber, StopsAndChangesNothing) {
         "click CheckBox11\ntype Edit15 1000\ntype Edit13 50\ntype " + c.edit + " \"" + c.text +
         "\"");
 
-  EXPECT_EQ(printed(h.run("add")), conversionError(c.text));
+  EXPECT_EQ(h.run("add"), conversionError(c.text));
   EXPECT_EQ(metall().entries.AddedCount(), 1);
   EXPECT_EQ(controls().Memo7.lines(), lines);
   EXPECT_EQ(metall().entries.Added, added);
@@ -185,7 +159,7 @@ TEST_P(MetallBadNumber, StopsAndChangesNothing) {
   EXPECT_TRUE(controls().CheckBox11.checked());
   EXPECT_EQ(static_cast<const ui::Edit&>(*h.form1().form.find(c.edit)).text(), c.text);
 
-  EXPECT_EQ(printed(h.run("click BitBtn1")), conversionError(c.text));
+  EXPECT_EQ(h.run("click BitBtn1"), conversionError(c.text));
   EXPECT_EQ(h.totals().Main, core::SubstanceVector{});
   EXPECT_FALSE(h.program().form4.form.shown());
 }

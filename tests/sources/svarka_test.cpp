@@ -3,48 +3,25 @@
 
 #include <ostream>
 #include <string>
-#include <vector>
 
-#include "core/Messages.h"
-#include "support/Harness.h"
+#include "support/Expect.h"
+#include "support/Groups.h"
 
 namespace {
 
-struct Cell {
-  std::size_t index;
-  double value;
-};
-
-// Exactly these cells are non-zero.
-void expectCells(const core::SubstanceVector& v, const std::vector<Cell>& cells) {
-  core::SubstanceVector expected{};
-  for (const Cell& c : cells) expected[c.index] = c.value;
-  for (std::size_t i = 0; i < v.size(); ++i) EXPECT_DOUBLE_EQ(v[i], expected[i]) << "index " << i;
-}
-
-// What a script prints for the one error box of the conversion error. A line break in
-// the message is compared as its escape, however the runner writes it.
-std::string conversionError(const std::string& text) {
-  return "message " + script::quoted(core::messages::notANumber(text)) + "\n";
-}
-std::string printed(std::string out) {
-  for (auto at = out.find('\r'); at != std::string::npos; at = out.find('\r', at)) {
-    out.replace(at, 1, "\\r");
-  }
-  return out;
-}
+using testing_support::Cells;
+using testing_support::conversionError;
+using testing_support::expectCells;
 
 const char* const kCutting = "Резка металов";
 
-class SvarkaTest : public ::testing::Test {
+class SvarkaTest : public testing_support::SwitchedOn<app::ModuleId::Svarka> {
  protected:
-  void SetUp() override { h.run("select ListBox1 Сварка\nclick CheckBox12"); }
   sources::TSvarka& svarka() { return *h.form1().modules().svarka; }
   sources::SvarkaControls& controls() { return h.form1().groups.svarka; }
   void choose(const std::string& kind, const std::string& grade) {
     h.run("select ComboBox14 \"" + kind + "\"\nselect ComboBox15 \"" + grade + "\"");
   }
-  testing_support::Harness h;
 };
 
 struct WeldingCase {
@@ -53,7 +30,7 @@ struct WeldingCase {
   const char* grade;
   const char* amount;  // kg per year, or days per year for cutting
   const char* hours;   // per day, cutting only
-  std::vector<Cell> cells;
+  Cells cells;
 };
 void PrintTo(const WeldingCase& c, std::ostream* os) {
   *os << c.name;
@@ -199,14 +176,14 @@ TEST_P(SvarkaBadNumber, StopsAndChangesNothing) {
   choose(c.kind, c.grade);
   h.run(std::string("type Edit14 250\ntype ") + c.edit + " \"" + c.text + "\"");
 
-  EXPECT_EQ(printed(h.run("add")), conversionError(c.text));
+  EXPECT_EQ(h.run("add"), conversionError(c.text));
   EXPECT_EQ(svarka().entries.AddedCount(), 1);
   EXPECT_EQ(controls().Memo8.lines(), lines);
   EXPECT_EQ(svarka().entries.Added, added);
   EXPECT_EQ(controls().ComboBox15.text(), c.grade);  // the entry stays on screen
   EXPECT_EQ(static_cast<const ui::Edit&>(*h.form1().form.find(c.edit)).text(), c.text);
 
-  EXPECT_EQ(printed(h.run("click BitBtn1")), conversionError(c.text));
+  EXPECT_EQ(h.run("click BitBtn1"), conversionError(c.text));
   EXPECT_EQ(h.totals().Main, core::SubstanceVector{});
   EXPECT_FALSE(h.program().form4.form.shown());
 }

@@ -2,26 +2,18 @@
 // calculation run, nothing added.
 #include <gtest/gtest.h>
 
-#include <map>
+#include <string>
 
-#include "core/Messages.h"
-#include "support/Harness.h"
+#include "support/Expect.h"
+#include "support/Groups.h"
 
 namespace {
 
-using Cells = std::map<std::size_t, double>;
-
-Cells nonZero(const core::SubstanceVector& v) {
-  Cells cells;
-  for (std::size_t i = 0; i < v.size(); ++i) {
-    if (v[i] != 0) cells[i] = v[i];
-  }
-  return cells;
-}
+using testing_support::Cells;
+using testing_support::nonZero;
 
 struct Group {
-  const char* item;  // of the waste list
-  const char* check;
+  app::ModuleId module;
   const char* edit;
   const char* amount;  // as typed
   std::size_t index;
@@ -31,13 +23,11 @@ struct Group {
 
 class SingleWaste : public ::testing::TestWithParam<Group> {
  protected:
-  void SetUp() override {
-    h.run("select ComboBox10 Отходы\nselect ListBox2 \"" + std::string(GetParam().item) +
-          "\"\nclick " + GetParam().check + "\n");
-  }
+  void SetUp() override { testing_support::switchOn(h, GetParam().module); }
   const ui::Edit& edit() {
     return static_cast<const ui::Edit&>(*h.form1().form.find(GetParam().edit));
   }
+  std::string check() { return app::switchOf(h.form1().groups, GetParam().module).name(); }
   testing_support::Harness h;
 };
 
@@ -49,7 +39,7 @@ TEST_P(SingleWaste, EveryRunCountsTheNumberTyped) {
 
 TEST_P(SingleWaste, SwitchingOffSetsTheEditBackToZero) {
   const Group& g = GetParam();
-  h.run("type " + std::string(g.edit) + " " + g.amount + "\nclick " + g.check +
+  h.run("type " + std::string(g.edit) + " " + g.amount + "\nclick " + check() +
         "\nclick BitBtn1\n");
   EXPECT_EQ(edit().text(), "0");
   EXPECT_FALSE(edit().enabled());
@@ -59,7 +49,7 @@ TEST_P(SingleWaste, SwitchingOffSetsTheEditBackToZero) {
 TEST_P(SingleWaste, ABadNumberStopsTheRun) {
   const Group& g = GetParam();
   const std::string out = h.run("type " + std::string(g.edit) + " много\nclick BitBtn1\n");
-  EXPECT_EQ(out, "message " + script::quoted(core::messages::notANumber("много")) + "\n");
+  EXPECT_EQ(out, testing_support::conversionError("много"));
   EXPECT_EQ(h.totals().Main, core::SubstanceVector{});
   EXPECT_EQ(edit().text(), "много");
 }
@@ -79,10 +69,9 @@ TEST_P(SingleWaste, AddChangesNothing) {
 
 INSTANTIATE_TEST_SUITE_P(
     Groups, SingleWaste,
-    ::testing::Values(Group{"Отопление", "CheckBox19", "Edit24", "10", 74, 3.85, true},
-                      Group{"Отраб.люминесцентные лампы", "CheckBox30", "Edit27", "0,2", 125, 0.2,
-                            false},
-                      Group{"Строительные отходы", "CheckBox31", "Edit36", "15", 128, 15, false}),
-    [](const auto& info) { return std::string(info.param.check); });
+    ::testing::Values(Group{app::ModuleId::TBOToplivo, "Edit24", "10", 74, 3.85, true},
+                      Group{app::ModuleId::TBOLamp, "Edit27", "0,2", 125, 0.2, false},
+                      Group{app::ModuleId::TBOStrMaterial, "Edit36", "15", 128, 15, false}),
+    [](const auto& info) { return std::string(info.param.edit); });
 
 }  // namespace

@@ -2,33 +2,19 @@
 // of one waste, alone or chosen together with a vehicle, through the group box.
 #include <gtest/gtest.h>
 
-#include <map>
-
-#include "core/Messages.h"
-#include "support/Harness.h"
+#include "support/Expect.h"
+#include "support/Groups.h"
 
 namespace {
 
 using Lines = std::vector<std::string>;
-using Cells = std::map<std::size_t, double>;
+using testing_support::Cells;
+using testing_support::nonZero;
 
-Cells nonZero(const core::SubstanceVector& v) {
-  Cells cells;
-  for (std::size_t i = 0; i < v.size(); ++i) {
-    if (v[i] != 0) cells[i] = v[i];
-  }
-  return cells;
-}
-
-class FleetWaste : public ::testing::Test {
+class FleetWaste : public testing_support::SwitchedOn<app::ModuleId::TBOAvto> {
  protected:
-  void SetUp() override {
-    h.run(
-        "select ComboBox10 Отходы\nselect ListBox2 \"Передвижные источники\"\nclick CheckBox20\n");
-  }
   sources::TBOAvtoControls& g() { return h.form1().groups.tboAvto; }
   sources::TTBOAvto& m() { return *h.form1().modules().tboAvto; }
-  testing_support::Harness h;
 
   // The example truck: 50 thousand km, 20000 litres.
   static constexpr const char* kTruck =
@@ -150,8 +136,7 @@ TEST_P(FleetWasteBadNumber, StopsTheActionAndChangesNothing) {
   h.run(GetParam().script);
   for (const char* action : {"add", "click BitBtn1"}) {
     const std::string out = h.run(std::string(action) + "\n");
-    EXPECT_NE(out.find(script::quoted(core::messages::notANumber("x"))), std::string::npos)
-        << action << ": " << out;
+    EXPECT_EQ(out, testing_support::conversionError("x")) << action;
   }
   EXPECT_EQ(m().entries.AddedCount(), 1);
   EXPECT_EQ(g().Memo14.lines().size(), 4u);

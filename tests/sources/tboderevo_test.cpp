@@ -4,8 +4,8 @@
 
 #include <map>
 
-#include "core/Messages.h"
-#include "support/Harness.h"
+#include "support/Expect.h"
+#include "support/Groups.h"
 
 namespace {
 
@@ -13,11 +13,8 @@ using Lines = std::vector<std::string>;
 // Non-zero cells of the entry's vectors, as "Current 66" or "CurrentHalf1 64".
 using Cells = std::map<std::string, double>;
 
-class WoodWaste : public ::testing::Test {
+class WoodWaste : public testing_support::SwitchedOn<app::ModuleId::TBODerevo> {
  protected:
-  void SetUp() override {
-    h.run("select ComboBox10 Отходы\nselect ListBox2 Деревообработка\nclick CheckBox16\n");
-  }
   sources::TBODerevoControls& g() { return h.form1().groups.tboDerevo; }
   sources::TTBODerevo& m() { return *h.form1().modules().tboDerevo; }
   Cells cells() {
@@ -33,7 +30,6 @@ class WoodWaste : public ::testing::Test {
     }
     return found;
   }
-  testing_support::Harness h;
 };
 
 struct Entry {
@@ -230,7 +226,7 @@ TEST_P(WoodWasteBadNumber, StopsTheActionAndChangesNothing) {
   const BadNumber& c = GetParam();
   h.run("select ComboBox19 Фанера\ntype Edit21 40\nadd\n" + std::string(c.entry));
   const std::string out = h.run(std::string(c.action) + "\n");
-  EXPECT_EQ(out, "message " + script::quoted(core::messages::notANumber(c.text)) + "\n");
+  EXPECT_EQ(out, testing_support::conversionError(c.text));
   EXPECT_EQ(m().entries.AddedCount(), 1);
   EXPECT_EQ(g().Memo11.lines().size(), 4u);
   EXPECT_DOUBLE_EQ(m().entries.Added[67], 4);
@@ -244,6 +240,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BadNumber{"YearlyOnAdd", "select ComboBox19 \"ДСП, ламплита\"\ntype Edit21 5т\n", "5т",
                   "add"},
+        BadNumber{"DecimalPointOnRun", "select ComboBox19 Фанера\ntype Edit21 2.5\n", "2.5",
+                  "click BitBtn1"},
         BadNumber{"SecondHalfOnAdd",
                   "select ComboBox19 Древесина\ntype Edit21 100\ntype Edit26 8,5,\n", "8,5,",
                   "add"},

@@ -1,23 +1,17 @@
 // Manure as waste: the catalogue index by the animals and the kind of manure, and its log.
 #include <gtest/gtest.h>
 
-#include "core/Messages.h"
-#include "support/Harness.h"
+#include "support/Expect.h"
+#include "support/Groups.h"
 
 namespace {
 
 using Lines = std::vector<std::string>;
 
-class Manure : public ::testing::Test {
+class Manure : public testing_support::SwitchedOn<app::ModuleId::TBOKorovi> {
  protected:
-  void SetUp() override {
-    h.run(
-        "select ComboBox10 Отходы\nselect ListBox2 \"Животноводческий комплекс\"\n"
-        "click CheckBox17\n");
-  }
   sources::TBOKoroviControls& g() { return h.form1().groups.tboKorovi; }
   sources::TTBOKorovi& m() { return *h.form1().modules().tboKorovi; }
-  testing_support::Harness h;
 };
 
 struct Kind {
@@ -109,7 +103,7 @@ TEST_P(ManureBadNumber, StopsTheActionAndChangesNothing) {
       "select ComboBox20 КРС\ntype Edit22 10\nadd\nselect ComboBox20 Свиней\ntype Edit22 "
       "полторы\n");
   const std::string out = h.run(std::string(GetParam()) + "\n");
-  EXPECT_EQ(out, "message " + script::quoted(core::messages::notANumber("полторы")) + "\n");
+  EXPECT_EQ(out, testing_support::conversionError("полторы"));
   EXPECT_EQ(m().entries.AddedCount(), 1);
   EXPECT_EQ(g().Memo12.lines().size(), 4u);
   EXPECT_DOUBLE_EQ(m().entries.Added[120], 10);

@@ -2,32 +2,19 @@
 // group box of "Сварка" in the waste list.
 #include <gtest/gtest.h>
 
-#include <map>
-
-#include "core/Messages.h"
-#include "support/Harness.h"
+#include "support/Expect.h"
+#include "support/Groups.h"
 
 namespace {
 
 using Lines = std::vector<std::string>;
-using Cells = std::map<std::size_t, double>;
+using testing_support::Cells;
+using testing_support::nonZero;
 
-Cells nonZero(const core::SubstanceVector& v) {
-  Cells cells;
-  for (std::size_t i = 0; i < v.size(); ++i) {
-    if (v[i] != 0) cells[i] = v[i];
-  }
-  return cells;
-}
-
-class WeldingWaste : public ::testing::Test {
+class WeldingWaste : public testing_support::SwitchedOn<app::ModuleId::TBOSvarka> {
  protected:
-  void SetUp() override {
-    h.run("select ComboBox10 Отходы\nselect ListBox2 Сварка\nclick CheckBox18\n");
-  }
   sources::TBOSvarkaControls& g() { return h.form1().groups.tboSvarka; }
   sources::TTBOSvarka& m() { return *h.form1().modules().tboSvarka; }
-  testing_support::Harness h;
 };
 
 struct Example {
@@ -96,8 +83,7 @@ TEST_P(WeldingWasteBadNumber, StopsTheActionAndChangesNothing) {
       "select ComboBox21 \"Огарки (электроды)\"\ntype Edit23 2\nadd\n"
       "select ComboBox21 \"Шлак известковый от газосварки\"\ntype Edit23 полтонны\n");
   const std::string out = h.run(std::string(GetParam()) + "\n");
-  EXPECT_NE(out.find(script::quoted(core::messages::notANumber("полтонны"))), std::string::npos)
-      << out;
+  EXPECT_EQ(out, testing_support::conversionError("полтонны"));
   EXPECT_EQ(m().entries.AddedCount(), 1);
   EXPECT_EQ(g().Memo13.lines().size(), 4u);
   EXPECT_EQ(nonZero(m().entries.Added), (Cells{{72, 0.3}}));

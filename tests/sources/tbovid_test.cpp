@@ -2,24 +2,20 @@
 // the captions that follow the kind and the mode, and the half-year accounting.
 #include <gtest/gtest.h>
 
-#include "core/Messages.h"
-#include "support/Harness.h"
+#include "support/Expect.h"
+#include "support/Groups.h"
 
 namespace {
 
 using Lines = std::vector<std::string>;
 
-class ActivityWaste : public ::testing::Test {
+class ActivityWaste : public testing_support::SwitchedOn<app::ModuleId::TBOVid> {
  protected:
-  void SetUp() override {
-    h.run("select ComboBox10 Отходы\nselect ListBox2 \"Вид деятельности\"\nclick CheckBox15\n");
-  }
   sources::TBOVidControls& g() { return h.form1().groups.tboVid; }
   sources::TTBOVid& m() { return *h.form1().modules().tboVid; }
   static std::string pick(const std::string& kind) {
     return "select ComboBox18 \"" + kind + "\"\n";
   }
-  testing_support::Harness h;
 };
 
 struct NormCase {
@@ -231,7 +227,7 @@ TEST_P(ActivityWasteBadNumber, StopsTheActionAndChangesNothing) {
   const BadNumber& c = GetParam();
   h.run(pick("Гостиница") + "type Edit20 100\nadd\n" + c.entry);
   const std::string out = h.run(std::string(c.action) + "\n");
-  EXPECT_EQ(out, "message " + script::quoted(core::messages::notANumber(c.text)) + "\n");
+  EXPECT_EQ(out, testing_support::conversionError(c.text));
   EXPECT_EQ(m().entries.AddedCount(), 1);
   EXPECT_EQ(g().Memo16.lines().size(), 5u);
   EXPECT_DOUBLE_EQ(m().entries.AddedHalf2[63], 6);
@@ -247,6 +243,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BadNumber{"DaysOnAdd", "select ComboBox18 Больница\ntype Edit19 двести\n", "двести", "add"},
         BadNumber{"UnitsOnAdd", "select ComboBox18 Рынок\ntype Edit20 \"1 5\"\n", "1 5", "add"},
+        BadNumber{"DecimalPointOnAdd", "select ComboBox18 Рынок\ntype Edit19 1.5\n", "1.5", "add"},
         BadNumber{"SecondHalfOnRun", "select ComboBox18 Рынок\nclick CheckBox27\ntype Edit20 x\n",
                   "x", "click BitBtn1"},
         BadNumber{"EmptyYearlyMassOnRun",

@@ -1,46 +1,23 @@
 // The heating boilers through the user's path: choices, "Добавить", "РАСЧЕТ".
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <map>
 #include <string>
 #include <vector>
 
-#include "core/Messages.h"
-#include "support/Harness.h"
+#include "support/Expect.h"
+#include "support/Groups.h"
 
 namespace {
 
-using Cells = std::map<std::size_t, double>;
+using testing_support::Cells;
+using testing_support::conversionError;
+using testing_support::expectOnly;
+using testing_support::six;
 
-// Six significant digits, as the worked examples are given.
-std::string six(double v) {
-  char buffer[32];
-  std::snprintf(buffer, sizeof buffer, "%.6g", v);
-  return buffer;
-}
-
-void expectOnly(const core::SubstanceVector& v, const Cells& cells) {
-  for (std::size_t i = 0; i < v.size(); ++i) {
-    const auto found = cells.find(i);
-    if (found == cells.end()) {
-      EXPECT_EQ(v[i], 0) << "index " << i;
-    } else {
-      EXPECT_EQ(six(v[i]), six(found->second)) << "index " << i;
-    }
-  }
-}
-
-std::string message(const std::string& text) {
-  return "message " + script::quoted(text) + "\n";
-}
-
-struct Heating : ::testing::Test {
-  testing_support::Harness h;
+struct Heating : testing_support::SwitchedOn<app::ModuleId::Toplivo> {
   sources::ToplivoControls& c = h.form1().groups.toplivo;
   sources::TToplivo& m = *h.form1().modules().toplivo;
 
-  void SetUp() override { h.run("select ListBox1 Отопление\nclick CheckBox6\n"); }
   void choose(const std::string& boiler, const std::string& fuel) {
     h.run("select ComboBox1 " + boiler + "\nselect ComboBox5 " + fuel + "\n");
   }
@@ -122,7 +99,7 @@ TEST_P(HeatingFloatError, StopsAddAndCalculation) {
   choose("ВОДОГРЕЙНЫЙ", e.fuel);
   if (e.amount != nullptr) h.run(std::string("type Edit2 ") + e.amount);
   const std::string shown = c.Edit2.text();
-  const std::string error = message(core::messages::floatingPoint(e.fault));
+  const std::string error = testing_support::floatingPointError(e.fault);
 
   EXPECT_EQ(h.run("add"), error);
   EXPECT_EQ(m.entries.AddedCount(), 0);
@@ -152,17 +129,17 @@ TEST_F(Heating, BadNumberChangesNothing) {
   h.run("type Edit2 100\nadd\n");
   const auto added = m.entries.Added;
   const auto lines = log();
-  for (const std::string text : {"", "сто", "1,2,3"}) {
+  for (const std::string text : {"", "сто", "1,2,3", "1.5"}) {
     choose("ВОДОГРЕЙНЫЙ", "ДРОВА");
     h.run("type Edit2 \"" + text + "\"");
-    EXPECT_EQ(h.run("add"), message(core::messages::notANumber(text))) << text;
+    EXPECT_EQ(h.run("add"), conversionError(text)) << text;
     EXPECT_EQ(m.entries.AddedCount(), 1);
     EXPECT_EQ(m.entries.Added, added);
     EXPECT_EQ(log(), lines);
     EXPECT_EQ(c.ComboBox1.text(), "ВОДОГРЕЙНЫЙ");
     EXPECT_EQ(c.ComboBox5.text(), "ДРОВА");
     EXPECT_EQ(c.Edit2.text(), text);
-    EXPECT_EQ(h.run("click BitBtn1"), message(core::messages::notANumber(text)));
+    EXPECT_EQ(h.run("click BitBtn1"), conversionError(text));
     expectOnly(h.totals().Main, {});
   }
 }

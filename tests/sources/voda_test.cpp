@@ -1,38 +1,30 @@
 // Unorganized discharge: the surface runoff of the territory, entered as a user does.
 #include <gtest/gtest.h>
 
-#include <map>
+#include <string>
 
-#include "core/Messages.h"
-#include "support/Harness.h"
+#include "support/Expect.h"
+#include "support/Groups.h"
 
 namespace {
 
-class Runoff : public ::testing::Test {
+class Runoff : public testing_support::SwitchedOn<app::ModuleId::Voda> {
  protected:
-  void SetUp() override {
-    h.run("select ComboBox10 \"Неорганизованный сброс\"\nclick CheckBox24\n");
-  }
   sources::VodaControls& g() { return h.form1().groups.voda; }
   sources::TVoda& m() { return *h.form1().modules().voda; }
-  testing_support::Harness h;
 };
 
 struct Territory {
   const char* name;
   std::string steps;  // the kind chosen, the numbers typed, the coefficient controls clicked
-  std::map<std::size_t, double> tonnes;  // every other index stays 0
+  testing_support::Cells tonnes;  // every other index stays 0
 };
 
 class RunoffOfATerritory : public Runoff, public ::testing::WithParamInterface<Territory> {};
 
 TEST_P(RunoffOfATerritory, GoesIntoTheRunoffTotalOnly) {
   h.run(GetParam().steps + "click BitBtn1\n");
-  for (std::size_t i = 0; i < core::SUBSTANCE_COUNT; ++i) {
-    const auto found = GetParam().tonnes.find(i);
-    EXPECT_DOUBLE_EQ(h.totals().Runoff[i], found == GetParam().tonnes.end() ? 0 : found->second)
-        << "index " << i;
-  }
+  testing_support::expectCells(h.totals().Runoff, GetParam().tonnes);
   EXPECT_EQ(h.totals().Main, core::SubstanceVector{});
 }
 
@@ -157,7 +149,7 @@ TEST_P(RunoffBadNumber, StopsTheRun) {
   h.run(std::string("select ComboBox24 \"") + GetParam().kind + "\"\ntype Edit32 10\ntype " +
         GetParam().edit + " abc\n");
   const std::string out = h.run("click BitBtn1\n");
-  EXPECT_EQ(out, "message " + script::quoted(core::messages::notANumber("abc")) + "\n");
+  EXPECT_EQ(out, testing_support::conversionError("abc"));
   EXPECT_EQ(h.totals().Runoff, core::SubstanceVector{});
   EXPECT_FALSE(h.program().form4.form.shown());
 }
