@@ -41,7 +41,9 @@ TEST_F(MainWindowTest, LooksAsDesigned) {
   EXPECT_FALSE(reset->isEnabled());
   // The window font is the installed sans-serif, with Cyrillic glyphs.
   EXPECT_EQ(QFontInfo(at("ListBox1")->font()).family(), "DejaVu Sans");
-  EXPECT_EQ(QFontInfo(at("ListBox1")->font()).pixelSize(), 16);
+  EXPECT_EQ(QFontInfo(at("Label66")->font()).pixelSize(), 16);
+  // The source lists are smaller, so that their longest names fit the left column.
+  EXPECT_EQ(QFontInfo(at("ListBox1")->font()).pixelSize(), 12);
   EXPECT_TRUE(QFontMetrics(run->font()).inFontUcs4(U'Р'));
   EXPECT_TRUE(QFontMetrics(at("ListBox1")->font()).inFontUcs4(U'Ж'));
 
