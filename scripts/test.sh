@@ -53,15 +53,18 @@ stage_fuzz() {
   done
 }
 # clang-tidy with the checked-in .clang-tidy, and cppcheck, on the program's own code.
+# Tidy reads the compile commands of a clang configuration of its own (nothing is built),
+# so that it never flips the options of the clang stage's build folder.
 stage_tidy() {
-  cmake --preset clang -DBUILD_TESTING=OFF >/dev/null
+  cmake -S . -B build/tidy -DCMAKE_CXX_COMPILER=clang++-14 -DECOFEE_GUI=OFF \
+    -DBUILD_TESTING=OFF -DCMAKE_EXPORT_COMPILE_COMMANDS=ON >/dev/null
   git ls-files 'src/*.cpp' 'tools/*.cpp' | grep -v '^src/gui/' |
-    xargs -P "$jobs" -n 4 clang-tidy-14 -p build/clang --quiet
+    xargs -P "$jobs" -n 4 clang-tidy-14 -p build/tidy --quiet
 }
 stage_cppcheck() {
   cppcheck --std=c++20 --language=c++ --enable=warning,performance,portability \
     --error-exitcode=1 --inline-suppr --quiet -j "$jobs" -I src -I tools \
-    --suppress=missingIncludeSystem --suppress=preprocessorErrorDirective \
+    --suppress=missingIncludeSystem \
     $(git ls-files 'src/*.cpp' 'tools/*.cpp')
 }
 # One page of each kind opened in headless Chromium.

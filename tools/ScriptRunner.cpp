@@ -1,14 +1,15 @@
 #include "ScriptRunner.h"
 
+#include <array>
 #include <charconv>
 #include <filesystem>
 
 namespace script {
 
 std::string number(double value) {
-  char buffer[64];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-  return std::string(buffer, result.ptr);
+  std::array<char, 64> buffer{};
+  const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
+  return std::string(buffer.data(), result.ptr);
 }
 
 ScriptRunner::ScriptRunner(const std::string& programFile, std::ostream& out)
@@ -90,7 +91,7 @@ void ScriptRunner::perform(const ui::Action& action) {
   if (!outcome.accepted) throw ScriptError(outcome.refusal);
 }
 
-void ScriptRunner::need(const Words& words, std::size_t count) const {
+void ScriptRunner::need(const Words& words, std::size_t count) {
   if (words.size() != count) {
     throw ScriptError("у команды " + words.front() +
                       " должно быть слов: " + std::to_string(count - 1));

@@ -42,7 +42,7 @@ class ScriptRunner : private ui::MessageService, private ui::DialogService {
   void perform(const ui::Action& action);
   ui::Control& control(const std::string& name) const;
   ui::Form& window(const std::string& name) const;
-  void need(const Words& words, std::size_t count) const;
+  static void need(const Words& words, std::size_t count);
 
   void select(const Words& w);
   void type(const Words& w);

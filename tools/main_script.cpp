@@ -30,12 +30,10 @@ int main(int argc, char** argv) {
     if (arg == "--program-folder") {
       if (++i >= argc) return usage();
       programFile = std::filesystem::absolute(argv[i]) / "ecofee";
-    } else if (!arg.empty() && arg[0] == '-' && arg != "-") {
-      return usage();
-    } else if (scriptName.empty()) {
-      scriptName = arg;
+    } else if ((!arg.empty() && arg[0] == '-' && arg != "-") || !scriptName.empty()) {
+      return usage();  // an unknown option, or a second script
     } else {
-      return usage();
+      scriptName = arg;
     }
   }
 

@@ -18,7 +18,8 @@ double parseNumber(std::string_view text);
 class Ext {
  public:
   constexpr Ext() = default;
-  constexpr Ext(long double v) : v_(v) {}  // NOLINT: literals and doubles take part as written
+  // Implicit: literals and doubles take part in formulas as written.
+  constexpr Ext(long double v) : v_(v) {}
   long double value() const { return v_; }
   // Stored as a double, as every result is; too large for a double is an overflow.
   double toDouble() const;

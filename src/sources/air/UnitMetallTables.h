@@ -1,6 +1,7 @@
 #pragma once
 // Emission rates of metal-machining machines by kind of machine and wheel diameter.
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <span>
@@ -81,12 +82,7 @@ constexpr bool wellFormed(const MachiningKind& kind) {
   }
   return kind.substances.size() <= Wheel{}.rates.size();
 }
-static_assert([] {
-  for (const MachiningKind& kind : MachiningKinds) {
-    if (!wellFormed(kind)) return false;
-  }
-  return true;
-}());
+static_assert(std::ranges::all_of(MachiningKinds, wellFormed));
 static_assert(kCylindricalGrinding.size() == 3 && kSurfaceGrinding.size() == 3 &&
               kSharpening.size() == 5 && kDiamondSharpening.size() == 4);
 

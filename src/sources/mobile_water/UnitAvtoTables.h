@@ -26,12 +26,13 @@ inline constexpr std::array<MobileFuel, 6> MobileFuels = {{
 static_assert(MobileFuels.size() == 6);
 
 // Row r goes to index 91 + r, whose catalogue name is the fuel's.
-static_assert([] {
+constexpr bool inCatalogueOrder() {
   for (std::size_t r = 0; r < MobileFuels.size(); ++r) {
     const MobileFuel& f = MobileFuels[r];
     if (f.substance != 91 + r || core::SubstanceCatalogue[f.substance] != f.name) return false;
   }
   return true;
-}());
+}
+static_assert(inCatalogueOrder());
 
 }  // namespace sources::avto

@@ -1,6 +1,7 @@
 #pragma once
 // Domestic waste water of the staff: what one worker adds in one working day.
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <string_view>
@@ -25,11 +26,8 @@ inline constexpr std::array<WorkerLoad, 6> WorkerLoads = {{
     {102, "СПАВ", 0.82},
 }};
 static_assert(WorkerLoads.size() == 6);
-static_assert([] {
-  for (const WorkerLoad& l : WorkerLoads) {
-    if (core::SubstanceCatalogue[l.substance] != l.name) return false;
-  }
-  return true;
-}());
+static_assert(std::ranges::all_of(WorkerLoads, [](const WorkerLoad& l) {
+  return core::SubstanceCatalogue[l.substance] == l.name;
+}));
 
 }  // namespace sources::sbros

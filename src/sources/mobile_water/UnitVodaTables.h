@@ -2,6 +2,7 @@
 // Surface runoff: the kinds of territory and the concentrations of the water substances
 // in their rain and melt water.
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <string_view>
@@ -58,11 +59,8 @@ inline constexpr std::array<RunoffConcentration, 15> RunoffConcentrations = {{
 }};
 // clang-format on
 static_assert(RunoffConcentrations.size() == 15);
-static_assert([] {
-  for (const RunoffConcentration& r : RunoffConcentrations) {
-    if (core::SubstanceCatalogue[r.substance] != r.name) return false;
-  }
-  return true;
-}());
+static_assert(std::ranges::all_of(RunoffConcentrations, [](const RunoffConcentration& r) {
+  return core::SubstanceCatalogue[r.substance] == r.name;
+}));
 
 }  // namespace sources::voda
