@@ -68,7 +68,9 @@ std::vector<std::string> mountPoints(std::string_view table) {
   std::string line;
   while (std::getline(lines, line)) {
     std::istringstream words(line);
-    std::string device, point, type;
+    std::string device;
+    std::string point;
+    std::string type;
     if (!(words >> device >> point >> type)) continue;
     bool pseudo = false;
     for (std::string_view p : kPseudo) pseudo = pseudo || type == p;

@@ -1,5 +1,6 @@
 #include "payment/Format.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 
@@ -14,10 +15,10 @@ constexpr double kExponentForm = 1e36;
 
 // |x| as 18 significant digits and the decimal exponent of the first one.
 void significantDigits(double x, std::string& digits, int& exponent) {
-  char buffer[64];
-  const auto r = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(x),
+  std::array<char, 64> buffer{};
+  const auto r = std::to_chars(buffer.data(), buffer.data() + buffer.size(), std::fabs(x),
                                std::chars_format::scientific, kSignificant - 1);
-  const std::string text(buffer, r.ptr);  // d.ddddddddddddddddde±XX
+  const std::string text(buffer.data(), r.ptr);  // d.ddddddddddddddddde±XX
   const auto e = text.find('e');
   digits = text.substr(0, 1) + text.substr(2, e - 2);
   exponent = std::stoi(text.substr(e + 1));

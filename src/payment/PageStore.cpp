@@ -70,8 +70,12 @@ std::unique_ptr<PageSink> FilePageStore::create(const std::string& folder,
   std::random_device entropy;
   for (int attempt = 0; attempt < 16; ++attempt) {
     // A fresh name created exclusively: nothing that already stands there is written into.
-    const std::string temporary =
-        folder + "." + fileName + "." + std::to_string(entropy() % 1000000) + ".tmp";
+    std::string temporary = folder;
+    temporary += '.';
+    temporary += fileName;
+    temporary += '.';
+    temporary += std::to_string(entropy() % 1000000);
+    temporary += ".tmp";
     const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd >= 0) return std::make_unique<FileSink>(fd, temporary, folder + fileName);
     if (errno != EEXIST) return nullptr;

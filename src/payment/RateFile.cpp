@@ -1,5 +1,6 @@
 #include "payment/RateFile.h"
 
+#include <array>
 #include <bit>
 #include <cmath>
 #include <filesystem>
@@ -88,13 +89,13 @@ RecordRead readRecords(const std::string& file) {
   }
   result.trailingBytes = static_cast<std::size_t>(size % kRecordSize);
   const auto count = size / kRecordSize;
-  unsigned char bytes[kRecordSize];
+  std::array<unsigned char, kRecordSize> bytes{};
   for (std::uintmax_t n = 0; n < count; ++n) {
-    if (!in.read(reinterpret_cast<char*>(bytes), kRecordSize)) {
+    if (!in.read(reinterpret_cast<char*>(bytes.data()), kRecordSize)) {
       result.status = RecordRead::Status::ReadError;
       return result;
     }
-    const RateRecord record = decodeRecord(bytes);
+    const RateRecord record = decodeRecord(bytes.data());
     result.fault = checkRecord(record);
     if (result.fault != RecordFault::None) {
       result.status = RecordRead::Status::Damaged;

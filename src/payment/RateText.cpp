@@ -1,5 +1,6 @@
 #include "payment/RateText.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 
@@ -47,9 +48,10 @@ double rate(std::string_view text, std::string_view column, int line) {
 }
 
 std::string number(double value) {
-  char buffer[512];
-  const auto r = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
-  return std::string(buffer, r.ptr);
+  std::array<char, 512> buffer{};
+  const auto r =
+      std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::fixed);
+  return std::string(buffer.data(), r.ptr);
 }
 
 }  // namespace

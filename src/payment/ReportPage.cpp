@@ -14,9 +14,9 @@ void ReportPage::lines(std::initializer_list<std::string_view> utf8) {
 }
 
 void ReportPage::open(std::string_view title) {
-  lines({"<html><head><title></title>", "<style type=\"text/css\">", "td\t{font-size: 12 pt;}",
-         "</style></head>", "<body bgcolor=\"#99CCFF\" text=\"#000000\">"});
-  line("<font style=\"font-size: 16 pt\"><center><b>" + std::string(title) +
+  lines({"<html><head><title></title>", R"(<style type="text/css">)", "td\t{font-size: 12 pt;}",
+         "</style></head>", R"(<body bgcolor="#99CCFF" text="#000000">)"});
+  line(R"(<font style="font-size: 16 pt"><center><b>)" + std::string(title) +
        "</b></center></font>");
   line("<p><table border=1>");
 }

@@ -54,7 +54,7 @@ core::Ext TForm4::coefficient(const ui::Edit& ecological) const {
   return k;
 }
 
-double TForm4::limit(const ui::StringGrid& grid, int col, int row) const {
+double TForm4::limit(const ui::StringGrid& grid, int col, int row) {
   const std::string& text = grid.cell(col, row);
   return text.empty() ? 0.0 : core::parseNumber(text);
 }

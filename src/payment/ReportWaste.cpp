@@ -76,19 +76,21 @@ void TForm4::ItogOthod() {
   }
 
   page.line("</table><p><table border=1>");
-  page.lines({"<tr>", "<td rowspan=2><center>Класс опасности отходов",
-              "<td rowspan=2><center>Наименование отходов",
-              "<td rowspan=2><center>Фактическая масса размещаемых отходов<br>за I-е "
-              "полугодие<br>куб.м",
-              "<td rowspan=2><center>Фактическая масса размещаемых отходов<br>за II-е "
-              "полугодие<br>тонн",
-              "<td rowspan=2><center>Лимит на размещение отходов<br>за I-е полугодие<br>куб.м",
-              "<td rowspan=2><center>Лимит на размещение отходов<br>за II-е полугодие<br>тонн",
-              "<td rowspan=2><center>Норматив платы<br>руб/куб.м",
-              "<td rowspan=2><center>Норматив платы<br>руб/тонна",
-              "<td colspan=3><center>Плата за размещение отходов", "<tr>",
-              "<td><center>В пределах лимита<br>руб", "<td><center>Сверхлимит<br>руб",
-              "<td><center>Всего<br>руб"});
+  page.lines(
+      {"<tr>", "<td rowspan=2><center>Класс опасности отходов",
+       "<td rowspan=2><center>Наименование отходов",
+       // One cell, its text split for width.
+       "<td rowspan=2><center>Фактическая масса размещаемых отходов<br>за I-е "  // NOLINT(bugprone-suspicious-missing-comma)
+       "полугодие<br>куб.м",
+       "<td rowspan=2><center>Фактическая масса размещаемых отходов<br>за II-е "
+       "полугодие<br>тонн",
+       "<td rowspan=2><center>Лимит на размещение отходов<br>за I-е полугодие<br>куб.м",
+       "<td rowspan=2><center>Лимит на размещение отходов<br>за II-е полугодие<br>тонн",
+       "<td rowspan=2><center>Норматив платы<br>руб/куб.м",
+       "<td rowspan=2><center>Норматив платы<br>руб/тонна",
+       "<td colspan=3><center>Плата за размещение отходов", "<tr>",
+       "<td><center>В пределах лимита<br>руб", "<td><center>Сверхлимит<br>руб",
+       "<td><center>Всего<br>руб"});
   r = 0;
   for (const Listed& row : wasteHalfYearListing()) {
     const auto i = static_cast<std::size_t>(row.index);

@@ -1,5 +1,6 @@
 // "Расчет платы": the report folder asked for, the five reports written in order, their
 // sums gathered and the summary page written from the template rasch.dat.
+#include <array>
 #include <cstdio>
 #include <optional>
 
@@ -49,9 +50,11 @@ std::optional<Cell> cellAt(int n) {
 bool readFile(const std::string& path, std::string& bytes) {
   std::FILE* file = std::fopen(path.c_str(), "rb");
   if (file == nullptr) return false;
-  char buffer[65536];
+  std::array<char, 65536> buffer{};
   std::size_t n = 0;
-  while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0) bytes.append(buffer, n);
+  while ((n = std::fread(buffer.data(), 1, buffer.size(), file)) > 0) {
+    bytes.append(buffer.data(), n);
+  }
   const bool failed = std::ferror(file) != 0;
   if (std::fclose(file) != 0 || failed) throw core::IoError(path);
   return true;

@@ -112,13 +112,13 @@ class TForm4 {
 
  private:
   struct Tiered;
-  void fillLimits(ui::StringGrid& grid, int col, bool checked);
+  static void fillLimits(ui::StringGrid& grid, int col, bool checked);
   void showUnrated();
   void tiered(const Tiered& report);
   void writeSummary();
   std::unique_ptr<PageSink> createPage(const std::string& fileName);
   core::Ext coefficient(const ui::Edit& ecological) const;
-  double limit(const ui::StringGrid& grid, int col, int row) const;
+  static double limit(const ui::StringGrid& grid, int col, int row);
 
   ui::Application& app_;
   core::Totals& totals_;
