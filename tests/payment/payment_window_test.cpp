@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "PaymentHarness.h"
 
 namespace {
@@ -177,7 +179,24 @@ INSTANTIATE_TEST_SUITE_P(
                 [](const std::filesystem::path& f) {
                   payment_test::writeBytes(f, payment_test::recordBytes({{0, 0, -35, 0}}));
                 },
-                0}),
+                0},
+        BadFile{"NaNRate",
+                [](const std::filesystem::path& f) {
+                  payment_test::writeBytes(
+                      f,
+                      payment_test::recordBytes(
+                          {{0, 0, 35, 0}, {52, 0, std::numeric_limits<double>::quiet_NaN(), 0}}));
+                },
+                1},
+        BadFile{"InfiniteSecondRate",
+                [](const std::filesystem::path& f) {
+                  payment_test::writeBytes(
+                      f, payment_test::recordBytes(
+                             {{0, 0, 35, 0},
+                              {52, 0, 100, 0},
+                              {63, 6, 248.4, std::numeric_limits<double>::infinity()}}));
+                },
+                2}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PaymentWindow, AShortTailIsNoError) {

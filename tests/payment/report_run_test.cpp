@@ -2,12 +2,14 @@
 // when a page cannot be written.
 #include <gtest/gtest.h>
 
+#include "FailingStore.h"
 #include "ReportFixture.h"
 #include "core/Errors.h"
 #include "payment/SummaryLines.h"
 
 namespace {
 
+using payment_test::FailingStore;
 using payment_test::PaymentHarness;
 using Strings = std::vector<std::string>;
 
@@ -31,43 +33,6 @@ Strings sorted(Strings s) {
   std::sort(s.begin(), s.end());
   return s;
 }
-
-// Pages go to the file system, but the chosen page fails at its n-th write, or when it
-// is put in place.
-class FailingStore : public payment::PageStore {
- public:
-  FailingStore(std::string page, int failingWrite) : page_(std::move(page)), at_(failingWrite) {}
-
-  std::unique_ptr<payment::PageSink> create(const std::string& folder,
-                                            const std::string& name) override {
-    auto sink = files_.create(folder, name);
-    if (sink == nullptr || name != page_) return sink;
-    return std::make_unique<Sink>(std::move(sink), at_);
-  }
-
- private:
-  class Sink : public payment::PageSink {
-   public:
-    Sink(std::unique_ptr<payment::PageSink> real, int at) : real_(std::move(real)), at_(at) {}
-    void write(std::string_view bytes) override {
-      if (++writes_ == at_) throw core::IoError("запись прервана");
-      real_->write(bytes);
-    }
-    void commit() override {
-      if (at_ == 0) throw core::IoError("запись прервана");
-      real_->commit();
-    }
-
-   private:
-    std::unique_ptr<payment::PageSink> real_;
-    int at_;
-    int writes_ = 0;
-  };
-
-  payment::FilePageStore files_;
-  std::string page_;
-  int at_;
-};
 
 class ReportRun : public ::testing::Test {
  protected:
