@@ -28,16 +28,15 @@ class FileSink : public PageSink {
     if (!committed_) ::unlink(temporary_.c_str());
   }
 
+  // Lines are gathered and written in large pieces: a system call per line would cost
+  // more than composing the page.
   void write(std::string_view bytes) override {
-    while (!bytes.empty()) {
-      const ssize_t n = ::write(fd_, bytes.data(), bytes.size());
-      if (n < 0 && errno == EINTR) continue;
-      if (n <= 0) fail(errno);
-      bytes.remove_prefix(static_cast<std::size_t>(n));
-    }
+    pending_ += bytes;
+    if (pending_.size() >= kChunk) flush();
   }
 
   void commit() override {
+    flush();
     if (::fsync(fd_) != 0) fail(errno);
     const int fd = fd_;
     fd_ = -1;
@@ -48,6 +47,19 @@ class FileSink : public PageSink {
   }
 
  private:
+  static constexpr std::size_t kChunk = 64 * 1024;
+
+  void flush() {
+    std::string_view bytes = pending_;
+    while (!bytes.empty()) {
+      const ssize_t n = ::write(fd_, bytes.data(), bytes.size());
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) fail(errno);
+      bytes.remove_prefix(static_cast<std::size_t>(n));
+    }
+    pending_.clear();
+  }
+
   [[noreturn]] void fail(int error) const {
     throw core::IoError(final_ + " (" + reason(error) + ")");
   }
@@ -55,6 +67,7 @@ class FileSink : public PageSink {
   int fd_;
   std::string temporary_;
   std::string final_;
+  std::string pending_;
   bool committed_ = false;
 };
 

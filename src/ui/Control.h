@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace ui {
@@ -127,6 +128,7 @@ class Control {
  protected:
   void notify(Prop prop, int index = -1, int row = -1);
   void setTextQuietly(std::string text) { text_ = std::move(text); }
+  void appendTextQuietly(std::string_view more) { text_ += more; }
 
  private:
   Form& form_;

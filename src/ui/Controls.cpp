@@ -18,9 +18,10 @@ void Memo::clear() {
 }
 
 void Memo::add(std::string line) {
-  std::string all = lines_.empty() ? line : text() + "\r\n" + line;
+  // Appended in place: a long log must not be copied for every line.
+  if (!lines_.empty()) appendTextQuietly("\r\n");
+  appendTextQuietly(line);
   lines_.push_back(std::move(line));
-  setTextQuietly(std::move(all));
   notify(Prop::LineAppended, static_cast<int>(lines_.size()) - 1);
 }
 
