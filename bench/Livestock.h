@@ -1,0 +1,52 @@
+#pragma once
+// The livestock group of the main window as a user fills it again and again: "КРС",
+// a head count, "Добавить". Each entry logs three lines in the group's memo.
+
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "Enterprise.h"
+#include "app/Program.h"
+
+namespace bench {
+
+// Message boxes and dialogs have no place in these runs: one that opens fails the run.
+class NoBoxes : public ui::MessageService, public ui::DialogService {
+ public:
+  void showMessage(const std::string& text) override {
+    throw std::runtime_error("message box: " + text);
+  }
+  void runModal(ui::Form& dialog) override {
+    throw std::runtime_error("dialog " + dialog.name() + " opened");
+  }
+};
+
+// A started program on the livestock group, switched on.
+class Livestock {
+ public:
+  using Perform = std::function<ui::Outcome(const ui::Action&)>;
+
+  Livestock();
+  app::Program& program() { return *program_; }
+  // Where the actions go: the application's entry point unless a view is put between.
+  void performThrough(Perform perform) { perform_ = std::move(perform); }
+
+  // Shows the group and switches it on.
+  void open();
+  // One complete entry added through the popup menu.
+  void addEntry();
+  // Entries logged so far.
+  int logged() const;
+
+ private:
+  void act(const ui::Action& action);
+
+  MemoryFolder folder_;
+  NoBoxes boxes_;
+  std::unique_ptr<app::Program> program_;
+  Perform perform_;
+};
+
+}  // namespace bench

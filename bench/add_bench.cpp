@@ -1,0 +1,75 @@
+// "Добавить" again and again in one group, in the control layer: the time of N entries
+// should grow as N. The log memo is measured alone beside it.
+#include <benchmark/benchmark.h>
+
+#include "Livestock.h"
+
+namespace {
+
+constexpr int kLinesPerEntry = 3;
+
+// N livestock entries added through the application's entry point, in a fresh program.
+void AddEntries(benchmark::State& state) {
+  const auto n = static_cast<int>(state.range(0));
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto group = std::make_unique<bench::Livestock>();
+    group->open();
+    state.ResumeTiming();
+    for (int i = 0; i < n; ++i) group->addEntry();
+    state.PauseTiming();
+    if (group->logged() != n) state.SkipWithError("an entry was not logged");
+    group.reset();
+    state.ResumeTiming();
+  }
+  state.SetComplexityN(n);
+  // Seconds per entry: the same at every N when the time grows as N.
+  state.counters["per_entry"] =
+      benchmark::Counter(static_cast<double>(n), benchmark::Counter::kIsIterationInvariantRate |
+                                                     benchmark::Counter::kInvert);
+}
+BENCHMARK(AddEntries)
+    ->Arg(1250)
+    ->Arg(2500)
+    ->Arg(5000)
+    ->Arg(10000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true)
+    ->Complexity();
+
+// The log alone: the lines that N entries append to a memo.
+void MemoAppend(benchmark::State& state) {
+  const auto n = static_cast<int>(state.range(0));
+  ui::Form form("Form", "", ui::Rect{0, 0, 100, 100});
+  auto& memo = form.add<ui::Memo>("Memo", form, "", ui::Rect{0, 0, 100, 100});
+  for (auto _ : state) {
+    state.PauseTiming();
+    memo.setText("Добавленно:");
+    state.ResumeTiming();
+    for (int i = 0; i < n; ++i) {
+      memo.add("==============" + std::to_string(i % 256) + "==============");
+      memo.add("Тип животного: КРС");
+      memo.add("Количество: 100 шт");
+    }
+    benchmark::DoNotOptimize(memo.lines().data());
+  }
+  state.SetComplexityN(n);
+  state.counters["per_entry"] =
+      benchmark::Counter(static_cast<double>(n), benchmark::Counter::kIsIterationInvariantRate |
+                                                     benchmark::Counter::kInvert);
+  state.counters["lines"] = static_cast<double>(n * kLinesPerEntry);
+}
+BENCHMARK(MemoAppend)
+    ->Arg(1250)
+    ->Arg(2500)
+    ->Arg(5000)
+    ->Arg(10000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true)
+    ->Complexity();
+
+}  // namespace

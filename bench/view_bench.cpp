@@ -1,0 +1,78 @@
+// "Добавить" again and again in one group through the Qt view (offscreen unless a display
+// is chosen): the widgets follow every change. Painted: the events are processed after
+// each entry, as the event loop does between a user's clicks (the window is repainted);
+// unpainted: once at the end, which leaves the binders' own work.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+
+#include "Livestock.h"
+#include "gui/Desktop.h"
+#include "gui/Look.h"
+
+namespace {
+
+// The Qt application, made on first use on the thread that runs the benchmarks, and
+// left to the end of the process: destroyed among the statics at exit it would outlive
+// parts of Qt that it still uses.
+void needQt() {
+  static int argc = 1;
+  static char name[] = "ecofee_bench_view";
+  static char* argv[] = {name, nullptr};
+  static QApplication* qt = nullptr;
+  if (qt != nullptr) return;
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  qt = new QApplication(argc, argv);  // NOLINT: kept to the end on purpose
+  gui::setUpApplication(*qt);
+}
+
+void AddEntriesInView(benchmark::State& state, bool painted) {
+  needQt();
+  const auto n = static_cast<int>(state.range(0));
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto group = std::make_unique<bench::Livestock>();
+    auto desktop = std::make_unique<gui::Desktop>(group->program().app);
+    gui::FormView* main = desktop->view(group->program().form1.form);
+    group->performThrough([main](const ui::Action& a) { return main->perform(a); });
+    QCoreApplication::processEvents();
+    group->open();
+    QCoreApplication::processEvents();
+    state.ResumeTiming();
+    for (int i = 0; i < n; ++i) {
+      group->addEntry();
+      if (painted) QCoreApplication::processEvents();
+    }
+    QCoreApplication::processEvents();
+    state.PauseTiming();
+    if (group->logged() != n) state.SkipWithError("an entry was not logged");
+    desktop.reset();
+    group.reset();
+    state.ResumeTiming();
+  }
+  state.SetComplexityN(n);
+  // Seconds per entry: the same at every N when the time grows as N.
+  state.counters["per_entry"] =
+      benchmark::Counter(static_cast<double>(n), benchmark::Counter::kIsIterationInvariantRate |
+                                                     benchmark::Counter::kInvert);
+}
+BENCHMARK_CAPTURE(AddEntriesInView, painted, true)
+    ->Arg(1250)
+    ->Arg(2500)
+    ->Arg(5000)
+    ->Arg(10000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1)
+    ->Complexity();
+BENCHMARK_CAPTURE(AddEntriesInView, unpainted, false)
+    ->Arg(1250)
+    ->Arg(2500)
+    ->Arg(5000)
+    ->Arg(10000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1)
+    ->Complexity();
+
+}  // namespace
