@@ -162,10 +162,6 @@ struct Totals {
   void clear() { *this = Totals{}; }
 };
 
-inline void addInto(SubstanceVector& sum, const SubstanceVector& part) {
-  for (std::size_t i = 0; i < SUBSTANCE_COUNT; ++i) sum[i] += part[i];
-}
-
 }  // namespace core
 
 static_assert(core::SubstanceCatalogue[core::SUBSTANCE_COUNT - 1] == "Строительные отходы",
