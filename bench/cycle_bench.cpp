@@ -2,7 +2,6 @@
 // window's activation, the six pages written into tmpfs, and all of it as a user does it.
 #include <benchmark/benchmark.h>
 
-#include "BufferedPages.h"
 #include "Enterprise.h"
 
 namespace {
@@ -72,22 +71,6 @@ void SixPages(benchmark::State& state) {
 }
 BENCHMARK(SixPages)->Apply(measured);
 
-// The same six pages through a store that writes each page with one call instead of one
-// call per line: the share of the system calls in the figure above.
-void SixPagesBuffered(benchmark::State& state) {
-  Enterprise e;
-  bench::BufferedPageStore store;
-  e.program().form4.setPageStore(store);
-  for (auto _ : state) {
-    state.PauseTiming();
-    e.run(e.scenario().limits);
-    state.ResumeTiming();
-    e.run(e.scenario().pages);
-  }
-  e.expectQuiet();
-}
-BENCHMARK(SixPagesBuffered)->Apply(measured);
-
 // The whole cycle as the scenario does it: "РАСЧЕТ", the limits typed on every tab and
 // "Расчет платы" with the six pages.
 void PaymentCycle(benchmark::State& state) {
@@ -97,16 +80,6 @@ void PaymentCycle(benchmark::State& state) {
   e.expectQuiet();
 }
 BENCHMARK(PaymentCycle)->Apply(measured);
-
-void PaymentCycleBuffered(benchmark::State& state) {
-  Enterprise e;
-  bench::BufferedPageStore store;
-  e.program().form4.setPageStore(store);
-  const std::vector<script::Command> cycle = e.scenario().cycle();
-  for (auto _ : state) e.run(cycle);
-  e.expectQuiet();
-}
-BENCHMARK(PaymentCycleBuffered)->Apply(measured);
 
 // The whole scenario in process, as ecofee-script runs it but without starting a process:
 // program start, the enterprise typed in, one payment cycle.

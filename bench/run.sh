@@ -27,7 +27,7 @@ fi
 
 cmake --preset bench >/dev/null
 cmake --build --preset bench -j2 --target ecofee_bench ecofee_bench_view ecofee-script \
-  ecofee-baseline ecofee-script-buffered ecofee
+  ecofee-baseline ecofee
 
 build=$root/build/bench
 results=$build/results
@@ -72,14 +72,37 @@ sizes=()
 for page in "${pages[@]}"; do sizes+=("$(stat -c %s "$page")"); done
 echo "page sizes (bytes): ${sizes[*]}" | tee "$results/pages.txt"
 
+# The same program given an empty script: its start and end alone, the windows created.
+: >start_only.script
 script_cmd="'$build/tools/ecofee-script' --program-folder . full_enterprise.script"
+start_cmd="'$build/tools/ecofee-script' --program-folder . start_only.script"
 baseline_cmd="'$build/bench/ecofee-baseline' ../baseline ${sizes[*]}"
-buffered_cmd="'$build/bench/ecofee-script-buffered' . full_enterprise.script"
-runs=200
-[ $quick -eq 1 ] && runs=20
-hyperfine -N --warmup 10 --runs "$runs" --export-csv "$results/process.csv" \
-  --export-markdown "$results/process.md" -n ecofee-script "$script_cmd" \
-  -n baseline "$baseline_cmd" -n buffered-pages "$buffered_cmd" | tee "$results/process.txt"
+# hyperfine times one command after the other; on a shared machine the load moves in
+# between. So the runs are split into rounds, the order of the commands turned round
+# each time, and the ratio is taken within each round.
+names=(ecofee-script start-only baseline)
+cmds=("$script_cmd" "$start_cmd" "$baseline_cmd")
+rounds=10 runs=20
+[ $quick -eq 1 ] && rounds=3 runs=10
+mkdir -p "$results/process"
+: >"$results/process.txt"
+for ((r = 0; r < rounds; ++r)); do
+  args=()
+  for ((k = 0; k < 3; ++k)); do
+    i=$(((k + r) % 3))
+    args+=(-n "${names[$i]}" "${cmds[$i]}")
+  done
+  hyperfine -N --style basic --warmup 5 --runs "$runs" \
+    --export-csv "$results/process/round-$r.csv" "${args[@]}" >>"$results/process.txt"
+done
+# One line per command and round: command,round,mean,median,user,system (seconds).
+{
+  echo "command,round,mean,median,user,system"
+  for ((r = 0; r < rounds; ++r)); do
+    awk -F, -v r="$r" 'NR > 1 { print $1 "," r "," $2 "," $4 "," $5 "," $6 }' \
+      "$results/process/round-$r.csv"
+  done
+} >"$results/process.csv"
 
 count() {  # instructions of one run under callgrind; with "main": inside main only
   local only=()
@@ -92,14 +115,23 @@ count() {  # instructions of one run under callgrind; with "main": inside main o
   sed -n 's/.*Collected : *//p' "$work/vg.log"
 }
 script_run=("$build/tools/ecofee-script" --program-folder . full_enterprise.script)
+start_run=("$build/tools/ecofee-script" --program-folder . start_only.script)
 baseline_run=("$build/bench/ecofee-baseline" ../baseline "${sizes[@]}")
 script_ir=$(count "${script_run[@]}")
+start_ir=$(count "${start_run[@]}")
 baseline_ir=$(count "${baseline_run[@]}")
-script_main=$(count main "${script_run[@]}")
+start_main=$(count main "${start_run[@]}")
 baseline_main=$(count main "${baseline_run[@]}")
+script_main=$(count main "${script_run[@]}")
+# The profile of the full run inside main, kept with its costliest functions.
+cp "$work/callgrind.out" "$results/callgrind.main.out"
+callgrind_annotate --inclusive=yes "$results/callgrind.main.out" >"$results/callgrind_inclusive.txt"
+callgrind_annotate "$results/callgrind.main.out" >"$results/callgrind_self.txt"
 {
-  echo "callgrind instructions, whole process: ecofee-script $script_ir, baseline $baseline_ir"
-  echo "callgrind instructions, inside main: ecofee-script $script_main, baseline $baseline_main"
+  echo "callgrind instructions, whole process: ecofee-script $script_ir, start-only $start_ir," \
+    "baseline $baseline_ir"
+  echo "callgrind instructions, inside main: ecofee-script $script_main, start-only $start_main," \
+    "baseline $baseline_main"
   awk -v s="$script_ir" -v b="$baseline_ir" 'BEGIN { printf "instruction ratio: %.2f\n", s / b }'
 } | tee "$results/callgrind.txt"
 cd "$root"
@@ -115,15 +147,29 @@ sort -n "$results/window.txt" | awk '{ v[NR] = $1 } END {
 
 echo "== summary"
 echo "load average at the end: $(cut -d' ' -f1-3 /proc/loadavg)" | tee -a "$results/machine.txt"
-grep -E '^(CalculationRun|PaymentActivation|RunAndActivation|SixPages|PaymentCycle)[A-Za-z]*/repeats:5/real_time_median' \
+grep -E '^(CalculationRun|PaymentActivation|RunAndActivation|SixPages|PaymentCycle)/repeats:5/real_time_median' \
   "$results/inprocess.txt" || true
-awk -F, '$1 == "ecofee-script" { s = $2; sm = $4 } $1 == "baseline" { b = $2; bm = $4 }
-  $1 == "buffered-pages" { f = $2; fm = $4 }
-  END { printf "whole process (hyperfine): ecofee-script mean %.2f ms, median %.2f ms; " \
-    "baseline mean %.2f ms, median %.2f ms; ratio of means %.2f, of medians %.2f\n",
-    s * 1000, sm * 1000, b * 1000, bm * 1000, s / b, sm / bm
-    printf "with the pages buffered (what-if): mean %.2f ms, median %.2f ms; " \
-    "ratio of means %.2f, of medians %.2f\n", f * 1000, fm * 1000, f / b, fm / bm }' \
-  "$results/process.csv"
+awk -F, 'function median(v, n,   i, j, t) {
+    for (i = 2; i <= n; ++i) for (j = i; j > 1 && v[j - 1] > v[j]; --j) {
+      t = v[j]; v[j] = v[j - 1]; v[j - 1] = t
+    }
+    return n % 2 ? v[(n + 1) / 2] : (v[n / 2] + v[n / 2 + 1]) / 2
+  }
+  NR > 1 { mean[$1, $2] = $3; med[$1, $2] = $4; sum[$1] += $3; if ($2 + 1 > n) n = $2 + 1 }
+  END {
+    for (r = 0; r < n; ++r) {
+      s[r + 1] = mean["ecofee-script", r] / mean["baseline", r]
+      o[r + 1] = mean["start-only", r] / mean["baseline", r]
+      sm[r + 1] = med["ecofee-script", r] / med["baseline", r]
+    }
+    printf "whole process (hyperfine, %d rounds): ecofee-script mean %.2f ms, start-only %.2f ms, " \
+      "baseline %.2f ms\n", n, sum["ecofee-script"] / n * 1000, sum["start-only"] / n * 1000,
+      sum["baseline"] / n * 1000
+    lo = 1e9; hi = 0
+    for (r = 1; r <= n; ++r) { if (s[r] < lo) lo = s[r]; if (s[r] > hi) hi = s[r] }
+    printf "ratio to the baseline, median of the rounds: ecofee-script %.2f of means " \
+      "(%.2f to %.2f), %.2f of medians; start-only %.2f of means\n",
+      median(s, n), lo, hi, median(sm, n), median(o, n)
+  }' "$results/process.csv" | tee "$results/process_summary.txt"
 cat "$results/callgrind.txt" "$results/window_summary.txt"
 echo "results in build/bench/results"
