@@ -47,7 +47,7 @@ class FileSink : public PageSink {
   }
 
  private:
-  static constexpr std::size_t kChunk = 64 * 1024;
+  static constexpr std::size_t kChunk = std::size_t{64} * 1024;
 
   void flush() {
     std::string_view bytes = pending_;
