@@ -141,6 +141,15 @@ void ScriptRunner::dumpModule(const std::string& className) {
   throw ScriptError("нет модуля " + className);
 }
 
+void ScriptRunner::dumpMatrix() {
+  const payment::SummaryMatrix& m = program_.form4.matrix();
+  for (std::size_t row = 0; row < m.size(); ++row) {
+    for (std::size_t col = 0; col < m[row].size(); ++col) {
+      out_ << "SummaryMatrix " << row << ' ' << col << ' ' << number(m[row][col]) << '\n';
+    }
+  }
+}
+
 void ScriptRunner::dumpFolders() {
   out_ << "ProgramFolder " << script::quoted(program_.tsave.ProgramFolder()) << '\n';
   out_ << "ReportFolder " << script::quoted(program_.tsave.ReportFolder()) << '\n';

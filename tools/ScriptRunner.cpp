@@ -43,12 +43,7 @@ ScriptRunner::ScriptRunner(const std::string& programFile, std::ostream& out)
       {"matrix",
        [this](const Words& w) {
          need(w, 2);
-         const payment::SummaryMatrix& m = program_.form4.matrix();
-         for (std::size_t row = 0; row < m.size(); ++row) {
-           for (std::size_t col = 0; col < m[row].size(); ++col) {
-             out_ << "SummaryMatrix " << row << ' ' << col << ' ' << number(m[row][col]) << '\n';
-           }
-         }
+         dumpMatrix();
        }},
   };
   program_.start();

@@ -57,6 +57,7 @@ class ScriptRunner : private ui::MessageService, private ui::DialogService {
   void dumpModule(const std::string& className);
   void dumpTotals();
   void dumpFolders();
+  void dumpMatrix();
 
   std::ostream& out_;
   app::Program program_;
