@@ -22,6 +22,30 @@ core::Ext ext(double v) {
   return core::Ext(v);
 }
 
+struct Fee {
+  double within = 0;
+  double over = 0;
+};
+
+// The fee for amount m against limit l: what exceeds the limit at five times the rate,
+// the rest (at most the limit) at the rate. A second half-year adds to the first's fee,
+// in the extended type before it is stored.
+Fee placement(double m, double l, double rate, core::Ext k, const Fee* before = nullptr) {
+  Fee fee = before != nullptr ? *before : Fee{};
+  if (m > l) {
+    core::Ext over = core::Ext(5.0L) * rate * k * (ext(m) - l);
+    if (before != nullptr) over = over + before->over;
+    fee.over = over.toDouble();
+    m = l;
+  }
+  if (!(m > l)) {
+    core::Ext within = ext(rate) * k * m;
+    if (before != nullptr) within = within + before->within;
+    fee.within = within.toDouble();
+  }
+  return fee;
+}
+
 }  // namespace
 
 void TForm4::ItogOthod() {
@@ -51,15 +75,10 @@ void TForm4::ItogOthod() {
     const auto i = static_cast<std::size_t>(row.index);
     double l = limit(StringGrid3, 1, r);
     FormatAmount(l, 6);
-    double m = totals_.Main[i];
     const double rate = row.record->rate1;
-    double w = 0;
-    double o = 0;
-    if (m > l) {
-      o = (core::Ext(5.0L) * rate * k * (ext(m) - l)).toDouble();
-      m = l;
-    }
-    if (!(m > l)) w = (ext(rate) * k * m).toDouble();
+    const Fee fee = placement(totals_.Main[i], l, rate, k);
+    double w = fee.within;
+    double o = fee.over;
     FormatAmount(w, 2);
     FormatAmount(o, 2);
     add(w, o);
@@ -98,22 +117,12 @@ void TForm4::ItogOthod() {
     double l2 = limit(StringGrid5, 2, r);
     FormatAmount(l1, 6);
     FormatAmount(l2, 6);
-    double m1 = totals_.WasteHalf1[i];  // cubic metres
-    double m2 = totals_.WasteHalf2[i];  // tonnes
-    const double r1 = row.record->rate1;
-    const double r2 = row.record->rate2;
-    double w = 0;
-    double o = 0;
-    if (m1 > l1) {
-      o = (core::Ext(5.0L) * r1 * k * (ext(m1) - l1)).toDouble();
-      m1 = l1;
-    }
-    if (!(m1 > l1)) w = (ext(r1) * k * m1).toDouble();
-    if (m2 > l2) {
-      o = (core::Ext(5.0L) * r2 * k * (ext(m2) - l2) + o).toDouble();
-      m2 = l2;
-    }
-    if (!(m2 > l2)) w = (ext(r2) * k * m2 + w).toDouble();
+    const double r1 = row.record->rate1;  // per cubic metre, first half-year
+    const double r2 = row.record->rate2;  // per tonne, second half-year
+    const Fee first = placement(totals_.WasteHalf1[i], l1, r1, k);
+    const Fee both = placement(totals_.WasteHalf2[i], l2, r2, k, &first);
+    double w = both.within;
+    double o = both.over;
     FormatAmount(w, 2);
     FormatAmount(o, 2);
     add(w, o);
