@@ -2,6 +2,7 @@
 // should grow as N. The log memo is measured alone beside it.
 #include <benchmark/benchmark.h>
 
+#include "Growth.h"
 #include "Livestock.h"
 
 namespace {
@@ -22,22 +23,9 @@ void AddEntries(benchmark::State& state) {
     group.reset();
     state.ResumeTiming();
   }
-  state.SetComplexityN(n);
-  // Seconds per entry: the same at every N when the time grows as N.
-  state.counters["per_entry"] =
-      benchmark::Counter(static_cast<double>(n), benchmark::Counter::kIsIterationInvariantRate |
-                                                     benchmark::Counter::kInvert);
+  bench::countPerEntry(state, n);
 }
-BENCHMARK(AddEntries)
-    ->Arg(1250)
-    ->Arg(2500)
-    ->Arg(5000)
-    ->Arg(10000)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->Repetitions(3)
-    ->ReportAggregatesOnly(true)
-    ->Complexity();
+BENCHMARK(AddEntries)->Apply(bench::entryCounts)->Repetitions(3)->ReportAggregatesOnly(true);
 
 // The log alone: the lines that N entries append to a memo.
 void MemoAppend(benchmark::State& state) {
@@ -55,21 +43,9 @@ void MemoAppend(benchmark::State& state) {
     }
     benchmark::DoNotOptimize(memo.lines().data());
   }
-  state.SetComplexityN(n);
-  state.counters["per_entry"] =
-      benchmark::Counter(static_cast<double>(n), benchmark::Counter::kIsIterationInvariantRate |
-                                                     benchmark::Counter::kInvert);
+  bench::countPerEntry(state, n);
   state.counters["lines"] = static_cast<double>(n * kLinesPerEntry);
 }
-BENCHMARK(MemoAppend)
-    ->Arg(1250)
-    ->Arg(2500)
-    ->Arg(5000)
-    ->Arg(10000)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->Repetitions(3)
-    ->ReportAggregatesOnly(true)
-    ->Complexity();
+BENCHMARK(MemoAppend)->Apply(bench::entryCounts)->Repetitions(3)->ReportAggregatesOnly(true);
 
 }  // namespace

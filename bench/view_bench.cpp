@@ -6,6 +6,7 @@
 
 #include <QApplication>
 
+#include "Growth.h"
 #include "Livestock.h"
 #include "gui/Desktop.h"
 #include "gui/Look.h"
@@ -50,29 +51,9 @@ void AddEntriesInView(benchmark::State& state, bool painted) {
     group.reset();
     state.ResumeTiming();
   }
-  state.SetComplexityN(n);
-  // Seconds per entry: the same at every N when the time grows as N.
-  state.counters["per_entry"] =
-      benchmark::Counter(static_cast<double>(n), benchmark::Counter::kIsIterationInvariantRate |
-                                                     benchmark::Counter::kInvert);
+  bench::countPerEntry(state, n);
 }
-BENCHMARK_CAPTURE(AddEntriesInView, painted, true)
-    ->Arg(1250)
-    ->Arg(2500)
-    ->Arg(5000)
-    ->Arg(10000)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->Iterations(1)
-    ->Complexity();
-BENCHMARK_CAPTURE(AddEntriesInView, unpainted, false)
-    ->Arg(1250)
-    ->Arg(2500)
-    ->Arg(5000)
-    ->Arg(10000)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->Iterations(1)
-    ->Complexity();
+BENCHMARK_CAPTURE(AddEntriesInView, painted, true)->Apply(bench::entryCounts)->Iterations(1);
+BENCHMARK_CAPTURE(AddEntriesInView, unpainted, false)->Apply(bench::entryCounts)->Iterations(1);
 
 }  // namespace
