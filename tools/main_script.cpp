@@ -5,6 +5,7 @@
 #include <iostream>
 #include <sstream>
 
+#include "Reports.h"
 #include "ScriptRunner.h"
 #include "document/Replay.h"
 
@@ -24,53 +25,6 @@ std::filesystem::path executable(const char* argv0) {
   auto self = std::filesystem::read_symlink("/proc/self/exe", error);
   if (error) self = std::filesystem::absolute(argv0);
   return self;
-}
-
-// The six pages of a saved enterprise with the current rate file. After the document's
-// last "Расчет платы", when only navigation follows it, the limits stand as the user had
-// them there; otherwise the whole document counts, and "РАСЧЕТ" is pressed first unless
-// the payment window is the active one.
-int reports(script::ScriptRunner& runner, const std::string& documentName,
-            const std::filesystem::path& folder) {
-  document::Session& session = runner.session();
-  const document::Session::Result opened = session.open(documentName);
-  if (!opened.ok) {
-    std::cerr << opened.message << '\n';
-    return 1;
-  }
-  if (!opened.message.empty()) std::cerr << opened.message << '\n';
-  const auto& entries = session.journal().entries();
-  std::size_t mark = entries.size();
-  bool stepAfter = false;
-  for (std::size_t i = entries.size(); i > 0; --i) {
-    if (entries[i - 1].command.mark == document::Mark::Payment) {
-      mark = i - 1;
-      break;
-    }
-    stepAfter = stepAfter || entries[i - 1].step;
-  }
-  std::vector<std::string> boxes;
-  if (mark < entries.size() && !stepAfter) {
-    const document::Session::Result kept = session.keepFirst(mark);
-    if (!kept.ok) {
-      std::cerr << kept.message << '\n';
-      return 1;
-    }
-  } else if (session.program().app.activeForm() != &session.program().form4.form) {
-    std::cerr << "ecofee-script: после документа нажата «РАСЧЕТ»: лимиты не действуют\n";
-    boxes = runner.pressCalculation();
-  }
-  std::error_code error;
-  std::filesystem::create_directories(folder, error);
-  if (error || !std::filesystem::is_directory(folder)) {
-    std::cerr << "ecofee-script: не удалось создать папку " << folder.string() << '\n';
-    return 1;
-  }
-  if (boxes.empty()) {
-    boxes = runner.pressPayment(std::filesystem::absolute(folder).lexically_normal().string());
-  }
-  for (const std::string& box : boxes) std::cerr << box << '\n';
-  return boxes.empty() ? 0 : 1;
 }
 
 }  // namespace
@@ -97,7 +51,7 @@ int main(int argc, char** argv) {
   if (!reportFolder.empty()) {
     if (scriptName.empty() || scriptName == "-" || !recoveryFile.empty()) return usage();
     script::ScriptRunner runner(programFile.string(), std::cout);
-    return reports(runner, scriptName, reportFolder);
+    return script::writeReports(runner, scriptName, reportFolder, std::cerr);
   }
 
   std::stringstream text;
