@@ -103,7 +103,7 @@ bool writeAtomically(const std::filesystem::path& path, const std::string& bytes
   std::string temporary = (folder / ("." + path.filename().string() + ".XXXXXX")).string();
   Descriptor file{::mkstemp(temporary.data())};
   if (file.fd < 0) {
-    reason = reasonOf(errno);
+    reason = errno == ENOENT ? texts::NoFolder : reasonOf(errno);
     return false;
   }
   // A document is the user's own: as a new file would be made, not the temporary's 0600.

@@ -85,6 +85,7 @@ RecoveryJournal::RecoveryJournal(std::filesystem::path path) : path_(std::move(p
       aside.replace_extension("." + std::to_string(n) + std::string(kSuffix));
       if (!std::filesystem::exists(aside, error)) {
         std::filesystem::rename(path_, aside, error);
+        if (!error) aside_ = aside;
         break;
       }
     }

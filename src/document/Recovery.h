@@ -31,6 +31,8 @@ class RecoveryJournal {
   RecoveryJournal& operator=(const RecoveryJournal&) = delete;
 
   const std::filesystem::path& path() const { return path_; }
+  // Where a file found under this journal's name went; empty: there was none.
+  const std::filesystem::path& movedAside() const { return aside_; }
   // Whether the file could be created; a journal that cannot be written is left out
   // without troubling the user.
   bool open() const { return fd_ >= 0; }
@@ -43,6 +45,7 @@ class RecoveryJournal {
 
  private:
   std::filesystem::path path_;
+  std::filesystem::path aside_;
   int fd_ = -1;
 };
 

@@ -32,6 +32,11 @@ Session::Session(Options options, ui::MessageService& messages, ui::DialogServic
   if (!options_.recoveryFile.empty()) {
     if (options_.findOrphans) scanOrphans(options_.recoveryFile.parent_path());
     recovery_ = std::make_unique<RecoveryJournal>(options_.recoveryFile);
+    for (auto& orphan : orphans_) {
+      if (orphan == options_.recoveryFile && !recovery_->movedAside().empty()) {
+        orphan = recovery_->movedAside();
+      }
+    }
     restartRecovery(false);
   }
   wire();
