@@ -68,6 +68,10 @@ std::string fixedPoint(double x, int width, int decimals) {
   return text;
 }
 
+#ifndef __clang__  // g++ 12 -O3: a false -Wrestrict on a string from a literal (GCC bug 105329)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wrestrict"
+#endif
 std::string FormatAmount(double& value, std::uint8_t decimals) {
   std::string text = fixedPoint(value, 19, decimals);
   if (value == 0) text = "0";
@@ -77,5 +81,8 @@ std::string FormatAmount(double& value, std::uint8_t decimals) {
   value = core::parseNumber(text);
   return text;
 }
+#ifndef __clang__
+#pragma GCC diagnostic pop
+#endif
 
 }  // namespace payment

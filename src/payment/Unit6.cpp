@@ -44,13 +44,16 @@ TTSave::TTSave(ui::Application& app, std::string programFile, std::vector<std::s
   OKBtn.OnClick = [this] { OKBtnClick(); };
 }
 
+bool canWriteInto(const std::string& folder) {
+  std::error_code error;
+  return std::filesystem::is_directory(folder, error) && ::access(folder.c_str(), W_OK) == 0;
+}
+
 namespace {
 
 TTSave::Home userHome() {
   const char* home = std::getenv("HOME");
-  return TTSave::Home{home != nullptr ? home : "", [](const std::string& folder) {
-                        return ::access(folder.c_str(), W_OK) == 0;
-                      }};
+  return TTSave::Home{home != nullptr ? home : "", canWriteInto};
 }
 
 }  // namespace
@@ -68,8 +71,11 @@ void TTSave::FormCreate() {
   show(programFolder_);
   reportFolder_ = programFolder_;
   programFolder_ = withSeparator(programFolder_);
-  // An installed program's folder is not its user's to write: the reports start at home.
-  if (home_.writable && !home_.folder.empty() && !home_.writable(programFolder_)) {
+  // An installed program's folder is not its user's to write: the reports start at home,
+  // if there is one to write into (a system user's home may be "/nonexistent"); else they
+  // stay here and the user picks another folder in the dialog.
+  if (home_.writable && !home_.folder.empty() && !home_.writable(programFolder_) &&
+      home_.writable(home_.folder)) {
     reportFolder_ = withSeparator(home_.folder);
   }
 }

@@ -10,6 +10,9 @@
 
 namespace payment {
 
+// Whether a folder exists and this user may create files in it.
+bool canWriteInto(const std::string& folder);
+
 class TTSave {
  public:
   // Whether the user may write into a folder; home: where reports start otherwise.

@@ -25,6 +25,10 @@ const tbovid::ActivityKind* kindAt(int index) {
   return core::picks(index, kKinds.size()) ? &kKinds[static_cast<std::size_t>(index)] : nullptr;
 }
 
+#ifndef __clang__  // g++ 12 -O3: a false -Wrestrict on a string from a literal (GCC bug 105329)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wrestrict"
+#endif
 // The log line of the number of units: the amount label without its leading blanks, up
 // to its colon, then the number as typed and the unit that the label names after the
 // colon (square metres of trading floor), if any.
@@ -37,6 +41,9 @@ std::string unitsLine(std::string_view label, const std::string& typed) {
   if (unit != std::string_view::npos) line += " " + std::string(label.substr(unit));
   return line;
 }
+#ifndef __clang__
+#pragma GCC diagnostic pop
+#endif
 
 }  // namespace
 
@@ -142,6 +149,10 @@ void TTBOVid::Compute() {
       (days * (units * kind->massNorm) / kind->divisor / 1000.0L / 2.0L).toDouble();
 }
 
+#ifndef __clang__  // g++ 12 -O3: a false -Wrestrict on a string from a literal (GCC bug 105329)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wrestrict"
+#endif
 void TTBOVid::AddEntry() {
   const tbovid::ActivityKind* kind = kindAt(KindIndex);
   if (kind == nullptr) return;
@@ -164,6 +175,9 @@ void TTBOVid::AddEntry() {
   EnableInputs(true);
   ResetEntry(true);
 }
+#ifndef __clang__
+#pragma GCC diagnostic pop
+#endif
 
 void TTBOVid::OnEnableToggled() {
   const bool on = c_.CheckBox15.checked();
