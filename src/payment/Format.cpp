@@ -68,14 +68,27 @@ std::string fixedPoint(double x, int width, int decimals) {
   return text;
 }
 
-std::string FormatAmount(double& value, std::uint8_t decimals) {
+namespace {
+
+std::string amountText(double value, std::uint8_t decimals) {
   std::string text = fixedPoint(value, 19, decimals);
   if (value == 0) text = "0";
   text.erase(0, text.find_first_not_of(' '));
   if (!text.empty() && (text.back() == '.' || text.back() == ',')) text.pop_back();
   if (const auto point = text.find('.'); point != std::string::npos) text[point] = ',';
+  return text;
+}
+
+}  // namespace
+
+std::string FormatAmount(double& value, std::uint8_t decimals) {
+  std::string text = amountText(value, decimals);
   value = core::parseNumber(text);
   return text;
+}
+
+double roundedTo(double value, std::uint8_t decimals) {
+  return core::parseNumber(amountText(value, decimals));
 }
 
 }  // namespace payment
