@@ -68,21 +68,34 @@ std::string fixedPoint(double x, int width, int decimals) {
   return text;
 }
 
+namespace {
+
 #ifndef __clang__  // g++ 12 -O3: a false -Wrestrict on a string from a literal (GCC bug 105329)
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wrestrict"
 #endif
-std::string FormatAmount(double& value, std::uint8_t decimals) {
+std::string amountText(double value, std::uint8_t decimals) {
   std::string text = fixedPoint(value, 19, decimals);
   if (value == 0) text = "0";
   text.erase(0, text.find_first_not_of(' '));
   if (!text.empty() && (text.back() == '.' || text.back() == ',')) text.pop_back();
   if (const auto point = text.find('.'); point != std::string::npos) text[point] = ',';
-  value = core::parseNumber(text);
   return text;
 }
 #ifndef __clang__
 #pragma GCC diagnostic pop
 #endif
+
+}  // namespace
+
+std::string FormatAmount(double& value, std::uint8_t decimals) {
+  std::string text = amountText(value, decimals);
+  value = core::parseNumber(text);
+  return text;
+}
+
+double roundedTo(double value, std::uint8_t decimals) {
+  return core::parseNumber(amountText(value, decimals));
+}
 
 }  // namespace payment

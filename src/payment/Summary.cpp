@@ -71,14 +71,15 @@ void TForm4::BitBtn1Click() {
   ItogSbros();
   ItogOthod();
   ItogAvto();
-  for (std::size_t row = 0; row < 5; ++row) {
+  const std::size_t all = at(SummaryRow::All);
+  for (std::size_t row = 0; row < all; ++row) {
     auto& m = matrix_[row];
-    m[3] = (core::Ext(m[0]) + m[1] + m[2]).toDouble();
+    m[kRowTotal] = (core::Ext(m[0]) + m[1] + m[2]).toDouble();
   }
-  for (std::size_t col = 0; col < 4; ++col) {
+  for (std::size_t col = 0; col <= kRowTotal; ++col) {
     core::Ext sum = 0;
-    for (std::size_t row = 0; row < 5; ++row) sum += matrix_[row][col];
-    matrix_[5][col] = sum.toDouble();
+    for (std::size_t row = 0; row < all; ++row) sum += matrix_[row][col];
+    matrix_[all][col] = sum.toDouble();
   }
   writeSummary();
   app_.hide(form);

@@ -35,8 +35,8 @@ TTSave::TTSave(ui::Application& app, std::string programFile, std::vector<std::s
       OKBtn(form.add<ui::Button>("OKBtn", form, "OK", ui::Rect{272, 276, 80, 32})),
       app_(app),
       programFile_(std::move(programFile)),
+      drives_([drives = std::move(drives)] { return drives; }),
       home_(std::move(home)) {
-  DriveComboBox1.setItems(std::move(drives));
   DriveComboBox1.folderList = &DirectoryListBox1;
   OKBtn.setDefault(true);
   form.OnCreate = [this] { FormCreate(); };
@@ -59,7 +59,9 @@ TTSave::Home userHome() {
 }  // namespace
 
 TTSave::TTSave(ui::Application& app, std::string programFile)
-    : TTSave(app, std::move(programFile), systemDrives(), userHome()) {}
+    : TTSave(app, std::move(programFile), {}, userHome()) {
+  drives_ = systemDrives;
+}
 
 void TTSave::show(const std::string& folder) {
   DirectoryListBox1.setFolder(listed(folder));
@@ -81,6 +83,10 @@ void TTSave::FormCreate() {
 }
 
 void TTSave::FormActivate() {
+  if (drives_) {
+    DriveComboBox1.setItems(drives_());
+    drives_ = nullptr;
+  }
   show(reportFolder_);
 }
 
