@@ -7,6 +7,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string_view>
 
 namespace core {
@@ -349,6 +350,21 @@ inline constexpr std::array<std::string_view, SUBSTANCE_COUNT> SubstanceCatalogu
 
 constexpr std::string_view nameOf(Substance s) {
   return SubstanceCatalogue[indexOf(s)];
+}
+
+// Checks for the tables of the source modules, at compile time: every row that names an
+// entry (through the projection `substance`) names one of the expected kind, and where a
+// row also spells the entry's name (through `name`), the spelling is the catalogue's.
+template <class Rows, class Projection = std::identity>
+constexpr bool allOfKind(const Rows& rows, SubstanceKind kind, Projection substance = {}) {
+  return std::ranges::all_of(
+      rows, [kind](Substance s) { return kindOf(s) == kind; }, substance);
+}
+template <class Rows, class Projection, class Name>
+constexpr bool namedAsInCatalogue(const Rows& rows, Projection substance, Name name) {
+  return std::ranges::all_of(rows, [&](const auto& row) {
+    return nameOf(std::invoke(substance, row)) == std::invoke(name, row);
+  });
 }
 
 // Cells by catalogue index; what a cell measures depends on the vector.
