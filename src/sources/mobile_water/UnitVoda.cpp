@@ -7,10 +7,11 @@ namespace sources {
 
 using voda::Territories;
 
-TVoda::TVoda(VodaControls& controls, core::SwitchListener& main) : c_(controls), main_(main) {}
+TVoda::TVoda(VodaControls& controls, core::SwitchListener& main)
+    : c_(controls), switch_(controls.CheckBox24, main) {}
 
 void TVoda::Setup() {
-  c_.CheckBox24.OnClick = [this] { OnEnableToggled(); };
+  switch_.install(*this);
   c_.ComboBox24.OnChange = [this] { ComboBox24Change(); };
   c_.CheckBox25.OnClick = [this] { CheckBox25Click(); };
 }
@@ -108,10 +109,7 @@ void TVoda::Compute() {
 }
 
 void TVoda::OnEnableToggled() {
-  const bool on = c_.CheckBox24.checked();
-  main_.Proverka_sbros(on);
-  EnableInputs(on);
-  ResetEntry();
+  switch_.toggled(*this);
 }
 
 void TVoda::describe(core::FieldSink& out) const {
