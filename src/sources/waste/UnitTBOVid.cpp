@@ -48,10 +48,10 @@ std::string unitsLine(std::string_view label, const std::string& typed) {
 }  // namespace
 
 TTBOVid::TTBOVid(TBOVidControls& controls, core::SwitchListener& main)
-    : entries(controls.Memo16), c_(controls), main_(main) {}
+    : entries(controls.Memo16), c_(controls), switch_(controls.CheckBox15, main) {}
 
 void TTBOVid::Setup() {
-  c_.CheckBox15.OnClick = [this] { OnEnableToggled(); };
+  switch_.install(*this);
   c_.ComboBox18.OnChange = [this] { ComboBox18Change(); };
   c_.CheckBox27.OnClick = [this] { CheckBox27Click(); };
 }
@@ -172,19 +172,14 @@ void TTBOVid::AddEntry() {
                 {kindLine, actual + c_.Edit19.text() + " куб.м   за I-е полугодие",
                  actual + c_.Edit20.text() + " тонн   за II-е полугодие"});
   }
-  EnableInputs(false);
-  EnableInputs(true);
-  ResetEntry(true);
+  core::nextEntry(*this);
 }
 #ifndef __clang__
 #pragma GCC diagnostic pop
 #endif
 
 void TTBOVid::OnEnableToggled() {
-  const bool on = c_.CheckBox15.checked();
-  main_.Proverka_sbros(on);
-  EnableInputs(on);
-  ResetEntry(false);
+  switch_.toggled(*this);
 }
 
 void TTBOVid::describe(core::FieldSink& out) const {
