@@ -14,13 +14,14 @@ namespace payment {
 
 namespace {
 
-// The template's lines as bytes, without their line ends (CR LF, LF or CR).
-std::vector<std::string> splitLines(const std::string& bytes) {
-  std::vector<std::string> lines;
+// The template's lines as bytes, without their line ends (CR LF, LF or CR), as views of
+// the template's text.
+std::vector<std::string_view> splitLines(std::string_view bytes) {
+  std::vector<std::string_view> lines;
   std::size_t start = 0;
   while (start < bytes.size()) {
     const std::size_t end = bytes.find_first_of("\r\n", start);
-    if (end == std::string::npos) {
+    if (end == std::string_view::npos) {
       lines.push_back(bytes.substr(start));
       break;
     }
@@ -44,6 +45,12 @@ std::optional<Cell> cellAt(int n) {
     }
   }
   return std::nullopt;
+}
+
+// Whether line n of the template can hold a value: cheaper than cellAt for the many
+// lines that cannot.
+bool mayHoldValue(int n) {
+  return n >= kSummaryLines.front().front() && n <= kSummaryLines.back().back();
 }
 
 // The whole file as bytes; false if it cannot be opened, core::IoError if reading fails.
@@ -93,18 +100,20 @@ void TForm4::writeSummary() {
     app_.showMessage(std::string(texts::kNoTemplate));
     return;
   }
-  const std::vector<std::string> lines = splitLines(bytes);
+  const std::vector<std::string_view> lines = splitLines(bytes);
 
   const std::unique_ptr<PageSink> sink = createPage(std::string(texts::kSummaryPage));
   if (sink == nullptr) return;
   int n = 0;
-  for (const std::string& line : lines) {
+  for (const std::string_view line : lines) {
     ++n;
-    if (const auto cell = cellAt(n)) {
+    const auto cell = mayHoldValue(n) ? cellAt(n) : std::nullopt;
+    if (cell) {
       double value = matrix_[cell->row][cell->col];
       sink->write(core::encodeLines({FormatAmount(value, 2)}));
     } else {
-      sink->write(line + "\r\n");  // the template's own bytes, never decoded
+      sink->write(line);  // the template's own bytes, never decoded
+      sink->write("\r\n");
     }
   }
   sink->commit();
