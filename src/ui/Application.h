@@ -4,19 +4,13 @@
 // used alike by the desktop view and by the script runner.
 
 #include <functional>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "ui/Form.h"
+#include "ui/UserError.h"
 
 namespace ui {
-
-// An error that stops the running action and is shown in the standard error box.
-class UserError : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
 
 // Shows a modal message box with the error icon and one "OK" button, and returns when
 // it is answered.
