@@ -1,9 +1,11 @@
 // The main window of the program as the user sees it and works in it.
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
@@ -50,6 +52,19 @@ TEST_F(MainWindowTest, LooksAsDesigned) {
   EXPECT_TRUE(at("ListBox1")->isVisible());
   EXPECT_FALSE(at("ListBox2")->isVisible());
   EXPECT_EQ(qobject_cast<QComboBox*>(at("ComboBox10"))->currentText(), "Воздух");
+}
+
+// Qt's own texts are Russian: the edit menu, the buttons of boxes and dialogs.
+TEST_F(MainWindowTest, QtsOwnTextsAreRussian) {
+  auto* edit = qobject_cast<QLineEdit*>(at("Edit2"));
+  const std::unique_ptr<QMenu> menu(edit->createStandardContextMenu());
+  QStringList texts;
+  for (const QAction* action : menu->actions()) {
+    if (!action->isSeparator()) texts.push_back(action->text().remove('&').section('\t', 0, 0));
+  }
+  EXPECT_EQ(texts.value(0), "Отменить действие") << texts.join(", ").toStdString();
+  EXPECT_TRUE(texts.contains("Вставить")) << texts.join(", ").toStdString();
+  EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), "Отмена");
 }
 
 // The group boxes of Panel1 that the user sees.
