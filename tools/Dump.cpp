@@ -150,6 +150,14 @@ void ScriptRunner::dumpMatrix() {
   }
 }
 
+void ScriptRunner::dumpPages() {
+  const ui::PagesReport report = program_.form4.pages();
+  out_ << "Pages.Folder " << script::quoted(report.folder) << '\n';
+  for (const ui::PageOutcome& page : report.pages) {
+    out_ << "Pages " << script::quoted(page.name) << ' ' << page.written << '\n';
+  }
+}
+
 void ScriptRunner::dumpFolders() {
   out_ << "ProgramFolder " << script::quoted(program_.tsave.ProgramFolder()) << '\n';
   out_ << "ReportFolder " << script::quoted(program_.tsave.ReportFolder()) << '\n';

@@ -30,6 +30,7 @@ class TTSave {
   TTSave(ui::Application& app, std::string programFile);
 
   ui::Form form;
+  ui::Label& Label1;  // the folder that "OK" takes, in full
   ui::DriveList& DriveComboBox1;
   ui::FolderList& DirectoryListBox1;
   ui::Button& OKBtn;

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "ui/Form.h"
+#include "ui/Observers.h"
+#include "ui/Pages.h"
 #include "ui/UserError.h"
 
 namespace ui {
@@ -90,9 +92,20 @@ class Application {
   void guarded(const std::function<void()>& code);
 
   using ActivationObserver = std::function<void(Form*)>;
-  void observeActivation(ActivationObserver observer) {
-    activation_.push_back(std::move(observer));
+  void observeActivation(ActivationObserver observer) { activation_.add(std::move(observer)); }
+
+  // The control of an error that was shown, if it is on show: told once the box is closed.
+  int observeErrorPlace(std::function<void(const Place&)> observer) {
+    return errorPlaces_.add(std::move(observer));
   }
+  void unobserveErrorPlace(int id) { errorPlaces_.remove(id); }
+
+  // What a run of the reports wrote, told to whoever shows it.
+  void reportPages(const PagesReport& report) { pages_.tell(report); }
+  int observePages(std::function<void(const PagesReport&)> observer) {
+    return pages_.add(std::move(observer));
+  }
+  void unobservePages(int id) { pages_.remove(id); }
 
  private:
   Outcome check(const Action& action) const;
@@ -106,7 +119,9 @@ class Application {
   std::vector<Form*> modalStack_;
   Form* active_ = nullptr;
   int modalDepth_ = 0;  // message boxes and dialogs
-  std::vector<ActivationObserver> activation_;
+  Observers<Form*> activation_;
+  Observers<const Place&> errorPlaces_;
+  Observers<const PagesReport&> pages_;
 };
 
 }  // namespace ui
