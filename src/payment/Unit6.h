@@ -42,6 +42,8 @@ class TTSave {
   // Folders end in the path separator.
   const std::string& ProgramFolder() const { return programFolder_; }
   const std::string& ReportFolder() const { return reportFolder_; }
+  // A program that replaces another keeps the folder its user chose there.
+  void setReportFolder(std::string folder) { reportFolder_ = std::move(folder); }
 
  private:
   void show(const std::string& folder);
