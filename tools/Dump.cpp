@@ -147,6 +147,14 @@ void ScriptRunner::dumpMatrix() {
   }
 }
 
+void ScriptRunner::dumpPages() {
+  const ui::PagesReport report = program().form4.pages();
+  out_ << "Pages.Folder " << document::quoted(report.folder) << '\n';
+  for (const ui::PageOutcome& page : report.pages) {
+    out_ << "Pages " << document::quoted(page.name) << ' ' << page.written << '\n';
+  }
+}
+
 void ScriptRunner::dumpFolders() {
   out_ << "ProgramFolder " << document::quoted(program().tsave.ProgramFolder()) << '\n';
   out_ << "ReportFolder " << document::quoted(program().tsave.ReportFolder()) << '\n';

@@ -68,6 +68,11 @@ ScriptRunner::ScriptRunner(const std::string& programFile, std::ostream& out,
          need(w, 2);
          dumpMatrix();
        }},
+      {"pages",
+       [this](const Words& w) {
+         need(w, 2);
+         dumpPages();
+       }},
   };
 }
 

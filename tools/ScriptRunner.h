@@ -65,6 +65,7 @@ class ScriptRunner : private ui::MessageService, private ui::DialogService {
   void dumpTotals();
   void dumpFolders();
   void dumpMatrix();
+  void dumpPages();
 
   std::ostream& out_;
   document::Session session_;

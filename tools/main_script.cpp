@@ -7,16 +7,26 @@
 
 #include "Reports.h"
 #include "ScriptRunner.h"
+#include "core/CommandLine.h"
 #include "document/Replay.h"
 
 namespace {
 
-constexpr const char* kUsage =
+constexpr std::string_view kUsage =
     "использование: ecofee-script [--program-folder ПАПКА] [--recovery ФАЙЛ] [СЦЕНАРИЙ]\n"
-    "               ecofee-script [--program-folder ПАПКА] --reports ПАПКА ДОКУМЕНТ\n";
+    "       ecofee-script [--program-folder ПАПКА] --reports ПАПКА ДОКУМЕНТ\n"
+    "       ecofee-script --help | --version\n"
+    "Выполняет сценарий (из файла или со стандартного ввода) в окнах программы без экрана.\n"
+    "  --program-folder ПАПКА  папка программы: из нее читаются cena.dat и rasch.dat,\n"
+    "                          в нее пишутся отчеты; без него - папка самого ecofee-script\n"
+    "  --recovery ФАЙЛ         дописывает в ФАЙЛ каждое принятое действие, как журнал\n"
+    "                          восстановления программы\n"
+    "  --reports ПАПКА         пишет шесть отчетов сохраненного предприятия ДОКУМЕНТ в ПАПКУ\n"
+    "Команды: select, type, click, add, popup, cell, activate, close, dialog, dump,\n"
+    "new, open, save, undo, redo (см. man ecofee-script).\n";
 
 int usage() {
-  std::cerr << kUsage;
+  std::cerr << kUsage.substr(0, kUsage.find("       ecofee-script --help"));
   return 2;
 }
 
@@ -30,6 +40,13 @@ std::filesystem::path executable(const char* argv0) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (const auto answered =
+          core::answerHelpOrVersion({argv + 1, argv + argc}, "ecofee-script", kUsage, std::cout)) {
+    return *answered;
+  }
+  core::ignoreFileSizeSignal();
+  // Without --program-folder the data files are those beside the runner itself: the
+  // build copies them there, an install puts them there.
   std::filesystem::path programFile = executable(argv[0]);
   std::string scriptName;
   std::filesystem::path recoveryFile;

@@ -26,7 +26,7 @@ void Application::setActive(Form* form) {
   active_ = form;
   if (previous != nullptr) previous->publish(Change{*previous, Prop::Active});
   if (form != nullptr) form->publish(Change{*form, Prop::Active});
-  for (const auto& observer : activation_) observer(form);
+  activation_.tell(form);
 }
 
 void Application::activate(Form& form) {
@@ -89,6 +89,8 @@ bool Application::guarded(const std::function<void()>& code) {
     return true;
   } catch (const UserError& error) {
     showMessage(error.what());
+    const Place& place = error.place();
+    if (place.control != nullptr && place.control->showing()) errorPlaces_.tell(place);
     return false;
   }
 }

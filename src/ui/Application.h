@@ -4,19 +4,15 @@
 // used alike by the desktop view and by the script runner.
 
 #include <functional>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "ui/Form.h"
+#include "ui/Observers.h"
+#include "ui/Pages.h"
+#include "ui/UserError.h"
 
 namespace ui {
-
-// An error that stops the running action and is shown in the standard error box.
-class UserError : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
 
 // Shows a modal message box with the error icon and one "OK" button, and returns when
 // it is answered.
@@ -116,9 +112,20 @@ class Application {
   bool guarded(const std::function<void()>& code);
 
   using ActivationObserver = std::function<void(Form*)>;
-  void observeActivation(ActivationObserver observer) {
-    activation_.push_back(std::move(observer));
+  void observeActivation(ActivationObserver observer) { activation_.add(std::move(observer)); }
+
+  // The control of an error that was shown, if it is on show: told once the box is closed.
+  int observeErrorPlace(std::function<void(const Place&)> observer) {
+    return errorPlaces_.add(std::move(observer));
   }
+  void unobserveErrorPlace(int id) { errorPlaces_.remove(id); }
+
+  // What a run of the reports wrote, told to whoever shows it.
+  void reportPages(const PagesReport& report) { pages_.tell(report); }
+  int observePages(std::function<void(const PagesReport&)> observer) {
+    return pages_.add(std::move(observer));
+  }
+  void unobservePages(int id) { pages_.remove(id); }
 
  private:
   Outcome check(const Action& action) const;
@@ -134,7 +141,9 @@ class Application {
   std::vector<Form*> modalStack_;
   Form* active_ = nullptr;
   int modalDepth_ = 0;  // message boxes and dialogs
-  std::vector<ActivationObserver> activation_;
+  Observers<Form*> activation_;
+  Observers<const Place&> errorPlaces_;
+  Observers<const PagesReport&> pages_;
 };
 
 }  // namespace ui

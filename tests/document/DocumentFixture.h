@@ -108,7 +108,7 @@ class Runner {
 
   // What a user could see and the program holds: every control of the windows, which
   // are shown and active, the totals and every module; the summary matrix and the
-  // folders aside.
+  // folders (the report-folder dialog's lists among them) aside.
   std::string state() {
     std::string dumps;
     app::Program& p = session().program();
@@ -116,6 +116,7 @@ class Runner {
     for (const ui::Form* form : p.app.forms()) {
       windows += form->name() + (form->shown() ? " shown" : " hidden") +
                  (p.app.activeForm() == form ? " active\n" : "\n");
+      if (form == &p.tsave.form) continue;
       for (const auto& c : form->controls()) {
         if (c.get() != form) dumps += "dump " + form->name() + "." + c->name() + "\n";
       }
