@@ -44,7 +44,7 @@ Session::Session(Options options, ui::MessageService& messages, ui::DialogServic
 
 Session::~Session() {
   journal_.reset();
-  if (recovery_) recovery_->remove();
+  if (recovery_ && !options_.keepRecoveryFile) recovery_->remove();
 }
 
 const std::filesystem::path& Session::recoveryFile() const {

@@ -45,7 +45,7 @@ TEST_F(Recovery, TheFolderFollowsXdgStateHomeAndHome) {
   EXPECT_EQ(document::recoveryFolder(), folder_.path() / "home" / ".local/state/ecofee");
 }
 
-TEST_F(Recovery, EachActionIsAppendedAtOnceAndACleanEndRemovesIt) {
+TEST_F(Recovery, EachActionIsAppendedAtOnce) {
   const std::filesystem::path file = journal("recovery-live.ecofee");
   {
     Runner r(folder_, file);
@@ -60,7 +60,15 @@ TEST_F(Recovery, EachActionIsAppendedAtOnceAndACleanEndRemovesIt) {
     r.run("undo\n");
     EXPECT_EQ(document_test::readText(file), kBoilerLines) << "begun again without the undone";
   }
-  EXPECT_FALSE(std::filesystem::exists(file));
+  EXPECT_TRUE(std::filesystem::exists(file)) << "the runner's journal, asked for by name, stays";
+}
+
+TEST_F(Recovery, ACleanEndRemovesTheProgramsJournal) {
+  auto session = start();
+  EXPECT_TRUE(std::filesystem::exists(journal("recovery-own.ecofee")));
+  EXPECT_EQ(document_test::readText(journal("recovery-own.ecofee")), "# ecofee document 1\n");
+  session.reset();
+  EXPECT_FALSE(std::filesystem::exists(journal("recovery-own.ecofee")));
 }
 
 struct OrphanCase {

@@ -42,8 +42,23 @@ std::string acceptedPart(const DocumentFolder& folder, const std::string& text) 
 
 class RoundTrip : public testing::TestWithParam<std::string> {};
 
+// Relative document names of a script are taken from the current folder.
+class InFolder {
+ public:
+  explicit InFolder(const std::filesystem::path& folder) : old_(std::filesystem::current_path()) {
+    std::filesystem::current_path(folder);
+  }
+  ~InFolder() { std::filesystem::current_path(old_); }
+  InFolder(const InFolder&) = delete;
+  InFolder& operator=(const InFolder&) = delete;
+
+ private:
+  std::filesystem::path old_;
+};
+
 TEST_P(RoundTrip, OpenedDocumentHasTheSameState) {
   DocumentFolder folder;
+  const InFolder here(folder.path());
   const std::string text =
       document_test::readText(std::filesystem::path(ECOFEE_SCENARIOS) / (GetParam() + ".script"));
   const std::string script = acceptedPart(folder, text);
