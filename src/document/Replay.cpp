@@ -91,12 +91,7 @@ std::vector<Command> readDocument(std::string_view text) {
     if (!utf8(text.substr(start, end - start))) throw LineError(number, texts::NotUtf8);
     start = end + 1;
   }
-  std::vector<Command> commands;
-  try {
-    commands = parseScript(text);
-  } catch (const SyntaxError& error) {
-    throw LineError(error.line(), error.what());
-  }
+  std::vector<Command> commands = parseScript(text);
   for (const Command& c : commands) {
     if (c.mark != Mark::None) continue;
     const std::string& verb = c.words.front().text;

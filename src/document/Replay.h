@@ -16,16 +16,6 @@ namespace document {
 
 class Journal;
 
-// A line of a document that cannot be run.
-class LineError : public std::runtime_error {
- public:
-  LineError(int line, const std::string& what) : std::runtime_error(what), line_(line) {}
-  int line() const { return line_; }
-
- private:
-  int line_;
-};
-
 // Whether a text begins with a format line `# ecofee document N`.
 bool looksLikeDocument(std::string_view text);
 

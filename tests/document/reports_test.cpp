@@ -12,11 +12,9 @@ namespace {
 using document_test::DocumentFolder;
 using document_test::Runner;
 
-const std::string kCalculated =
-    "select ListBox1 Отопление\nclick CheckBox6\nselect ComboBox1 ВОДОГРЕЙНЫЙ\n"
-    "select ComboBox5 УГОЛЬ\ntype Edit2 100\nadd\nclick BitBtn1\n"
-    "select Form4.PageControl1 Воздух\ncell Form4.StringGrid1 1 0 1\n"
-    "cell Form4.StringGrid1 2 0 2\nclick Form4.CheckBox8\n";
+const std::string kCalculated = document_test::kCalculated + document_test::kAirTab +
+                                "cell Form4.StringGrid1 1 0 1\ncell Form4.StringGrid1 2 0 2\n"
+                                "click Form4.CheckBox8\n";
 const std::string kPaid = kCalculated + "dialog close\nclick Form4.BitBtn1\n";
 
 // The pages in a folder, by file name.
@@ -24,7 +22,7 @@ std::map<std::string, std::string> pages(const std::filesystem::path& folder) {
   std::map<std::string, std::string> found;
   for (const auto& item : std::filesystem::directory_iterator(folder)) {
     if (item.path().extension() == ".html") {
-      found[item.path().filename().string()] = document_test::readText(item.path());
+      found[item.path().filename().string()] = document_test::readBytes(item.path());
     }
   }
   return found;
