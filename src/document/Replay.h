@@ -26,7 +26,7 @@ std::vector<Command> readDocument(std::string_view text);
 // Boxes shown during a replay go nowhere; a dialog is closed unanswered.
 class Silence : public ui::MessageService, public ui::DialogService {
  public:
-  void showMessage(const std::string&) override {}
+  void showMessage(const std::string& /*text*/) override {}
   void runModal(ui::Form& dialog) override { dialog.setModalResult(ui::ModalResult::Cancel); }
 };
 
