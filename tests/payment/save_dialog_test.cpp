@@ -53,11 +53,15 @@ TEST_F(SaveDialog, StartsAtTheProgramFolderAndEndsFoldersInASlash) {
   EXPECT_EQ(save.ProgramFolder(), "/opt/ecofee/bin/");
   EXPECT_EQ(save.ReportFolder(), "/opt/ecofee/bin/");
   EXPECT_EQ(save.DirectoryListBox1.folder(), "/opt/ecofee/bin");
-  EXPECT_EQ(save.DriveComboBox1.itemIndex(), 1);
   EXPECT_EQ(save.form.text(), "Сохранение отчетов...");
   EXPECT_EQ(save.OKBtn.text(), "OK");
   EXPECT_TRUE(save.OKBtn.isDefault());
   EXPECT_EQ(save.form.frame(), ui::Frame::Dialog);
+  // The drives are listed when the dialog is first shown, not at the program's start.
+  EXPECT_TRUE(save.DriveComboBox1.items().empty());
+  save.FormActivate();
+  EXPECT_EQ(save.DriveComboBox1.items(), (Strings{"/", "/opt/ecofee"}));
+  EXPECT_EQ(save.DriveComboBox1.itemIndex(), 1);
 }
 
 // Where the reports start, by the state of the program's folder and of the home folder.
@@ -119,6 +123,7 @@ TEST(CanWriteInto, IsAnExistingFolder) {
 TEST_F(SaveDialog, OkTakesTheHighlightedFolderAndTheNextOpeningStartsThere) {
   payment::TTSave save(app, "/opt/ecofee/ecofee", {"/", "/srv"});
   save.FormCreate();
+  save.FormActivate();
   save.DriveComboBox1.pick(1);  // choosing a drive shows its folders
   EXPECT_EQ(save.DirectoryListBox1.folder(), "/srv");
   save.DirectoryListBox1.setFolder("/srv/reports");
