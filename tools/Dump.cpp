@@ -148,10 +148,10 @@ void ScriptRunner::dumpMatrix() {
 }
 
 void ScriptRunner::dumpPages() {
-  const ui::PagesReport report = program_.form4.pages();
-  out_ << "Pages.Folder " << script::quoted(report.folder) << '\n';
+  const ui::PagesReport report = program().form4.pages();
+  out_ << "Pages.Folder " << document::quoted(report.folder) << '\n';
   for (const ui::PageOutcome& page : report.pages) {
-    out_ << "Pages " << script::quoted(page.name) << ' ' << page.written << '\n';
+    out_ << "Pages " << document::quoted(page.name) << ' ' << page.written << '\n';
   }
 }
 
