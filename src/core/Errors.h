@@ -9,7 +9,13 @@ namespace core {
 // The typed text is not a number.
 class ConversionError : public ui::UserError {
  public:
-  explicit ConversionError(std::string_view text) : UserError(messages::notANumber(text)) {}
+  explicit ConversionError(std::string_view text)
+      : UserError(messages::notANumber(text)), text_(text) {}
+  // The text as typed.
+  const std::string& text() const { return text_; }
+
+ private:
+  std::string text_;
 };
 
 // Division by zero, overflow or an invalid operation in a formula.

@@ -10,8 +10,10 @@
 
 #include "core/Catalogue.h"
 #include "core/Number.h"
+#include "payment/PageLedger.h"
 #include "payment/PageStore.h"
 #include "payment/RateFile.h"
+#include "payment/SummaryLines.h"
 #include "payment/Unit6.h"
 #include "ui/Application.h"
 
@@ -21,10 +23,6 @@ namespace payment {
 using FuelControlFlags = std::array<bool, 6>;
 inline constexpr int kFirstFuel = 91;
 inline constexpr int kLastFuel = 96;
-
-// Roubles: rows 0 air, 1 mobile sources, 2 water, 3 unorganized discharge, 4 waste,
-// 5 all; column 3 the row's total.
-using SummaryMatrix = std::array<std::array<double, 4>, 6>;
 
 // A substance listed in a grid and charged in the same row of its report.
 struct Listed {
@@ -100,7 +98,9 @@ class TForm4 {
   const RateTable& rates() const { return rates_; }
   const SummaryMatrix& matrix() const { return matrix_; }
   // Where the pages are written: the file system unless a test says otherwise.
-  void setPageStore(PageStore& store) { store_ = &store; }
+  void setPageStore(PageStore& store) { ledger_.setStore(store); }
+  // The six pages of the last run of "Расчет платы", each written or not.
+  ui::PagesReport pages() const;
 
   // The listings of the grids, which the reports walk in the same order.
   std::vector<Listed> airListing() const;
@@ -119,6 +119,8 @@ class TForm4 {
   std::unique_ptr<PageSink> createPage(const std::string& fileName);
   core::Ext coefficient(const ui::Edit& ecological) const;
   static double limit(const ui::StringGrid& grid, int col, int row);
+  // The edit or limit cell, in the order the reports read them, whose text is `typed`.
+  ui::Place placeOf(const std::string& typed) const;
 
   ui::Application& app_;
   core::Totals& totals_;
@@ -127,7 +129,9 @@ class TForm4 {
   RateTable rates_;
   SummaryMatrix matrix_{};
   FilePageStore files_;
-  PageStore* store_ = &files_;
+  PageLedger ledger_{files_};
+  PageStore* store_ = &ledger_;
+  std::string pagesFolder_;  // where the last run wrote
 };
 
 }  // namespace payment

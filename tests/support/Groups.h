@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "ScriptParser.h"
 #include "app/SourceTable.h"
+#include "document/Grammar.h"
 #include "support/Harness.h"
 
 namespace testing_support {
@@ -24,11 +24,11 @@ inline std::string switchOn(Harness& h, app::ModuleId module) {
   std::string lines;
   if (media.itemIndex() < 0 ||
       media.items()[static_cast<std::size_t>(media.itemIndex())] != medium) {
-    lines += "select ComboBox10 " + script::quoted(medium) + "\n";
+    lines += "select ComboBox10 " + document::quoted(medium) + "\n";
   }
   if (!row.item.empty()) {
     const char* list = row.medium == app::Medium::Air ? "ListBox1" : "ListBox2";
-    lines += std::string("select ") + list + " " + script::quoted(std::string(row.item)) + "\n";
+    lines += std::string("select ") + list + " " + document::quoted(std::string(row.item)) + "\n";
   }
   lines += "click " + app::switchOf(h.form1().groups, module).name() + "\n";
   return h.run(lines);

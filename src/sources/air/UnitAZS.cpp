@@ -50,8 +50,8 @@ void TAZS::ComboBox9Change() {
 void TAZS::ReadAmount() {
   const double typed = core::readAmount(c_.Edit10);
   if (c_.RadioButton2.checked()) {
-    Amount = (core::Ext(typed) * FillingStationFuels[static_cast<std::size_t>(FuelIndex)].Density)
-                 .toDouble();
+    Amount =
+        (core::Ext(typed) * core::selectedRow(FillingStationFuels, FuelIndex).Density).toDouble();
   } else {
     Amount = typed;
   }
@@ -61,8 +61,8 @@ void TAZS::Compute() {
   core::zero(Current);
   if (FuelIndex < 0) return;
   ReadAmount();
-  for (const azs::Factor& f : FillingStationFuels[static_cast<std::size_t>(FuelIndex)].Factors) {
-    Current[f.substance] = (core::Ext(Amount) * f.perTonne).toDouble();
+  for (const azs::Factor& f : core::selectedRow(FillingStationFuels, FuelIndex).Factors) {
+    core::cell(Current, f.substance) = (core::Ext(Amount) * f.perTonne).toDouble();
   }
 }
 
@@ -72,7 +72,7 @@ void TAZS::AddEntry() {
   const std::string unit = c_.RadioButton1.checked() ? " тонн" : " метров куб.";
   // The log shows the quantity as typed, in the unit chosen, not the converted tonnes.
   entries.add(Current,
-              {"Тип:" + std::string(FillingStationFuels[static_cast<std::size_t>(FuelIndex)].name),
+              {"Тип:" + std::string(core::selectedRow(FillingStationFuels, FuelIndex).name),
                "Количество:" + c_.Edit10.text() + unit});
   core::nextEntry(*this);
 }

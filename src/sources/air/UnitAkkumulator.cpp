@@ -47,16 +47,16 @@ void TAkkumulator::Compute() {
   core::zero(Current);
   if (!core::picks(BatteryIndex, BatteryGrades.size())) return;
   ReadAmount();
-  const akkumulator::BatteryGrade& b = BatteryGrades[static_cast<std::size_t>(BatteryIndex)];
+  const akkumulator::BatteryGrade& b = core::selectedRow(BatteryGrades, BatteryIndex);
   // A fractional number of charges enters unrounded.
-  Current[akkumulator::kSulphuricAcid] =
+  core::cell(Current, akkumulator::kSulphuricAcid) =
       (core::Ext(0.9L) * b.Capacity * Amount * 0.000000001L).toDouble();
 }
 
 void TAkkumulator::AddEntry() {
   if (BatteryIndex < 0) return;
   Compute();
-  const akkumulator::BatteryGrade& b = BatteryGrades[static_cast<std::size_t>(BatteryIndex)];
+  const akkumulator::BatteryGrade& b = core::selectedRow(BatteryGrades, BatteryIndex);
   entries.add(Current, {"Марка аккумулятора: " + std::string(b.name),
                         "Количество проведенных зарядок аккумулятора: " + c_.Edit18.text()});
   core::nextEntry(*this);

@@ -27,11 +27,12 @@ void THleb::Compute() {
   ReadAmount();
   const core::Ext P = Amount;  // tonnes of products per year
   core::SubstanceVector amounts{};
-  amounts[10] = (1.11L * P / 1000).toDouble();
-  amounts[17] = (0.1L * P / 1000).toDouble();
-  amounts[18] = (0.00000676L * P / 1000).toDouble();
-  amounts[19] = (0.04L * P / 1000).toDouble();
-  amounts[20] = (0.024L * P / 1000).toDouble();
+  using enum core::Substance;
+  core::cell(amounts, EthylAlcohol) = (1.11L * P / 1000).toDouble();
+  core::cell(amounts, AceticAcid) = (0.1L * P / 1000).toDouble();
+  core::cell(amounts, Acrolein) = (0.00000676L * P / 1000).toDouble();
+  core::cell(amounts, Acetaldehyde) = (0.04L * P / 1000).toDouble();
+  core::cell(amounts, FlourDust) = (0.024L * P / 1000).toDouble();
   Current = amounts;
 }
 

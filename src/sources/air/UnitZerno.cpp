@@ -26,7 +26,8 @@ void TZerno::Compute() {
   core::zero(Current);
   ReadAmount();
   const core::Ext G = Amount;  // tonnes of grain per year
-  Current[31] = (G * 11 * 1.4L * 0.1L * 1.3L * 1 * 0.000001L).toDouble();
+  core::cell(Current, core::Substance::GrainDust) =
+      (G * 11 * 1.4L * 0.1L * 1.3L * 1 * 0.000001L).toDouble();
 }
 
 void TZerno::OnEnableToggled() {

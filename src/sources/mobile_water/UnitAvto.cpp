@@ -57,7 +57,7 @@ void TAvto::Compute() {
   if (!core::picks(FuelIndex, MobileFuels.size())) return;  // the published flags stay
   ReadAmount();
   const auto row = static_cast<std::size_t>(FuelIndex);
-  Current[MobileFuels[row].substance] = FuelAmounts[row];
+  core::cell(Current, MobileFuels[row].substance) = FuelAmounts[row];
   fuelControlFlags_ = ControlFlags;
 }
 

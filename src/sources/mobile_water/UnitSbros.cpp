@@ -36,7 +36,8 @@ void TSbros::Compute() {
   for (const sbros::WorkerLoad& l : WorkerLoads) {
     // The number of workers is read again for every substance.
     const core::Ext W = core::readAmount(c_.Edit30);
-    Current[l.substance] = (W * (core::Ext(l.grams) * D) * 0.000001L).toDouble();  // g to t
+    core::cell(Current, l.substance) =
+        (W * (core::Ext(l.grams) * D) * 0.000001L).toDouble();  // g to t
   }
 }
 

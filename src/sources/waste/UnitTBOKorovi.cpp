@@ -9,7 +9,7 @@ namespace {
 using tbokorovi::kAnimals;
 
 const tbokorovi::Animals* animalsAt(int index) {
-  return core::picks(index, kAnimals.size()) ? &kAnimals[static_cast<std::size_t>(index)] : nullptr;
+  return core::rowAt(kAnimals, index);
 }
 
 }  // namespace
@@ -58,7 +58,7 @@ void TTBOKorovi::Compute() {
   const tbokorovi::Animals* animals = animalsAt(KindIndex);
   if (animals == nullptr) return;
   ReadAmount();
-  Current[c_.RadioButton5.checked() ? animals->fresh : animals->rotted] = Amount;
+  core::cell(Current, c_.RadioButton5.checked() ? animals->fresh : animals->rotted) = Amount;
 }
 
 void TTBOKorovi::AddEntry() {

@@ -4,7 +4,7 @@ namespace sources {
 
 namespace {
 
-constexpr std::size_t kWaste = 125;
+constexpr std::size_t kWaste = core::indexOf(core::Substance::SpentFluorescentLamps);
 static_assert(core::SubstanceCatalogue[kWaste] == "Отработанные люминесцентные лампы");
 
 }  // namespace

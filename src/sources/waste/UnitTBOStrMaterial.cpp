@@ -4,7 +4,7 @@ namespace sources {
 
 namespace {
 
-constexpr std::size_t kWaste = 128;
+constexpr std::size_t kWaste = core::indexOf(core::Substance::ConstructionWaste);
 static_assert(core::SubstanceCatalogue[kWaste] == "Строительные отходы");
 
 }  // namespace

@@ -6,7 +6,7 @@ namespace sources {
 
 namespace {
 
-constexpr std::size_t kCoalSlag = 74;  // "Шлак угольный"
+constexpr std::size_t kCoalSlag = core::indexOf(core::Substance::CoalSlag);
 static_assert(core::SubstanceCatalogue[kCoalSlag] == "Шлак угольный");
 
 }  // namespace
