@@ -5,11 +5,20 @@
 #include <sstream>
 
 #include "ScriptRunner.h"
+#include "core/CommandLine.h"
 
 namespace {
 
+constexpr std::string_view kUsage =
+    "использование: ecofee-script [--program-folder ПАПКА] [СЦЕНАРИЙ]\n"
+    "       ecofee-script --help | --version\n"
+    "Выполняет сценарий (из файла или со стандартного ввода) в окнах программы без экрана.\n"
+    "  --program-folder ПАПКА  папка программы: из нее читаются cena.dat и rasch.dat,\n"
+    "                          в нее пишутся отчеты; без него - папка самого ecofee-script\n"
+    "Команды: select, type, click, add, cell, activate, dialog, dump (см. man ecofee-script).\n";
+
 int usage() {
-  std::cerr << "использование: ecofee-script [--program-folder ПАПКА] [СЦЕНАРИЙ]\n";
+  std::cerr << kUsage.substr(0, kUsage.find('\n') + 1);
   return 2;
 }
 
@@ -23,6 +32,13 @@ std::filesystem::path executable(const char* argv0) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (const auto answered =
+          core::answerHelpOrVersion({argv + 1, argv + argc}, "ecofee-script", kUsage, std::cout)) {
+    return *answered;
+  }
+  core::ignoreFileSizeSignal();
+  // Without --program-folder the data files are those beside the runner itself: the
+  // build copies them there, an install puts them there.
   std::filesystem::path programFile = executable(argv[0]);
   std::string scriptName;
   for (int i = 1; i < argc; ++i) {

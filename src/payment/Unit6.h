@@ -10,6 +10,9 @@
 
 namespace payment {
 
+// Whether a folder exists and this user may create files in it.
+bool canWriteInto(const std::string& folder);
+
 class TTSave {
  public:
   // Whether the user may write into a folder; home: where reports start otherwise.
@@ -18,10 +21,12 @@ class TTSave {
     std::function<bool(const std::string&)> writable;
   };
 
-  // programFile: the full path of the program file. drives: what DriveComboBox1 lists.
+  // programFile: the full path of the program file. drives: what DriveComboBox1 lists
+  // from the dialog's first showing on.
   TTSave(ui::Application& app, std::string programFile, std::vector<std::string> drives,
          Home home = {});
-  // The drives and the home folder of this system.
+  // The drives and the home folder of this system; the drives are read when the dialog is
+  // first shown, as the program's start has no use for them.
   TTSave(ui::Application& app, std::string programFile);
 
   ui::Form form;
@@ -42,6 +47,7 @@ class TTSave {
 
   ui::Application& app_;
   std::string programFile_;
+  std::function<std::vector<std::string>()> drives_;  // emptied once they are listed
   Home home_;
   std::string programFolder_;
   std::string reportFolder_;

@@ -8,10 +8,10 @@ namespace sources {
 using azs::FillingStationFuels;
 
 TAZS::TAZS(AZSControls& controls, core::SwitchListener& main)
-    : entries(controls.Memo1), c_(controls), main_(main) {}
+    : entries(controls.Memo1), c_(controls), switch_(controls.CheckBox7, main) {}
 
 void TAZS::Setup() {
-  c_.CheckBox7.OnClick = [this] { OnEnableToggled(); };
+  switch_.install(*this);
   c_.ComboBox9.OnChange = [this] { ComboBox9Change(); };
   // The unit's radio buttons have no handlers: ReadAmount reads them.
 }
@@ -74,16 +74,11 @@ void TAZS::AddEntry() {
   entries.add(Current,
               {"Тип:" + std::string(core::selectedRow(FillingStationFuels, FuelIndex).name),
                "Количество:" + c_.Edit10.text() + unit});
-  EnableInputs(false);
-  EnableInputs(true);
-  ResetEntry(true);
+  core::nextEntry(*this);
 }
 
 void TAZS::OnEnableToggled() {
-  const bool on = c_.CheckBox7.checked();
-  main_.Proverka_sbros(on);
-  EnableInputs(on);
-  ResetEntry(false);
+  switch_.toggled(*this);
 }
 
 void TAZS::describe(core::FieldSink& out) const {

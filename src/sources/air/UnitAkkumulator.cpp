@@ -8,10 +8,10 @@ namespace sources {
 using akkumulator::BatteryGrades;
 
 TAkkumulator::TAkkumulator(AkkumulatorControls& controls, core::SwitchListener& main)
-    : entries(controls.Memo10), c_(controls), main_(main) {}
+    : entries(controls.Memo10), c_(controls), switch_(controls.CheckBox14, main) {}
 
 void TAkkumulator::Setup() {
-  c_.CheckBox14.OnClick = [this] { OnEnableToggled(); };
+  switch_.install(*this);
   c_.ComboBox17.OnChange = [this] { ComboBox17Change(); };
 }
 
@@ -59,16 +59,11 @@ void TAkkumulator::AddEntry() {
   const akkumulator::BatteryGrade& b = core::selectedRow(BatteryGrades, BatteryIndex);
   entries.add(Current, {"Марка аккумулятора: " + std::string(b.name),
                         "Количество проведенных зарядок аккумулятора: " + c_.Edit18.text()});
-  EnableInputs(false);
-  EnableInputs(true);
-  ResetEntry(true);
+  core::nextEntry(*this);
 }
 
 void TAkkumulator::OnEnableToggled() {
-  const bool on = c_.CheckBox14.checked();
-  main_.Proverka_sbros(on);
-  EnableInputs(on);
-  ResetEntry(false);
+  switch_.toggled(*this);
 }
 
 void TAkkumulator::describe(core::FieldSink& out) const {

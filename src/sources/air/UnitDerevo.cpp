@@ -18,10 +18,10 @@ void setEnabled(std::initializer_list<ui::Control*> controls, bool on) {
 }  // namespace
 
 TDerevo::TDerevo(DerevoControls& controls, core::SwitchListener& main)
-    : entries(controls.Memo2), c_(controls), main_(main) {}
+    : entries(controls.Memo2), c_(controls), switch_(controls.CheckBox4, main) {}
 
 void TDerevo::Setup() {
-  c_.CheckBox4.OnClick = [this] { OnEnableToggled(); };
+  switch_.install(*this);
   c_.ComboBox3.OnChange = [this] { ComboBox3Change(); };
   c_.ComboBox4.OnChange = [this] { ComboBox4Change(); };
   c_.CheckBox5.OnClick = [this] { CheckBox5Click(); };
@@ -129,16 +129,11 @@ void TDerevo::AddEntry() {
   } else {
     entries.add(Current, {kindLine, machineLine, countLine, hoursLine, "Наличие газоочистки: НЕТ"});
   }
-  EnableInputs(false);
-  EnableInputs(true);
-  ResetEntry(true);
+  core::nextEntry(*this);
 }
 
 void TDerevo::OnEnableToggled() {
-  const bool on = c_.CheckBox4.checked();
-  main_.Proverka_sbros(on);
-  EnableInputs(on);
-  ResetEntry(false);
+  switch_.toggled(*this);
 }
 
 void TDerevo::describe(core::FieldSink& out) const {

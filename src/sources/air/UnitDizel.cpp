@@ -8,10 +8,10 @@ namespace sources {
 using namespace dizel;
 
 TDizel::TDizel(DizelControls& controls, core::SwitchListener& main)
-    : entries(controls.Memo6), c_(controls), main_(main) {}
+    : entries(controls.Memo6), c_(controls), switch_(controls.CheckBox9, main) {}
 
 void TDizel::Setup() {
-  c_.CheckBox9.OnClick = [this] { OnEnableToggled(); };
+  switch_.install(*this);
   c_.ComboBox11.OnChange = [this] { ComboBox11Change(); };
 }
 
@@ -73,16 +73,11 @@ void TDizel::AddEntry() {
   entries.add(Current, {"Стационарные дизельные установки: " + SelectedState().text(),
                         "Группа: " + std::string(core::selectedRow(DieselGroups, GroupIndex).name),
                         "Количество: " + c_.Edit11.text() + " тонн"});
-  EnableInputs(false);
-  EnableInputs(true);
-  ResetEntry(true);
+  core::nextEntry(*this);
 }
 
 void TDizel::OnEnableToggled() {
-  const bool on = c_.CheckBox9.checked();
-  main_.Proverka_sbros(on);
-  EnableInputs(on);
-  ResetEntry(false);
+  switch_.toggled(*this);
 }
 
 void TDizel::describe(core::FieldSink& out) const {

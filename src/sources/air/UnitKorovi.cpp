@@ -8,10 +8,10 @@ namespace sources {
 using korovi::AnimalTypes;
 
 TKorovi::TKorovi(KoroviControls& controls, core::SwitchListener& main)
-    : entries(controls.Memo3), c_(controls), main_(main) {}
+    : entries(controls.Memo3), c_(controls), switch_(controls.CheckBox2, main) {}
 
 void TKorovi::Setup() {
-  c_.CheckBox2.OnClick = [this] { OnEnableToggled(); };
+  switch_.install(*this);
   c_.ComboBox2.OnChange = [this] { ComboBox2Change(); };
 }
 
@@ -64,16 +64,11 @@ void TKorovi::AddEntry() {
   const korovi::AnimalType& a = core::selectedRow(AnimalTypes, AnimalIndex);
   entries.add(Current,
               {"Тип животного: " + std::string(a.name), "Количество: " + c_.Edit3.text() + " шт"});
-  EnableInputs(false);
-  EnableInputs(true);
-  ResetEntry(true);
+  core::nextEntry(*this);
 }
 
 void TKorovi::OnEnableToggled() {
-  const bool on = c_.CheckBox2.checked();
-  main_.Proverka_sbros(on);
-  EnableInputs(on);
-  ResetEntry(false);
+  switch_.toggled(*this);
 }
 
 void TKorovi::describe(core::FieldSink& out) const {

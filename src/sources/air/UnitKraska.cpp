@@ -12,10 +12,10 @@ using kraska::PaintMaterials;
 using kraska::PaintMethods;
 
 TKraska::TKraska(KraskaControls& controls, core::SwitchListener& main)
-    : entries(controls.Memo4), c_(controls), main_(main) {}
+    : entries(controls.Memo4), c_(controls), switch_(controls.CheckBox8, main) {}
 
 void TKraska::Setup() {
-  c_.CheckBox8.OnClick = [this] { OnEnableToggled(); };
+  switch_.install(*this);
   c_.ComboBox6.OnChange = [this] { ComboBox6Change(); };
   c_.ComboBox7.OnChange = [this] { ComboBox7Change(); };
   c_.ComboBox8.OnChange = [this] { ComboBox8Change(); };
@@ -109,16 +109,11 @@ void TKraska::AddEntry() {
                "Вид материала: " + std::string(material.name),
                "Марка: " + std::string(core::selectedRow(material.brands, BrandIndex).name),
                "Количество: " + c_.Edit5.text() + " кг"});
-  EnableInputs(false);
-  EnableInputs(true);
-  ResetEntry(true);
+  core::nextEntry(*this);
 }
 
 void TKraska::OnEnableToggled() {
-  const bool on = c_.CheckBox8.checked();
-  main_.Proverka_sbros(on);
-  EnableInputs(on);
-  ResetEntry(false);
+  switch_.toggled(*this);
 }
 
 void TKraska::describe(core::FieldSink& out) const {

@@ -8,10 +8,10 @@ namespace sources {
 using material::BulkMaterials;
 
 TMaterial::TMaterial(MaterialControls& controls, core::SwitchListener& main)
-    : entries(controls.Memo9), c_(controls), main_(main) {}
+    : entries(controls.Memo9), c_(controls), switch_(controls.CheckBox13, main) {}
 
 void TMaterial::Setup() {
-  c_.CheckBox13.OnClick = [this] { OnEnableToggled(); };
+  switch_.install(*this);
   c_.ComboBox16.OnChange = [this] { ComboBox16Change(); };
 }
 
@@ -77,16 +77,11 @@ void TMaterial::AddEntry() {
               {"Тип материала: " + std::string(m.name),
                "Количество материала: " + c_.Edit16.text() + " тонн/час",
                "Площадь (поверхность пыления): " + c_.Edit17.text() + " метров квадратных"});
-  EnableInputs(false);
-  EnableInputs(true);
-  ResetEntry(true);
+  core::nextEntry(*this);
 }
 
 void TMaterial::OnEnableToggled() {
-  const bool on = c_.CheckBox13.checked();
-  main_.Proverka_sbros(on);
-  EnableInputs(on);
-  ResetEntry(false);
+  switch_.toggled(*this);
 }
 
 void TMaterial::describe(core::FieldSink& out) const {

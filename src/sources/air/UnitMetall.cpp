@@ -8,10 +8,10 @@ namespace sources {
 using namespace metall;
 
 TMetall::TMetall(MetallControls& controls, core::SwitchListener& main)
-    : entries(controls.Memo7), c_(controls), main_(main) {}
+    : entries(controls.Memo7), c_(controls), switch_(controls.CheckBox10, main) {}
 
 void TMetall::Setup() {
-  c_.CheckBox10.OnClick = [this] { OnEnableToggled(); };
+  switch_.install(*this);
   c_.ComboBox12.OnChange = [this] { ComboBox12Change(); };
   c_.ComboBox13.OnChange = [this] { ComboBox13Change(); };
   c_.CheckBox11.OnClick = [this] { CheckBox11Click(); };
@@ -133,16 +133,11 @@ void TMetall::AddEntry() {
   } else {
     entries.add(Current, {kindLine, hoursLine, cleaningLine});
   }
-  EnableInputs(false);
-  EnableInputs(true);
-  ResetEntry(true);
+  core::nextEntry(*this);
 }
 
 void TMetall::OnEnableToggled() {
-  const bool on = c_.CheckBox10.checked();
-  main_.Proverka_sbros(on);
-  EnableInputs(on);
-  ResetEntry(false);
+  switch_.toggled(*this);
 }
 
 void TMetall::describe(core::FieldSink& out) const {

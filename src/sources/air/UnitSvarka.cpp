@@ -8,10 +8,10 @@ namespace sources {
 using namespace svarka;
 
 TSvarka::TSvarka(SvarkaControls& controls, core::SwitchListener& main)
-    : entries(controls.Memo8), c_(controls), main_(main) {}
+    : entries(controls.Memo8), c_(controls), switch_(controls.CheckBox12, main) {}
 
 void TSvarka::Setup() {
-  c_.CheckBox12.OnClick = [this] { OnEnableToggled(); };
+  switch_.install(*this);
   c_.ComboBox14.OnChange = [this] { ComboBox14Change(); };
   c_.ComboBox15.OnChange = [this] { ComboBox15Change(); };
 }
@@ -115,16 +115,11 @@ void TSvarka::AddEntry() {
   } else {
     entries.add(Current, {kindLine, gradeLine, amountLine});
   }
-  EnableInputs(false);
-  EnableInputs(true);
-  ResetEntry(true);
+  core::nextEntry(*this);
 }
 
 void TSvarka::OnEnableToggled() {
-  const bool on = c_.CheckBox12.checked();
-  main_.Proverka_sbros(on);
-  EnableInputs(on);
-  ResetEntry(false);
+  switch_.toggled(*this);
 }
 
 void TSvarka::describe(core::FieldSink& out) const {

@@ -63,10 +63,10 @@ void burnFuelOil(core::SubstanceVector& out, Ext B) {  // B in tonnes
 }  // namespace
 
 TToplivo::TToplivo(ToplivoControls& controls, core::SwitchListener& main)
-    : entries(controls.Memo5), c_(controls), main_(main) {}
+    : entries(controls.Memo5), c_(controls), switch_(controls.CheckBox6, main) {}
 
 void TToplivo::Setup() {
-  c_.CheckBox6.OnClick = [this] { OnEnableToggled(); };
+  switch_.install(*this);
   c_.ComboBox1.OnChange = [this] { ComboBox1Change(); };
   c_.ComboBox5.OnChange = [this] { ComboBox5Change(); };
 }
@@ -151,16 +151,11 @@ void TToplivo::AddEntry() {
   entries.add(Current, {"Тип котла: " + std::string(boiler.name),
                         "Вид сожженного топлива: " + std::string(fuel.name),
                         "Количество: " + c_.Edit2.text() + " " + c_.Label7.text()});
-  EnableInputs(false);
-  EnableInputs(true);
-  ResetEntry(true);
+  core::nextEntry(*this);
 }
 
 void TToplivo::OnEnableToggled() {
-  const bool on = c_.CheckBox6.checked();
-  main_.Proverka_sbros(on);
-  EnableInputs(on);
-  ResetEntry(false);
+  switch_.toggled(*this);
 }
 
 void TToplivo::describe(core::FieldSink& out) const {

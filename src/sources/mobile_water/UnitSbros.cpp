@@ -7,10 +7,11 @@ namespace sources {
 
 using sbros::WorkerLoads;
 
-TSbros::TSbros(SbrosControls& controls, core::SwitchListener& main) : c_(controls), main_(main) {}
+TSbros::TSbros(SbrosControls& controls, core::SwitchListener& main)
+    : c_(controls), switch_(controls.CheckBox23, main) {}
 
 void TSbros::Setup() {
-  c_.CheckBox23.OnClick = [this] { OnEnableToggled(); };
+  switch_.install(*this);
 }
 
 void TSbros::ResetEntry() {
@@ -41,10 +42,7 @@ void TSbros::Compute() {
 }
 
 void TSbros::OnEnableToggled() {
-  const bool on = c_.CheckBox23.checked();
-  main_.Proverka_sbros(on);
-  EnableInputs(on);
-  ResetEntry();
+  switch_.toggled(*this);
 }
 
 void TSbros::describe(core::FieldSink& out) const {

@@ -19,10 +19,11 @@ RunoffFormula formulaOf(int kindIndex) {
 
 }  // namespace
 
-TVoda::TVoda(VodaControls& controls, core::SwitchListener& main) : c_(controls), main_(main) {}
+TVoda::TVoda(VodaControls& controls, core::SwitchListener& main)
+    : c_(controls), switch_(controls.CheckBox24, main) {}
 
 void TVoda::Setup() {
-  c_.CheckBox24.OnClick = [this] { OnEnableToggled(); };
+  switch_.install(*this);
   c_.ComboBox24.OnChange = [this] { ComboBox24Change(); };
   c_.CheckBox25.OnClick = [this] { CheckBox25Click(); };
 }
@@ -123,10 +124,7 @@ void TVoda::Compute() {
 }
 
 void TVoda::OnEnableToggled() {
-  const bool on = c_.CheckBox24.checked();
-  main_.Proverka_sbros(on);
-  EnableInputs(on);
-  ResetEntry();
+  switch_.toggled(*this);
 }
 
 void TVoda::describe(core::FieldSink& out) const {

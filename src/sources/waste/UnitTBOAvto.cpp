@@ -13,10 +13,10 @@ using tboavto::kVehicles;
 using tboavto::Norm;
 
 TTBOAvto::TTBOAvto(TBOAvtoControls& controls, core::SwitchListener& main)
-    : entries(controls.Memo14), c_(controls), main_(main) {}
+    : entries(controls.Memo14), c_(controls), switch_(controls.CheckBox20, main) {}
 
 void TTBOAvto::Setup() {
-  c_.CheckBox20.OnClick = [this] { OnEnableToggled(); };
+  switch_.install(*this);
   c_.ComboBox22.OnChange = [this] { KindChosen(); };
   c_.CheckBox29.OnClick = [this] { ActualMassToggled(); };
   c_.Panel3.setVisible(false);
@@ -100,12 +100,6 @@ void TTBOAvto::Compute() {
   }
 }
 
-void TTBOAvto::finishEntry() {
-  EnableInputs(false);
-  EnableInputs(true);
-  ResetEntry(true);
-}
-
 void TTBOAvto::AddEntry() {
   // A vehicle entry first: its reset clears the waste list too, so an actual mass chosen
   // with it is added inside it and not logged by itself.
@@ -116,22 +110,19 @@ void TTBOAvto::AddEntry() {
                           "Расход топлива: " + c_.Edit28.text() + " литров",
                           "Средний пробег транспорта: " + c_.Edit25.text() + " тыс.км",
                           c_.CheckBox21.checked() ? "Наличие мойки: ЕСТЬ" : "Наличие мойки: НЕТ"});
-    finishEntry();
+    core::nextEntry(*this);
   }
   const int waste = c_.ComboBox25.itemIndex();
   if (const core::Substance* actual = core::rowAt(kActualMass, waste); actual != nullptr) {
     Compute();
     entries.add(Current, {"Вид отхода: " + std::string(core::nameOf(*actual)),
                           "Количество: " + c_.Edit35.text() + " тонн"});
-    finishEntry();
+    core::nextEntry(*this);
   }
 }
 
 void TTBOAvto::OnEnableToggled() {
-  const bool on = c_.CheckBox20.checked();
-  main_.Proverka_sbros(on);
-  EnableInputs(on);
-  ResetEntry(false);
+  switch_.toggled(*this);
 }
 
 void TTBOAvto::describe(core::FieldSink& out) const {

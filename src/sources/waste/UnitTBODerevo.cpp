@@ -42,10 +42,10 @@ bool offersActualMass(int index) {
 }  // namespace
 
 TTBODerevo::TTBODerevo(TBODerevoControls& controls, core::SwitchListener& main)
-    : entries(controls.Memo11), c_(controls), main_(main) {}
+    : entries(controls.Memo11), c_(controls), switch_(controls.CheckBox16, main) {}
 
 void TTBODerevo::Setup() {
-  c_.CheckBox16.OnClick = [this] { OnEnableToggled(); };
+  switch_.install(*this);
   c_.ComboBox19.OnChange = [this] { ComboBox19Change(); };
   c_.CheckBox32.OnClick = [this] { CheckBox32Click(); };
 }
@@ -164,16 +164,11 @@ void TTBODerevo::AddEntry() {
     entries.add(Current, CurrentHalf1, CurrentHalf2,
                 {kindLine, prefix + c_.Edit21.text() + " т/год"});
   }
-  EnableInputs(false);
-  EnableInputs(true);
-  ResetEntry(true);
+  core::nextEntry(*this);
 }
 
 void TTBODerevo::OnEnableToggled() {
-  const bool on = c_.CheckBox16.checked();
-  main_.Proverka_sbros(on);
-  EnableInputs(on);
-  ResetEntry(false);
+  switch_.toggled(*this);
 }
 
 void TTBODerevo::describe(core::FieldSink& out) const {

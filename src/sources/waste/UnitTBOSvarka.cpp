@@ -34,10 +34,10 @@ static_assert(core::namedAsInCatalogue(kWeldingWastes, &WeldingWaste::waste,
 }  // namespace
 
 TTBOSvarka::TTBOSvarka(TBOSvarkaControls& controls, core::SwitchListener& main)
-    : entries(controls.Memo13), c_(controls), main_(main) {}
+    : entries(controls.Memo13), c_(controls), switch_(controls.CheckBox18, main) {}
 
 void TTBOSvarka::Setup() {
-  c_.CheckBox18.OnClick = [this] { OnEnableToggled(); };
+  switch_.install(*this);
   c_.ComboBox21.OnChange = [this] { KindChosen(); };
 }
 
@@ -86,16 +86,11 @@ void TTBOSvarka::AddEntry() {
   const WeldingWaste& row = core::selectedRow(kWeldingWastes, KindIndex);
   entries.add(Current, {"Вид отходов: " + std::string(row.name),
                         "Количество: " + c_.Edit23.text() + " " + c_.Label61.text()});
-  EnableInputs(false);
-  EnableInputs(true);
-  ResetEntry(true);
+  core::nextEntry(*this);
 }
 
 void TTBOSvarka::OnEnableToggled() {
-  const bool on = c_.CheckBox18.checked();
-  main_.Proverka_sbros(on);
-  EnableInputs(on);
-  ResetEntry(false);
+  switch_.toggled(*this);
 }
 
 void TTBOSvarka::describe(core::FieldSink& out) const {

@@ -25,6 +25,10 @@ const tbovid::ActivityKind* kindAt(int index) {
   return core::rowAt(kKinds, index);
 }
 
+#ifndef __clang__  // g++ 12 -O3: a false -Wrestrict on a string from a literal (GCC bug 105329)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wrestrict"
+#endif
 // The log line of the number of units: the amount label without its leading blanks, up
 // to its colon, then the number as typed and the unit that the label names after the
 // colon (square metres of trading floor), if any.
@@ -37,14 +41,17 @@ std::string unitsLine(std::string_view label, const std::string& typed) {
   if (unit != std::string_view::npos) line += " " + std::string(label.substr(unit));
   return line;
 }
+#ifndef __clang__
+#pragma GCC diagnostic pop
+#endif
 
 }  // namespace
 
 TTBOVid::TTBOVid(TBOVidControls& controls, core::SwitchListener& main)
-    : entries(controls.Memo16), c_(controls), main_(main) {}
+    : entries(controls.Memo16), c_(controls), switch_(controls.CheckBox15, main) {}
 
 void TTBOVid::Setup() {
-  c_.CheckBox15.OnClick = [this] { OnEnableToggled(); };
+  switch_.install(*this);
   c_.ComboBox18.OnChange = [this] { ComboBox18Change(); };
   c_.CheckBox27.OnClick = [this] { CheckBox27Click(); };
 }
@@ -143,6 +150,10 @@ void TTBOVid::Compute() {
       (days * (units * kind->massNorm) / kind->divisor / 1000.0L / 2.0L).toDouble();
 }
 
+#ifndef __clang__  // g++ 12 -O3: a false -Wrestrict on a string from a literal (GCC bug 105329)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wrestrict"
+#endif
 void TTBOVid::AddEntry() {
   const tbovid::ActivityKind* kind = kindAt(KindIndex);
   if (kind == nullptr) return;
@@ -161,16 +172,14 @@ void TTBOVid::AddEntry() {
                 {kindLine, actual + c_.Edit19.text() + " куб.м   за I-е полугодие",
                  actual + c_.Edit20.text() + " тонн   за II-е полугодие"});
   }
-  EnableInputs(false);
-  EnableInputs(true);
-  ResetEntry(true);
+  core::nextEntry(*this);
 }
+#ifndef __clang__
+#pragma GCC diagnostic pop
+#endif
 
 void TTBOVid::OnEnableToggled() {
-  const bool on = c_.CheckBox15.checked();
-  main_.Proverka_sbros(on);
-  EnableInputs(on);
-  ResetEntry(false);
+  switch_.toggled(*this);
 }
 
 void TTBOVid::describe(core::FieldSink& out) const {
