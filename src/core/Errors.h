@@ -2,14 +2,20 @@
 // The errors that stop an action and show the standard error box.
 
 #include "core/Messages.h"
-#include "ui/Application.h"
+#include "ui/UserError.h"
 
 namespace core {
 
 // The typed text is not a number.
 class ConversionError : public ui::UserError {
  public:
-  explicit ConversionError(std::string_view text) : UserError(messages::notANumber(text)) {}
+  explicit ConversionError(std::string_view text)
+      : UserError(messages::notANumber(text)), text_(text) {}
+  // The text as typed.
+  const std::string& text() const { return text_; }
+
+ private:
+  std::string text_;
 };
 
 // Division by zero, overflow or an invalid operation in a formula.

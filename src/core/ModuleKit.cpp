@@ -58,7 +58,12 @@ void AddedEntries::describe(FieldSink& out) const {
 }
 
 double readAmount(const ui::Edit& edit) {
-  return parseNumber(edit.text());
+  try {
+    return parseNumber(edit.text());
+  } catch (ConversionError& error) {
+    error.setPlace(ui::Place{.control = &edit});
+    throw;
+  }
 }
 
 }  // namespace core

@@ -25,7 +25,12 @@ class LabelBinder : public WidgetBinder<QLabel> {
   }
 
  protected:
-  void showText() override { w()->setText(toQt(control_.text())); }
+  void showText() override {
+    QString text = toQt(control_.text());
+    // A long path has no blanks to break at: it may break after each separator.
+    if (w()->wordWrap()) text.replace(QLatin1Char('/'), QStringLiteral("/\u200b"));
+    w()->setText(text);
+  }
 };
 
 // The popup menu of a box or a panel on a right click: the control's own, or that of

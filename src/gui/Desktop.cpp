@@ -18,8 +18,8 @@ QString messageText(const std::string& text) {
 void Modals::showMessage(const std::string& text) {
   QWidget* over = nullptr;
   if (app_ != nullptr && app_->activeForm() != nullptr) {
-    FormView* view = findView(*app_->activeForm());
-    if (view != nullptr && view->isVisible()) over = view;
+    QWidget* window = windowOf(*app_->activeForm());
+    if (window != nullptr && window->isVisible()) over = window;
   }
   QMessageBox box(QMessageBox::Critical, toQt(app_ != nullptr ? app_->title() : std::string()),
                   messageText(text), QMessageBox::Ok, over);
@@ -43,7 +43,13 @@ void Modals::runModal(ui::Form& dialog) {
 }
 
 Desktop::Desktop(ui::Application& app) : app_(app) {
-  for (ui::Form* form : app.forms()) views_.push_back(std::make_unique<FormView>(app, *form));
+  for (ui::Form* form : app.forms()) {
+    if (form == app.mainForm()) {
+      main_ = std::make_unique<MainWindow>(app, *form);
+    } else {
+      views_.push_back(std::make_unique<FormView>(app, *form));
+    }
+  }
   if (ui::Form* main = app.mainForm()) {
     mainObserver_ = main->observe([main](const ui::Change& change) {
       if (&change.control == main && change.prop == ui::Prop::Shown && !main->shown()) {
@@ -58,6 +64,7 @@ Desktop::~Desktop() {
 }
 
 FormView* Desktop::view(const ui::Form& form) const {
+  if (main_ != nullptr && &main_->view().form() == &form) return &main_->view();
   for (const auto& view : views_) {
     if (&view->form() == &form) return view.get();
   }

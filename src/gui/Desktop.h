@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "gui/FormView.h"
+#include "gui/MainWindow.h"
 #include "ui/Application.h"
 
 namespace gui {
@@ -30,8 +31,8 @@ class Modals : public ui::MessageService, public ui::DialogService {
 // The text of an error box as Qt breaks its lines.
 QString messageText(const std::string& text);
 
-// A window for every form of the application, kept to the end; hiding the main window
-// ends the program.
+// A window for every form of the application, kept to the end, the main form's in the
+// main window's frame; hiding the main window ends the program.
 class Desktop {
  public:
   explicit Desktop(ui::Application& app);
@@ -40,9 +41,11 @@ class Desktop {
   Desktop& operator=(const Desktop&) = delete;
 
   FormView* view(const ui::Form& form) const;
+  MainWindow* mainWindow() const { return main_.get(); }
 
  private:
   ui::Application& app_;
+  std::unique_ptr<MainWindow> main_;
   std::vector<std::unique_ptr<FormView>> views_;
   int mainObserver_ = 0;
 };

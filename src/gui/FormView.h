@@ -1,21 +1,25 @@
 #pragma once
-// The window of one form: a top-level widget with a widget per control, built from the
-// form's declaration. Any form renders through it; two views of one form stay in step,
-// as both apply the form's change notices.
+// The window of one form: a widget with a widget per control, built from the form's
+// declaration. Any form renders through it; two views of one form stay in step, as both
+// apply the form's change notices. On its own it is a top-level window; inside a parent
+// (the main window's frame) it is that window's contents, and the parent keeps the
+// duties of a top-level window.
 
 #include <QWidget>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
 #include "gui/Binder.h"
+#include "gui/WindowDuties.h"
 #include "ui/Application.h"
 
 namespace gui {
 
 class FormView : public QWidget {
  public:
-  FormView(ui::Application& app, ui::Form& form);
+  FormView(ui::Application& app, ui::Form& form, QWidget* frame = nullptr);
   ~FormView() override;
 
   ui::Form& form() const { return form_; }
@@ -42,22 +46,20 @@ class FormView : public QWidget {
 
  private:
   void onChange(const ui::Change& change);
-  void showShown();
-  void showTitle();
-  void requestActivation();
-  void placeCentred();
 
   ui::Application& app_;
   ui::Form& form_;
   std::vector<std::unique_ptr<Binder>> binders_;
   std::unordered_map<const ui::Control*, Binder*> byControl_;
+  std::unique_ptr<WindowDuties> duties_;  // null inside a frame
   int observer_ = 0;
-  bool activationPending_ = false;
   ui::Outcome last_;
   int actions_ = 0;
 };
 
-// A shown view of the form among the top-level widgets, else any view of it, else null.
+// A shown view of the form, else any view of it, else null.
 FormView* findView(const ui::Form& form);
+// The top-level window that shows the form: its view, or the frame around it.
+QWidget* windowOf(const ui::Form& form);
 
 }  // namespace gui

@@ -1,9 +1,12 @@
 #include "gui/Look.h"
 
 #include <QFont>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QPalette>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QTranslator>
 
 namespace gui {
 
@@ -26,6 +29,12 @@ void setUpApplication(QApplication& qt) {
   QApplication::setFont(font);
   // The main window's visibility decides the end of the program, not the last window.
   qt.setQuitOnLastWindowClosed(false);
+  // Qt's own texts (edit menus, box buttons, file dialogs) in the program's language.
+  auto* translator = new QTranslator(&qt);
+  if (translator->load(QLocale(QLocale::Russian), QStringLiteral("qtbase"), QStringLiteral("_"),
+                       QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    QCoreApplication::installTranslator(translator);
+  }
 }
 
 Surface surfaceOf(ui::Kind kind) {

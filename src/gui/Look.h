@@ -18,7 +18,7 @@ inline constexpr const char* kSerifFamily = "Liberation Serif";
 inline constexpr int kWindowFontPx = 16;
 
 // Fusion style with its own palette, so that a desktop theme changes neither sizes nor
-// colours, and the window font as the default font.
+// colours, the window font as the default font, and Qt's own texts in Russian.
 void setUpApplication(QApplication& qt);
 
 // Which palette roles carry a control's background: the face of a box or label, the

@@ -69,12 +69,24 @@ bool readFile(const std::string& path, std::string& bytes) {
 void TForm4::BitBtn1Click() {
   // However the dialog is closed, the run goes on with the report folder as it stands.
   app_.showModal(save_.form);
+  ledger_.start();
+  pagesFolder_ = save_.ReportFolder();
+  // However the run ends, the user learns which pages it wrote.
+  struct Told {
+    TForm4& window;
+    ~Told() { window.app_.reportPages(window.pages()); }
+  } told{*this};
   matrix_ = SummaryMatrix{};
-  ItogVozduh();
-  ItogVoda();
-  ItogSbros();
-  ItogOthod();
-  ItogAvto();
+  try {
+    ItogVozduh();
+    ItogVoda();
+    ItogSbros();
+    ItogOthod();
+    ItogAvto();
+  } catch (core::ConversionError& error) {
+    error.setPlace(placeOf(error.text()));
+    throw;
+  }
   const std::size_t all = at(SummaryRow::All);
   for (std::size_t row = 0; row < all; ++row) {
     auto& m = matrix_[row];

@@ -1,6 +1,7 @@
 #pragma once
 // The texts that the payment window shows or writes beyond its controls' captions.
 
+#include <array>
 #include <string_view>
 
 namespace payment::texts {
@@ -13,6 +14,16 @@ inline constexpr std::string_view kLimitError = "Ошибка в расчете!
 inline constexpr std::string_view kRateFile = "cena.dat";
 inline constexpr std::string_view kTemplateFile = "rasch.dat";
 inline constexpr std::string_view kSummaryPage = "Расчет платы.html";
+// The six pages of a run, in the order they are written.
+inline constexpr auto kPages = std::to_array<std::string_view>({
+    "расчет - атмосфера.html",
+    "расчет - вода.html",
+    "расчет - неорганизованный сброс.html",
+    "расчет - отходы.html",
+    "расчет - передвижные источники.html",
+    kSummaryPage,
+});
+static_assert(kPages.size() == 6);
 
 // The unrated note: what a line names before the substance.
 inline constexpr std::string_view kUnratedTitle =

@@ -202,6 +202,38 @@ void TForm4::showUnrated() {
   Memo1.setVisible(any);
 }
 
+ui::PagesReport TForm4::pages() const {
+  ui::PagesReport report{.folder = pagesFolder_};
+  for (std::string_view page : texts::kPages) {
+    const std::string name(page);
+    report.pages.push_back({name, ledger_.written(name)});
+  }
+  if (ledger_.written(std::string(texts::kSummaryPage))) {
+    report.openPage = std::string(texts::kSummaryPage);
+  }
+  return report;
+}
+
+ui::Place TForm4::placeOf(const std::string& typed) const {
+  const auto bad = [&typed](const std::string& text) { return !text.empty() && text == typed; };
+  struct Read {
+    const ui::Edit& ecological;
+    const ui::StringGrid& grid;
+  };
+  if (bad(Edit5.text())) return {&Edit5};
+  for (const Read& r :
+       {Read{Edit1, StringGrid1}, Read{Edit3, StringGrid2}, Read{Edit2, StringGrid4},
+        Read{Edit4, StringGrid3}, Read{Edit4, StringGrid5}}) {
+    if (bad(r.ecological.text())) return {&r.ecological};
+    for (int row = 0; row < r.grid.rowCount(); ++row) {
+      for (int col = 1; col < r.grid.colCount(); ++col) {
+        if (bad(r.grid.cell(col, row))) return {&r.grid, col, row};
+      }
+    }
+  }
+  return {};
+}
+
 void TForm4::fillLimits(ui::StringGrid& grid, int col, bool checked) {
   for (int row = 0; row < grid.rowCount(); ++row) {
     if (!grid.cell(0, row).empty()) grid.setCell(col, row, checked ? "0" : "");

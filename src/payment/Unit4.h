@@ -10,6 +10,7 @@
 
 #include "core/Catalogue.h"
 #include "core/Number.h"
+#include "payment/PageLedger.h"
 #include "payment/PageStore.h"
 #include "payment/RateFile.h"
 #include "payment/SummaryLines.h"
@@ -97,7 +98,9 @@ class TForm4 {
   const RateTable& rates() const { return rates_; }
   const SummaryMatrix& matrix() const { return matrix_; }
   // Where the pages are written: the file system unless a test says otherwise.
-  void setPageStore(PageStore& store) { store_ = &store; }
+  void setPageStore(PageStore& store) { ledger_.setStore(store); }
+  // The six pages of the last run of "Расчет платы", each written or not.
+  ui::PagesReport pages() const;
 
   // The listings of the grids, which the reports walk in the same order.
   std::vector<Listed> airListing() const;
@@ -116,6 +119,8 @@ class TForm4 {
   std::unique_ptr<PageSink> createPage(const std::string& fileName);
   core::Ext coefficient(const ui::Edit& ecological) const;
   static double limit(const ui::StringGrid& grid, int col, int row);
+  // The edit or limit cell, in the order the reports read them, whose text is `typed`.
+  ui::Place placeOf(const std::string& typed) const;
 
   ui::Application& app_;
   core::Totals& totals_;
@@ -124,7 +129,9 @@ class TForm4 {
   RateTable rates_;
   SummaryMatrix matrix_{};
   FilePageStore files_;
-  PageStore* store_ = &files_;
+  PageLedger ledger_{files_};
+  PageStore* store_ = &ledger_;
+  std::string pagesFolder_;  // where the last run wrote
 };
 
 }  // namespace payment

@@ -28,16 +28,21 @@ std::string listed(std::string folder) {
 
 TTSave::TTSave(ui::Application& app, std::string programFile, std::vector<std::string> drives,
                Home home)
-    : form("TSave", "Сохранение отчетов...", ui::Rect{0, 0, 360, 320}, ui::Frame::Dialog),
-      DriveComboBox1(form.add<ui::DriveList>("DriveComboBox1", form, ui::Rect{8, 8, 344, 24})),
+    : form("TSave", "Сохранение отчетов...", ui::Rect{0, 0, 480, 384}, ui::Frame::Dialog),
+      Label1(form.add<ui::Label>("Label1", form, "", ui::Rect{8, 40, 464, 60})),
+      DriveComboBox1(form.add<ui::DriveList>("DriveComboBox1", form, ui::Rect{8, 8, 464, 24})),
       DirectoryListBox1(
-          form.add<ui::FolderList>("DirectoryListBox1", form, ui::Rect{8, 40, 344, 224})),
-      OKBtn(form.add<ui::Button>("OKBtn", form, "OK", ui::Rect{272, 276, 80, 32})),
+          form.add<ui::FolderList>("DirectoryListBox1", form, ui::Rect{8, 104, 464, 224})),
+      OKBtn(form.add<ui::Button>("OKBtn", form, "OK", ui::Rect{392, 340, 80, 32})),
       app_(app),
       programFile_(std::move(programFile)),
       drives_([drives = std::move(drives)] { return drives; }),
       home_(std::move(home)) {
   DriveComboBox1.folderList = &DirectoryListBox1;
+  Label1.setLook(ui::Look{.wordWrap = true});
+  DirectoryListBox1.OnChange = [this] {
+    Label1.setText(withSeparator(DirectoryListBox1.folder()));
+  };
   OKBtn.setDefault(true);
   form.OnCreate = [this] { FormCreate(); };
   form.OnActivate = [this] { FormActivate(); };

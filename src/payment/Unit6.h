@@ -30,6 +30,7 @@ class TTSave {
   TTSave(ui::Application& app, std::string programFile);
 
   ui::Form form;
+  ui::Label& Label1;  // the folder that "OK" takes, in full
   ui::DriveList& DriveComboBox1;
   ui::FolderList& DirectoryListBox1;
   ui::Button& OKBtn;
@@ -41,6 +42,8 @@ class TTSave {
   // Folders end in the path separator.
   const std::string& ProgramFolder() const { return programFolder_; }
   const std::string& ReportFolder() const { return reportFolder_; }
+  // A program that replaces another keeps the folder its user chose there.
+  void setReportFolder(std::string folder) { reportFolder_ = std::move(folder); }
 
  private:
   void show(const std::string& folder);

@@ -4,19 +4,15 @@
 // used alike by the desktop view and by the script runner.
 
 #include <functional>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "ui/Form.h"
+#include "ui/Observers.h"
+#include "ui/Pages.h"
+#include "ui/UserError.h"
 
 namespace ui {
-
-// An error that stops the running action and is shown in the standard error box.
-class UserError : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
 
 // Shows a modal message box with the error icon and one "OK" button, and returns when
 // it is answered.
@@ -54,6 +50,16 @@ struct Action {
   std::string text;
 };
 
+// Told of each top-level action that the entry point accepted, not of those a handler
+// performs inside another (a dialog's steps). A user acting on another window activates it
+// first; the observer is told of that activation as an action of its own.
+class ActionObserver {
+ public:
+  virtual ~ActionObserver() = default;
+  virtual void beforeAction(const Action& action) = 0;
+  virtual void afterAction(const Action& action) = 0;
+};
+
 struct Outcome {
   bool accepted = true;
   std::string refusal;  // why a user could not have done it
@@ -63,6 +69,15 @@ struct Outcome {
 class Application {
  public:
   Application(MessageService& messages, DialogService& dialogs);
+
+  // A program built by a replay runs with services that answer nothing, and gets the real
+  // ones when it goes live.
+  void setServices(MessageService& messages, DialogService& dialogs) {
+    messages_ = &messages;
+    dialogs_ = &dialogs;
+  }
+  // nullptr: no one is told.
+  void setActionObserver(ActionObserver* observer) { observer_ = observer; }
 
   const std::string& title() const { return title_; }
   void setTitle(std::string title) { title_ = std::move(title); }
@@ -93,26 +108,42 @@ class Application {
   Outcome perform(const Action& action);
 
   // Runs code as a handler would run: a UserError stops it and is shown in the error box.
-  void guarded(const std::function<void()>& code);
+  // Returns whether the code ran to its end.
+  bool guarded(const std::function<void()>& code);
 
   using ActivationObserver = std::function<void(Form*)>;
-  void observeActivation(ActivationObserver observer) {
-    activation_.push_back(std::move(observer));
+  void observeActivation(ActivationObserver observer) { activation_.add(std::move(observer)); }
+
+  // The control of an error that was shown, if it is on show: told once the box is closed.
+  int observeErrorPlace(std::function<void(const Place&)> observer) {
+    return errorPlaces_.add(std::move(observer));
   }
+  void unobserveErrorPlace(int id) { errorPlaces_.remove(id); }
+
+  // What a run of the reports wrote, told to whoever shows it.
+  void reportPages(const PagesReport& report) { pages_.tell(report); }
+  int observePages(std::function<void(const PagesReport&)> observer) {
+    return pages_.add(std::move(observer));
+  }
+  void unobservePages(int id) { pages_.remove(id); }
 
  private:
   Outcome check(const Action& action) const;
   void run(const Action& action);
   void setActive(Form* form);
 
-  MessageService& messages_;
-  DialogService& dialogs_;
+  MessageService* messages_;
+  DialogService* dialogs_;
+  ActionObserver* observer_ = nullptr;
+  int performing_ = 0;  // actions under way, the outermost first
   std::string title_;
   std::vector<Form*> forms_;
   std::vector<Form*> modalStack_;
   Form* active_ = nullptr;
   int modalDepth_ = 0;  // message boxes and dialogs
-  std::vector<ActivationObserver> activation_;
+  Observers<Form*> activation_;
+  Observers<const Place&> errorPlaces_;
+  Observers<const PagesReport&> pages_;
 };
 
 }  // namespace ui

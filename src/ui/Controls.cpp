@@ -181,6 +181,7 @@ void FolderList::setFolder(std::string folder) {
   if (folder == folder_) return;
   folder_ = std::move(folder);
   notify(Prop::Folder);
+  if (OnChange) OnChange();
 }
 
 void DriveList::pick(int index) {

@@ -174,6 +174,8 @@ class FolderList : public Control {
  public:
   FolderList(Form& f, std::string n, Control* p, Rect r)
       : Control(f, Kind::FolderList, std::move(n), p, "", r) {}
+  // Whenever the folder really changes, by the user or by code.
+  Handler OnChange;
   const std::string& folder() const { return folder_; }
   void setFolder(std::string folder);
 

@@ -146,6 +146,67 @@ TEST_F(ControlLayer, AUserErrorStopsTheActionAndShowsTheBox) {
   EXPECT_EQ(messages.shown, std::vector<std::string>{"плохо"});
 }
 
+// The error box hands its control back only where the user can go to it.
+struct ErrorPlaceCase {
+  const char* name;
+  bool onShownTab;
+  bool expectTold;
+};
+
+class ErrorPlace : public ControlLayer, public ::testing::WithParamInterface<ErrorPlaceCase> {};
+
+TEST_P(ErrorPlace, IsToldAfterTheBoxWhenTheControlIsOnShow) {
+  pages.setActivePageIndex(GetParam().onShownTab ? 1 : 0);
+  std::vector<const ui::Control*> told;
+  app.observeErrorPlace([&](const ui::Place& place) {
+    EXPECT_EQ(messages.shown.size(), 1u);  // the box came first
+    told.push_back(place.control);
+  });
+  check.OnClick = [this] {
+    ui::UserError error("не число");
+    error.setPlace(ui::Place{.control = &onTab1});
+    throw error;
+  };
+  click(check);
+  EXPECT_EQ(told, GetParam().expectTold ? std::vector<const ui::Control*>{&onTab1}
+                                        : std::vector<const ui::Control*>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Tabs, ErrorPlace,
+                         ::testing::Values(ErrorPlaceCase{"OnTheShownTab", true, true},
+                                           ErrorPlaceCase{"OnAHiddenTab", false, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct StatusCase {
+  const char* name;
+  std::vector<bool> written;
+  const char* status;
+};
+
+class PagesStatus : public ::testing::TestWithParam<StatusCase> {};
+
+TEST_P(PagesStatus, SaysWhereThePagesWentAndNamesThoseNotWritten) {
+  ui::PagesReport report{.folder = "/дом/отчеты/"};
+  const char* names[] = {"а.html", "б.html", "в.html"};
+  for (std::size_t k = 0; k < GetParam().written.size(); ++k) {
+    report.pages.push_back({names[k], GetParam().written[k]});
+  }
+  EXPECT_EQ(ui::pagesStatus(report), GetParam().status);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Runs, PagesStatus,
+    ::testing::Values(StatusCase{"All", {true, true, true}, "Отчеты записаны в /дом/отчеты/"},
+                      StatusCase{"OneMissing",
+                                 {true, false, true},
+                                 "Отчеты записаны в /дом/отчеты/; не записаны: б.html"},
+                      StatusCase{"TwoMissing",
+                                 {false, true, false},
+                                 "Отчеты записаны в /дом/отчеты/; не записаны: а.html, в.html"},
+                      StatusCase{
+                          "None", {false, false, false}, "Отчеты не записаны в /дом/отчеты/"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(ControlLayer, ObserversHearEachChangeOnce) {
   ui::Memo& memo = main.add<ui::Memo>("Memo", box, "Добавленно:", ui::Rect{});
   std::vector<std::pair<std::string, ui::Prop>> heard;

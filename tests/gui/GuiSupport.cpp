@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QDesktopServices>
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
@@ -63,8 +64,16 @@ void DialogWatch::look() {
   }
 }
 
+UrlCatcher::UrlCatcher(const QString& scheme) : scheme_(scheme) {
+  QDesktopServices::setUrlHandler(scheme_, this, "open");
+}
+
+UrlCatcher::~UrlCatcher() {
+  QDesktopServices::unsetUrlHandler(scheme_);
+}
+
 void waitShown(QWidget& window) {
-  (void)QTest::qWaitForWindowExposed(&window, 2000);
+  (void)QTest::qWaitForWindowExposed(window.window(), 2000);
   settle();
 }
 

@@ -4,6 +4,7 @@
 
 #include <QMessageBox>
 #include <QTimer>
+#include <QUrl>
 #include <QWidget>
 #include <deque>
 #include <filesystem>
@@ -47,6 +48,22 @@ class DialogWatch {
   std::vector<std::string> unexpected_;
   std::deque<std::function<void(gui::FormView&)>> answers_;
   bool answering_ = false;
+};
+
+// Takes the place of the user's browser: the addresses that the program asked it to open.
+class UrlCatcher : public QObject {
+  Q_OBJECT
+
+ public:
+  explicit UrlCatcher(const QString& scheme);
+  ~UrlCatcher() override;
+  std::vector<QUrl> opened;
+
+ public slots:
+  void open(const QUrl& url) { opened.push_back(url); }
+
+ private:
+  QString scheme_;
 };
 
 // Shows nothing that is not on screen: waits until the view's window is exposed.

@@ -1,9 +1,11 @@
 // The main window of the program as the user sees it and works in it.
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
@@ -20,9 +22,9 @@ QColor rgb(int r, int g, int b) {
 }
 
 TEST_F(MainWindowTest, LooksAsDesigned) {
-  EXPECT_EQ(main->windowTitle(), "ООО \"Зотрил\" --- расчет платы");
+  EXPECT_EQ(main->window()->windowTitle(), "ООО \"Зотрил\" --- расчет платы");
   EXPECT_EQ(main->size(), QSize(784, 520));
-  EXPECT_EQ(main->minimumSize(), main->maximumSize());
+  EXPECT_EQ(main->window()->minimumSize(), main->window()->maximumSize());
   EXPECT_EQ(main->palette().color(QPalette::Window), rgb(192, 220, 192));
   EXPECT_EQ(at("GroupBox5")->palette().color(QPalette::Window), rgb(166, 202, 240));
   EXPECT_TRUE(at("GroupBox5")->autoFillBackground());
@@ -50,6 +52,19 @@ TEST_F(MainWindowTest, LooksAsDesigned) {
   EXPECT_TRUE(at("ListBox1")->isVisible());
   EXPECT_FALSE(at("ListBox2")->isVisible());
   EXPECT_EQ(qobject_cast<QComboBox*>(at("ComboBox10"))->currentText(), "Воздух");
+}
+
+// Qt's own texts are Russian: the edit menu, the buttons of boxes and dialogs.
+TEST_F(MainWindowTest, QtsOwnTextsAreRussian) {
+  auto* edit = qobject_cast<QLineEdit*>(at("Edit2"));
+  const std::unique_ptr<QMenu> menu(edit->createStandardContextMenu());
+  QStringList texts;
+  for (const QAction* action : menu->actions()) {
+    if (!action->isSeparator()) texts.push_back(action->text().remove('&').section('\t', 0, 0));
+  }
+  EXPECT_EQ(texts.value(0), "Отменить действие") << texts.join(", ").toStdString();
+  EXPECT_TRUE(texts.contains("Вставить")) << texts.join(", ").toStdString();
+  EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), "Отмена");
 }
 
 // The group boxes of Panel1 that the user sees.
@@ -149,6 +164,44 @@ TEST_F(MainWindowTest, ThePaymentWindowEmptiesItsChoicesEachTimeTheUserReturnsTo
   EXPECT_EQ(program->app.activeForm(), &program->form4.form);
   EXPECT_FALSE(program->form4.CheckBox8.checked());
   EXPECT_FALSE(resort->isChecked());
+}
+
+// After "Расчет платы" the status bar of the main window says where the pages went, and
+// its button opens the summary page in the browser.
+class WrittenPages : public MainWindowTest {
+ protected:
+  void runReports() {
+    click(at("BitBtn1"));
+    settle();
+    ASSERT_TRUE(payment->isVisible());
+    watch.expectDialog([](gui::FormView& dialog) { click(dialog.widgetOf("OKBtn")); });
+    click(payment->widgetOf("BitBtn1"));
+    settle();
+  }
+  QString folderText() const { return QString::fromStdString(folder.string() + "/"); }
+  gui::MainWindow& frame() const { return *desktop->mainWindow(); }
+};
+
+TEST_F(WrittenPages, TheStatusBarSaysWhereAndOpensTheSummary) {
+  EXPECT_EQ(frame().status().text(), "");
+  EXPECT_FALSE(frame().openReport().isVisible());
+  UrlCatcher browser("file");
+  runReports();
+  EXPECT_EQ(frame().status().text(), "Отчеты записаны в " + folderText());
+  ASSERT_TRUE(frame().openReport().isVisible());
+  EXPECT_EQ(frame().openReport().text(), "Открыть отчет");
+  click(&frame().openReport());
+  ASSERT_EQ(browser.opened.size(), 1u);
+  EXPECT_EQ(browser.opened.front(), QUrl::fromLocalFile(folderText() + "Расчет платы.html"));
+}
+
+TEST_F(WrittenPages, APageNotWrittenIsNamedAndWithoutASummaryNothingOpens) {
+  std::filesystem::remove(folder / "rasch.dat");
+  expectedBoxes = {"Файл  rasch.dat  не найден!"};
+  runReports();
+  EXPECT_EQ(frame().status().text(),
+            "Отчеты записаны в " + folderText() + "; не записаны: Расчет платы.html");
+  EXPECT_FALSE(frame().openReport().isVisible());
 }
 
 }  // namespace

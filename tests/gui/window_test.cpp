@@ -74,7 +74,7 @@ TEST_F(WindowTest, TheModalDialogEndsWithItsResult) {
     EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
     EXPECT_EQ(shown.minimumSize(), shown.maximumSize());
     ASSERT_NE(shown.windowHandle(), nullptr);
-    EXPECT_EQ(shown.windowHandle()->transientParent(), main->windowHandle());
+    EXPECT_EQ(shown.windowHandle()->transientParent(), main->window()->windowHandle());
     click(shown.widgetOf("OKBtn"));
   });
   click(main->widgetOf("Button2"));
@@ -109,7 +109,7 @@ TEST_F(WindowTest, TheApplicationShowingAWindowRaisesIt) {
   p.app.hide(p.other);
   settle();
   EXPECT_FALSE(other->isVisible());
-  EXPECT_EQ(QApplication::activeWindow(), main);
+  EXPECT_EQ(QApplication::activeWindow(), main->window());
 }
 
 TEST_F(WindowTest, TheUserSwitchingWindowsRunsTheActivationOnceEachTime) {
@@ -145,14 +145,28 @@ TEST_F(WindowTest, TheCloseBoxOfAWindowHidesItThroughTheApplication) {
   EXPECT_EQ(p.app.activeForm(), &p.form);
 }
 
+// The main form's view is the contents of the main window's frame, at the form's size;
+// the frame keeps the duties of a window.
 TEST_F(WindowTest, TheMainWindowHasAFixedFrameWithMinimizeAndItsTitle) {
-  const Qt::WindowFlags flags = main->windowFlags();
+  QWidget* frame = main->window();
+  ASSERT_NE(frame, main);
+  EXPECT_EQ(frame, desktop->mainWindow());
+  const Qt::WindowFlags flags = frame->windowFlags();
   EXPECT_TRUE(flags.testFlag(Qt::WindowMinimizeButtonHint));
   EXPECT_TRUE(flags.testFlag(Qt::WindowSystemMenuHint));
   EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
   EXPECT_EQ(main->size(), QSize(640, 400));
-  EXPECT_EQ(main->minimumSize(), main->maximumSize());
-  EXPECT_EQ(main->windowTitle(), "Проба");
+  EXPECT_EQ(frame->width(), 640);
+  EXPECT_GT(frame->height(), 400);  // the status bar below the contents
+  EXPECT_EQ(frame->minimumSize(), frame->maximumSize());
+  EXPECT_EQ(frame->windowTitle(), "Проба");
+}
+
+TEST_F(WindowTest, TheCloseBoxOfTheMainWindowAsksTheApplication) {
+  main->window()->close();
+  settle();
+  EXPECT_FALSE(p.form.shown());
+  EXPECT_FALSE(main->window()->isVisible());
 }
 
 }  // namespace

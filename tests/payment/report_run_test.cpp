@@ -166,6 +166,58 @@ TEST_F(ReportRun, ALimitThatIsNoNumberStopsTheRunAtItsReport) {
   EXPECT_TRUE(p.form4().form.shown());
 }
 
+// Which pages a run wrote, as the status line tells it: the page that failed and those
+// after a failure that stopped the run count as not written.
+struct Outcome {
+  const char* name;
+  const char* page;  // the page that fails, "" for none
+  int write;         // as FailingStore takes it
+  bool withTemplate;
+  std::vector<int> written;  // per page, in the order of the run
+};
+
+class PagesOfTheRun : public ReportRun, public ::testing::WithParamInterface<Outcome> {};
+
+TEST_P(PagesOfTheRun, AreReportedEachWrittenOrNot) {
+  const Outcome& row = GetParam();
+  FailingStore store(row.page, row.write);
+  p.form4().setPageStore(store);
+  if (!row.withTemplate) std::filesystem::remove(p.h.folder() / "rasch.dat");
+  pressOk();
+  std::string expected = "Pages.Folder " + script::quoted(out.string() + "/") + "\n";
+  for (std::size_t k = 0; k < kPageFiles.size(); ++k) {
+    expected +=
+        "Pages " + script::quoted(kPageFiles[k]) + " " + std::to_string(row.written[k]) + "\n";
+  }
+  EXPECT_EQ(p.run("dump pages"), expected);
+  const ui::PagesReport report = p.form4().pages();
+  EXPECT_EQ(report.openPage, row.written.back() == 1 ? "Расчет платы.html" : "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Runs, PagesOfTheRun,
+    ::testing::Values(Outcome{"AllSix", "", 0, true, {1, 1, 1, 1, 1, 1}},
+                      Outcome{"WaterNotCreated",
+                              "расчет - вода.html",
+                              FailingStore::kCreate,
+                              true,
+                              {1, 0, 1, 1, 1, 1}},
+                      Outcome{
+                          "WaterStoppedMidway", "расчет - вода.html", 30, true, {1, 0, 0, 0, 0, 0}},
+                      Outcome{"SummaryNotPutInPlace",
+                              "Расчет платы.html",
+                              FailingStore::kCommit,
+                              true,
+                              {1, 1, 1, 1, 1, 0}},
+                      Outcome{"NoTemplate", "", 0, false, {1, 1, 1, 1, 1, 0}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ReportRun, BeforeAnyRunNoPageIsWritten) {
+  std::string expected = "Pages.Folder \"\"\n";
+  for (const std::string& page : kPageFiles) expected += "Pages " + script::quoted(page) + " 0\n";
+  EXPECT_EQ(p.run("dump pages"), expected);
+}
+
 TEST_F(ReportRun, TheDialogKeepsTheFolderChosenLast) {
   auto& save = p.h.program().tsave;
   const std::string program = p.h.folder().string() + "/";

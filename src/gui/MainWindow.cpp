@@ -1,0 +1,59 @@
+#include "gui/MainWindow.h"
+
+#include <QCloseEvent>
+#include <QDesktopServices>
+#include <QLayout>
+#include <QStatusBar>
+#include <QUrl>
+
+#include "gui/Look.h"
+
+namespace gui {
+
+MainWindow::MainWindow(ui::Application& app, ui::Form& form)
+    : app_(app),
+      form_(form),
+      view_(new FormView(app, form, this)),
+      status_(new QLabel),
+      open_(new QPushButton(QStringLiteral("Открыть отчет"))),
+      duties_(*this, app, form, [this](const ui::Action& a) { view_->perform(a); }) {
+  setCentralWidget(view_);
+  statusBar()->setSizeGripEnabled(false);
+  status_->setTextFormat(Qt::PlainText);
+  statusBar()->addWidget(status_, 1);
+  statusBar()->addPermanentWidget(open_);
+  open_->setVisible(false);
+  QObject::connect(open_, &QPushButton::clicked, this,
+                   [this] { QDesktopServices::openUrl(QUrl::fromLocalFile(page_)); });
+  // The frame takes the size of its contents, bars included, and keeps it.
+  layout()->setSizeConstraint(QLayout::SetFixedSize);
+  observer_ = form.observe([this](const ui::Change& change) {
+    if (&change.control == &form_) duties_.apply(change);
+  });
+  pagesObserver_ = app.observePages([this](const ui::PagesReport& r) { showPages(r); });
+  duties_.place(sizeHint());
+}
+
+MainWindow::~MainWindow() {
+  form_.unobserve(observer_);
+  app_.unobservePages(pagesObserver_);
+}
+
+void MainWindow::showPages(const ui::PagesReport& report) {
+  status_->setText(toQt(ui::pagesStatus(report)));
+  page_ = toQt(report.folder + report.openPage);
+  open_->setVisible(!report.openPage.empty());
+}
+
+bool MainWindow::event(QEvent* event) {
+  if (event->type() == QEvent::WindowActivate) duties_.windowActivated();
+  return QMainWindow::event(event);
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+  // The close box is the user's: the application decides what closes.
+  event->ignore();
+  duties_.closeRequested();
+}
+
+}  // namespace gui

@@ -1,0 +1,44 @@
+#pragma once
+// What the top-level window of a form does, whichever widget it is: its frame, size and
+// place on the desktop, its title, its showing with the modality of the form, its raising
+// when the application activates the form, and the user's activation and close box
+// passed on as user actions.
+
+#include <QSize>
+#include <QWidget>
+#include <functional>
+
+#include "ui/Application.h"
+
+namespace gui {
+
+class WindowDuties {
+ public:
+  using Perform = std::function<void(const ui::Action&)>;
+  WindowDuties(QWidget& window, ui::Application& app, ui::Form& form, Perform perform);
+
+  static Qt::WindowFlags flagsOf(ui::Frame frame);
+
+  // The window's size from its contents (fixed frames) and its place in the middle of the
+  // desktop; then its title and showing as the form stands.
+  void place(QSize size);
+  // A change notice of the form itself: shown, active, caption.
+  void apply(const ui::Change& change);
+  // From the window's event handlers. An activation by the window system that the
+  // application did not ask for is the user's; the close box asks the application.
+  void windowActivated();
+  void closeRequested();
+
+ private:
+  void showTitle();
+  void showShown();
+  void requestActivation();
+
+  QWidget& window_;
+  ui::Application& app_;
+  ui::Form& form_;
+  Perform perform_;
+  bool activationPending_ = false;
+};
+
+}  // namespace gui
