@@ -314,16 +314,15 @@ inline constexpr auto kRows = std::to_array<SubstanceRow>({
 }  // namespace catalogue
 
 static_assert(catalogue::kRows.size() == SUBSTANCE_COUNT);
-namespace catalogue {
+// Every row stands at the index of its entry.
 constexpr bool rowsInIndexOrder() {
   std::size_t index = 0;
-  for (const SubstanceRow& row : kRows) {
+  for (const SubstanceRow& row : catalogue::kRows) {
     if (row.id != static_cast<Substance>(index++)) return false;
   }
   return true;
 }
-}  // namespace catalogue
-static_assert(catalogue::rowsInIndexOrder(), "every row stands at the index of its entry");
+static_assert(rowsInIndexOrder());
 
 constexpr std::size_t indexOf(Substance s) {
   return static_cast<std::size_t>(s);

@@ -33,14 +33,10 @@ constexpr std::string_view kNote2 =
     "городов &#150; ";
 
 // Air pollutants emitted in such small amounts that their amounts and limits show 11
-// decimals instead of 6. Named here by their catalogue index until the catalogue
-// names its substances itself.
-constexpr int kBenzopyrene = 3;
-constexpr int kMicroorganisms = 29;
-constexpr int kSulphuricAcid = 62;
-static_assert(core::SubstanceCatalogue[kBenzopyrene] == "Бензапирен");
-static_assert(core::SubstanceCatalogue[kMicroorganisms] == "Микроорганизмы");
-static_assert(core::SubstanceCatalogue[kSulphuricAcid] == "Серная кислота");
+// decimals instead of 6, by the catalogue index that a report row carries.
+constexpr int kBenzopyrene = static_cast<int>(core::indexOf(core::Substance::Benzopyrene));
+constexpr int kMicroorganisms = static_cast<int>(core::indexOf(core::Substance::Microorganisms));
+constexpr int kSulphuricAcid = static_cast<int>(core::indexOf(core::Substance::SulphuricAcid));
 
 constexpr std::uint8_t kDecimals = 6;
 constexpr std::uint8_t kFineDecimals = 11;
