@@ -25,7 +25,7 @@ std::string readAll(const std::filesystem::path& file) {
 }
 
 bool isDump(const script::Command& c) {
-  return c.words.front() == "dump";
+  return c.words.front().text == "dump";
 }
 
 }  // namespace
@@ -56,11 +56,12 @@ Scenario fullEnterprise(const std::filesystem::path& folder) {
   Scenario s;
   std::vector<script::Command>* part = &s.inputs;
   for (script::Command c : script::parseScript(readAll(ECOFEE_BENCH_SCRIPT))) {
-    const auto& w = c.words;
+    if (c.mark != document::Mark::None) continue;
+    const std::vector<std::string> w = c.texts();
     if (w.size() == 2 && w[0] == "click" && w[1] == "BitBtn1") part = &s.limits;
     if (w.size() == 3 && w[0] == "dialog" && w[1] == "ok") {
       part = &s.pages;
-      if (w[2] == ".") c.words[2] = folder.string();
+      if (w[2] == ".") c.words[2].text = folder.string();
     }
     if (!isDump(c)) part->push_back(std::move(c));
   }

@@ -2,13 +2,18 @@
 # Installs the Debian packages that ecofee builds, tests and runs with, where missing.
 set -euo pipefail
 
+# Also what a minimal Debian 12 (debootstrap's minbase) lacks: git lists the files that
+# the checks read, file and dpkg-dev let CPack work out the package's dependencies.
 packages=(
-  build-essential cmake g++ clang-14 libclang-rt-14-dev clang-format clang-tidy clang-tidy-14 cppcheck
+  git build-essential dpkg-dev file cmake g++ clang-14 libclang-rt-14-dev
+  clang-format clang-tidy clang-tidy-14 cppcheck
   googletest libgtest-dev libgmock-dev libbenchmark-dev
-  qt6-base-dev libgl-dev
+  qt6-base-dev libgl-dev qt6-qpa-plugins qt6-translations-l10n
   fonts-dejavu-core fonts-liberation
   xvfb xauth
   chromium
+  lintian appstream desktop-file-utils
+  debootstrap debian-archive-keyring
 )
 
 missing=()

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Sets up and runs every test stage; each stage is bounded in time.
 # Stages: format (clang-format), tidy (clang-tidy), cppcheck, tests (g++), clang (build and tests with clang 14),
-# browser (the pages in headless Chromium), sanitizers (AddressSanitizer and UndefinedBehaviorSanitizer), fuzz (libFuzzer).
+# browser (the pages in headless Chromium), release (g++ and clang 14 Release builds, as packagers build),
+# package (the Debian package, its checks, and its install into a minimal Debian 12),
+# sanitizers (AddressSanitizer and UndefinedBehaviorSanitizer), fuzz (libFuzzer).
 # Run one stage: scripts/test.sh STAGE...
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -25,6 +27,17 @@ build_and_test() {
   cmake --preset "$preset" -DBUILD_TESTING=ON >/dev/null
   cmake --build --preset "$preset" -j"$jobs"
   QT_QPA_PLATFORM=offscreen ctest --preset "$preset" -j"$jobs" --timeout 300
+}
+
+# The files of the repository that a check reads; none is a failure, never a pass.
+checked_files() {
+  local list
+  list=$(git ls-files "$@") || return 1
+  if [ -z "$list" ]; then
+    echo "no files to check for $*" >&2
+    return 1
+  fi
+  printf '%s\n' "$list"
 }
 
 stage_tests() { build_and_test default; }
@@ -58,14 +71,17 @@ stage_fuzz() {
 stage_tidy() {
   cmake -S . -B build/tidy -DCMAKE_CXX_COMPILER=clang++-14 -DECOFEE_GUI=OFF \
     -DBUILD_TESTING=OFF -DCMAKE_EXPORT_COMPILE_COMMANDS=ON >/dev/null
-  git ls-files 'src/*.cpp' 'tools/*.cpp' | grep -v '^src/gui/' |
-    xargs -P "$jobs" -n 4 clang-tidy-14 -p build/tidy --quiet
+  local list
+  list=$(checked_files 'src/*.cpp' 'tools/*.cpp' | grep -v '^src/gui/') || return 1
+  xargs -P "$jobs" -n 4 clang-tidy-14 -p build/tidy --quiet <<<"$list"
 }
 stage_cppcheck() {
+  local list
+  list=$(checked_files 'src/*.cpp' 'tools/*.cpp') || return 1
+  # shellcheck disable=SC2086 # one file name a word
   cppcheck --std=c++20 --language=c++ --enable=warning,performance,portability \
     --error-exitcode=1 --inline-suppr --quiet -j "$jobs" -I src -I tools \
-    --suppress=missingIncludeSystem \
-    $(git ls-files 'src/*.cpp' 'tools/*.cpp')
+    --suppress=missingIncludeSystem $list
 }
 # One page of each kind opened in headless Chromium.
 stage_browser() {
@@ -74,20 +90,55 @@ stage_browser() {
   tests/browser/check_pages.sh build/default
 }
 stage_format() {
-  git ls-files '*.h' '*.cpp' | xargs clang-format --dry-run --Werror
+  local list
+  list=$(checked_files '*.h' '*.cpp') || return 1
+  xargs clang-format --dry-run --Werror <<<"$list"
+}
+# Release builds with warnings as errors: g++ with Debian's build flags, as the package is
+# built (the package stage reuses this build), its tests run too; and clang 14.
+configure_release() {
+  export DEB_BUILD_MAINT_OPTIONS=hardening=+all
+  CXXFLAGS="$(dpkg-buildflags --get CXXFLAGS) $(dpkg-buildflags --get CPPFLAGS)" \
+    LDFLAGS="$(dpkg-buildflags --get LDFLAGS)" cmake --preset release -DBUILD_TESTING=ON >/dev/null
+}
+stage_release() {
+  configure_release
+  cmake --build --preset release -j"$jobs"
+  QT_QPA_PLATFORM=offscreen ctest --preset release -j"$jobs" --timeout 300
+  cmake --preset release-clang -DBUILD_TESTING=ON >/dev/null
+  cmake --build --preset release-clang -j"$jobs"
+}
+# The Debian package from the release build: its files, lintian, the desktop entry and the
+# AppStream metainfo, then installed with apt into a minimal Debian 12 and used there.
+stage_package() {
+  [ -f build/release/CMakeCache.txt ] || configure_release
+  cmake --build --preset release -j"$jobs"
+  rm -f build/release/ecofee_*.deb
+  (cd build/release && cpack -G DEB) >/dev/null
+  local deb
+  deb=$(ls build/release/ecofee_*_amd64.deb)
+  dpkg-deb -c "$deb" | awk '{ $1 = $2 = $3 = $4 = $5 = ""; sub(/^ +/, ""); print }' |
+    sort >build/release/package-files.txt
+  diff -u tests/install/package-files.txt build/release/package-files.txt
+  lintian --fail-on error,warning "$deb"
+  desktop-file-validate dist/ecofee.desktop
+  appstreamcli validate --no-net dist/ecofee.metainfo.xml
+  tests/install/in_debian_root.sh "$deb"
 }
 
-all=(format tidy cppcheck tests browser clang sanitizers fuzz)
+all=(format tidy cppcheck tests browser release package clang sanitizers fuzz)
 selected=("$@")
 [ ${#selected[@]} -eq 0 ] && selected=("${all[@]}")
 for s in "${selected[@]}"; do
   case "$s" in
-    format) stage format 120 bash -c "$(declare -f stage_format); stage_format" ;;
+    format) stage format 120 bash -c "$(declare -f checked_files stage_format); stage_format" ;;
     tests) stage tests 1200 bash -c "jobs=$jobs; $(declare -f build_and_test stage_tests); stage_tests" ;;
     clang) stage clang 1200 bash -c "jobs=$jobs; $(declare -f build_and_test stage_clang); stage_clang" ;;
     sanitizers) stage sanitizers 1500 bash -c "jobs=$jobs; $(declare -f build_and_test stage_sanitizers); stage_sanitizers" ;;
-    tidy) stage tidy 1200 bash -c "jobs=$jobs; $(declare -f stage_tidy); stage_tidy" ;;
-    cppcheck) stage cppcheck 600 bash -c "jobs=$jobs; $(declare -f stage_cppcheck); stage_cppcheck" ;;
+    tidy) stage tidy 1200 bash -c "jobs=$jobs; $(declare -f checked_files stage_tidy); stage_tidy" ;;
+    cppcheck) stage cppcheck 600 bash -c "jobs=$jobs; $(declare -f checked_files stage_cppcheck); stage_cppcheck" ;;
+    release) stage release 1800 bash -c "set -e; jobs=$jobs; $(declare -f configure_release stage_release); stage_release" ;;
+    package) stage package 900 bash -c "set -eo pipefail; jobs=$jobs; $(declare -f configure_release stage_package); stage_package" ;;
     browser) stage browser 600 bash -c "jobs=$jobs; $(declare -f stage_browser); stage_browser" ;;
     fuzz) stage fuzz 1200 bash -c "jobs=$jobs; $(declare -f stage_fuzz); stage_fuzz" ;;
     *) echo "unknown stage $s (stages: ${all[*]})"; exit 2 ;;

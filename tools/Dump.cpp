@@ -2,14 +2,11 @@
 #include <array>
 
 #include "ScriptRunner.h"
+#include "document/Serialise.h"
 
 namespace script {
 
 namespace {
-
-std::string fullName(const ui::Control& c) {
-  return c.form().name() + "." + c.name();
-}
 
 bool captioned(ui::Kind kind) {
   switch (kind) {
@@ -68,9 +65,9 @@ class ModuleDump : public core::FieldSink {
 }  // namespace
 
 void ScriptRunner::dumpControl(const ui::Control& c) {
-  const std::string name = fullName(c);
+  const std::string name = document::fullName(c);
   if (c.kind() != ui::Kind::Memo && c.kind() != ui::Kind::StringGrid) {
-    out_ << name << (captioned(c.kind()) ? ".Caption " : ".Text ") << script::quoted(c.text())
+    out_ << name << (captioned(c.kind()) ? ".Caption " : ".Text ") << document::quoted(c.text())
          << '\n';
   }
   out_ << name << ".Enabled " << c.enabled() << '\n';
@@ -88,7 +85,7 @@ void ScriptRunner::dumpControl(const ui::Control& c) {
       const auto& list = static_cast<const ui::ItemList&>(c);
       out_ << name << ".ItemIndex " << list.itemIndex() << '\n';
       for (std::size_t k = 0; k < list.items().size(); ++k) {
-        out_ << name << ".Items[" << k << "] " << script::quoted(list.items()[k]) << '\n';
+        out_ << name << ".Items[" << k << "] " << document::quoted(list.items()[k]) << '\n';
       }
       break;
     }
@@ -97,14 +94,14 @@ void ScriptRunner::dumpControl(const ui::Control& c) {
       out_ << name << ".ItemIndex " << pages.activePageIndex() << '\n';
       const auto sheets = pages.pages();
       for (std::size_t k = 0; k < sheets.size(); ++k) {
-        out_ << name << ".Items[" << k << "] " << script::quoted(sheets[k]->text()) << '\n';
+        out_ << name << ".Items[" << k << "] " << document::quoted(sheets[k]->text()) << '\n';
       }
       break;
     }
     case ui::Kind::Memo: {
       const auto& lines = static_cast<const ui::Memo&>(c).lines();
       for (std::size_t k = 0; k < lines.size(); ++k) {
-        out_ << name << ".Lines[" << k << "] " << script::quoted(lines[k]) << '\n';
+        out_ << name << ".Lines[" << k << "] " << document::quoted(lines[k]) << '\n';
       }
       break;
     }
@@ -114,7 +111,7 @@ void ScriptRunner::dumpControl(const ui::Control& c) {
         for (int row = 0; row < grid.rowCount(); ++row) {
           if (!grid.cell(col, row).empty()) {
             out_ << name << ".Cells[" << col << "][" << row << "] "
-                 << script::quoted(grid.cell(col, row)) << '\n';
+                 << document::quoted(grid.cell(col, row)) << '\n';
           }
         }
       }
@@ -122,7 +119,7 @@ void ScriptRunner::dumpControl(const ui::Control& c) {
     }
     case ui::Kind::FolderList:
       out_ << name << ".Directory "
-           << script::quoted(static_cast<const ui::FolderList&>(c).folder()) << '\n';
+           << document::quoted(static_cast<const ui::FolderList&>(c).folder()) << '\n';
       break;
     default:
       break;
@@ -133,7 +130,7 @@ void ScriptRunner::dumpModule(const std::string& className) {
   for (const app::SourceRow& row : app::kSources) {
     if (row.className != className) continue;
     ModuleDump sink(out_, className);
-    app::visit(program_.form1.modules(), row.id,
+    app::visit(program().form1.modules(), row.id,
                [&sink](const auto& module) { module.describe(sink); });
     sink.finish();
     return;
@@ -142,7 +139,7 @@ void ScriptRunner::dumpModule(const std::string& className) {
 }
 
 void ScriptRunner::dumpMatrix() {
-  const payment::SummaryMatrix& m = program_.form4.matrix();
+  const payment::SummaryMatrix& m = program().form4.matrix();
   for (std::size_t row = 0; row < m.size(); ++row) {
     for (std::size_t col = 0; col < m[row].size(); ++col) {
       out_ << "SummaryMatrix " << row << ' ' << col << ' ' << number(m[row][col]) << '\n';
@@ -151,20 +148,20 @@ void ScriptRunner::dumpMatrix() {
 }
 
 void ScriptRunner::dumpPages() {
-  const ui::PagesReport report = program_.form4.pages();
-  out_ << "Pages.Folder " << script::quoted(report.folder) << '\n';
+  const ui::PagesReport report = program().form4.pages();
+  out_ << "Pages.Folder " << document::quoted(report.folder) << '\n';
   for (const ui::PageOutcome& page : report.pages) {
-    out_ << "Pages " << script::quoted(page.name) << ' ' << page.written << '\n';
+    out_ << "Pages " << document::quoted(page.name) << ' ' << page.written << '\n';
   }
 }
 
 void ScriptRunner::dumpFolders() {
-  out_ << "ProgramFolder " << script::quoted(program_.tsave.ProgramFolder()) << '\n';
-  out_ << "ReportFolder " << script::quoted(program_.tsave.ReportFolder()) << '\n';
+  out_ << "ProgramFolder " << document::quoted(program().tsave.ProgramFolder()) << '\n';
+  out_ << "ReportFolder " << document::quoted(program().tsave.ReportFolder()) << '\n';
 }
 
 void ScriptRunner::dumpTotals() {
-  const core::Totals& t = program_.totals;
+  const core::Totals& t = program().totals;
   vectorLines(out_, "Totals.Main", t.Main);
   vectorLines(out_, "Totals.Runoff", t.Runoff);
   vectorLines(out_, "Totals.WasteHalf1", t.WasteHalf1);

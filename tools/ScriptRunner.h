@@ -1,6 +1,8 @@
 #pragma once
 // Runs a scenario script against the program's windows through the same checked entry
-// point that the desktop view uses, as a user would.
+// point that the desktop view uses, as a user would, in a document session: the actions
+// are journaled and the "Файл" and "Правка" commands (new, open, save, undo, redo) work
+// on them.
 
 #include <deque>
 #include <functional>
@@ -9,47 +11,52 @@
 #include <string>
 #include <vector>
 
-#include "ScriptParser.h"
-#include "app/Program.h"
+#include "document/Commands.h"
+#include "document/Session.h"
 
 namespace script {
 
 // A command that a user could not have done, or a mistake in the script.
-class ScriptError : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
+using ScriptError = document::CommandError;
+// The grammar the runner reads and prints.
+using document::Command;
+using document::parseScript;
+using document::quoted;
+using document::SyntaxError;
 
 class ScriptRunner : private ui::MessageService, private ui::DialogService {
  public:
-  ScriptRunner(const std::string& programFile, std::ostream& out);
+  // recoveryFile: where each accepted action is appended; empty: nowhere.
+  ScriptRunner(const std::string& programFile, std::ostream& out,
+               const std::filesystem::path& recoveryFile = {});
 
   // Runs the commands; returns normally when the script ran to its end.
   // Throws SyntaxError or ScriptError (with the line) otherwise.
-  void run(const std::vector<Command>& commands);
+  void run(const std::vector<document::Command>& commands);
 
-  app::Program& program() { return program_; }
+  app::Program& program() { return session_.program(); }
+  document::Session& session() { return session_; }
   // The line of the command that runs or ran last.
   int line() const { return line_; }
 
+  // "Расчет платы" with the report-folder dialog answered with `folder`; returns the
+  // boxes it showed (none when the six pages were written).
+  std::vector<std::string> pressPayment(const std::string& folder);
+  // "РАСЧЕТ"; returns the boxes it showed.
+  std::vector<std::string> pressCalculation();
+
  private:
   using Words = std::vector<std::string>;
-  using Handler = std::function<void(const Words&)>;
+  using Handler = std::function<void(const document::Command&)>;
 
   void showMessage(const std::string& text) override;
   void runModal(ui::Form& dialog) override;
 
   void perform(const ui::Action& action);
-  ui::Control& control(const std::string& name) const;
-  ui::Form& window(const std::string& name) const;
   static void need(const Words& words, std::size_t count);
+  void show(const document::Session::Result& result);
+  std::vector<std::string> pressCollecting(ui::Button& button);
 
-  void select(const Words& w);
-  void type(const Words& w);
-  void click(const Words& w);
-  void add(const Words& w);
-  void cell(const Words& w);
-  void activate(const Words& w);
   void dialog(const Words& w);
   void dump(const Words& w);
 
@@ -61,7 +68,7 @@ class ScriptRunner : private ui::MessageService, private ui::DialogService {
   void dumpPages();
 
   std::ostream& out_;
-  app::Program program_;
+  document::Session session_;
   std::map<std::string, Handler> commands_;
   std::map<std::string, std::function<void(const Words&)>> dumps_;
   struct Answer {
@@ -70,6 +77,7 @@ class ScriptRunner : private ui::MessageService, private ui::DialogService {
     int line = 0;
   };
   std::deque<Answer> answers_;
+  std::vector<std::string>* boxes_ = nullptr;  // where boxes go instead of the output
   int line_ = 0;
 };
 

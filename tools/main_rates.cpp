@@ -6,15 +6,19 @@
 #include <iostream>
 #include <sstream>
 
+#include "core/CommandLine.h"
 #include "payment/RateText.h"
 
 namespace {
 
+constexpr std::string_view kUsage =
+    "использование:\n"
+    "  ecofee-rates table CENA.DAT [ТАБЛИЦА]  таблица ставок из cena.dat (без ТАБЛИЦЫ - на вывод)\n"
+    "  ecofee-rates build ТАБЛИЦА CENA.DAT    cena.dat из таблицы ставок\n"
+    "  ecofee-rates --help | --version\n";
+
 int usage() {
-  std::cerr << "использование:\n"
-               "  ecofee-rates table CENA.DAT [ТАБЛИЦА]  таблица ставок из cena.dat "
-               "(без ТАБЛИЦЫ - на вывод)\n"
-               "  ecofee-rates build ТАБЛИЦА CENA.DAT    cena.dat из таблицы ставок\n";
+  std::cerr << kUsage;
   return 2;
 }
 
@@ -100,6 +104,10 @@ int build(const std::string& tablePath, const std::string& ratePath) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (const auto answered =
+          core::answerHelpOrVersion({argv + 1, argv + argc}, "ecofee-rates", kUsage, std::cout)) {
+    return *answered;
+  }
   const std::vector<std::string> args(argv + 1, argv + argc);
   if (args.size() >= 2 && args.size() <= 3 && args[0] == "table") {
     return table(args[1], args.size() == 3 ? args[2] : "");

@@ -1,15 +1,32 @@
-// ecofee-script: runs a scenario script against the program's windows without a display.
+// ecofee-script: runs a scenario script against the program's windows without a display,
+// or writes the reports of a saved enterprise.
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
 
+#include "Reports.h"
 #include "ScriptRunner.h"
+#include "core/CommandLine.h"
+#include "document/Replay.h"
 
 namespace {
 
+constexpr std::string_view kUsage =
+    "использование: ecofee-script [--program-folder ПАПКА] [--recovery ФАЙЛ] [СЦЕНАРИЙ]\n"
+    "       ecofee-script [--program-folder ПАПКА] --reports ПАПКА ДОКУМЕНТ\n"
+    "       ecofee-script --help | --version\n"
+    "Выполняет сценарий (из файла или со стандартного ввода) в окнах программы без экрана.\n"
+    "  --program-folder ПАПКА  папка программы: из нее читаются cena.dat и rasch.dat,\n"
+    "                          в нее пишутся отчеты; без него - папка самого ecofee-script\n"
+    "  --recovery ФАЙЛ         дописывает в ФАЙЛ каждое принятое действие, как журнал\n"
+    "                          восстановления программы\n"
+    "  --reports ПАПКА         пишет шесть отчетов сохраненного предприятия ДОКУМЕНТ в ПАПКУ\n"
+    "Команды: select, type, click, add, popup, cell, activate, close, dialog, dump,\n"
+    "new, open, save, undo, redo (см. man ecofee-script).\n";
+
 int usage() {
-  std::cerr << "использование: ecofee-script [--program-folder ПАПКА] [СЦЕНАРИЙ]\n";
+  std::cerr << kUsage.substr(0, kUsage.find("       ecofee-script --help"));
   return 2;
 }
 
@@ -23,18 +40,35 @@ std::filesystem::path executable(const char* argv0) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (const auto answered =
+          core::answerHelpOrVersion({argv + 1, argv + argc}, "ecofee-script", kUsage, std::cout)) {
+    return *answered;
+  }
+  core::ignoreFileSizeSignal();
+  // Without --program-folder the data files are those beside the runner itself: the
+  // build copies them there, an install puts them there.
   std::filesystem::path programFile = executable(argv[0]);
   std::string scriptName;
+  std::filesystem::path recoveryFile;
+  std::filesystem::path reportFolder;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
-    if (arg == "--program-folder") {
+    if (arg == "--program-folder" || arg == "--recovery" || arg == "--reports") {
       if (++i >= argc) return usage();
-      programFile = std::filesystem::absolute(argv[i]) / "ecofee";
+      if (arg == "--program-folder") programFile = std::filesystem::absolute(argv[i]) / "ecofee";
+      if (arg == "--recovery") recoveryFile = std::filesystem::absolute(argv[i]);
+      if (arg == "--reports") reportFolder = argv[i];
     } else if ((!arg.empty() && arg[0] == '-' && arg != "-") || !scriptName.empty()) {
       return usage();  // an unknown option, or a second script
     } else {
       scriptName = arg;
     }
+  }
+
+  if (!reportFolder.empty()) {
+    if (scriptName.empty() || scriptName == "-" || !recoveryFile.empty()) return usage();
+    script::ScriptRunner runner(programFile.string(), std::cout);
+    return script::writeReports(runner, scriptName, reportFolder, std::cerr);
   }
 
   std::stringstream text;
@@ -51,14 +85,21 @@ int main(int argc, char** argv) {
     shownName = scriptName;
   }
 
-  std::vector<script::Command> commands;
+  std::vector<document::Command> commands;
   try {
-    commands = script::parseScript(text.str());
-  } catch (const script::SyntaxError& error) {
+    if (document::looksLikeDocument(text.str())) {
+      commands = document::readDocument(text.str());
+    } else {
+      commands = document::parseScript(text.str());
+    }
+  } catch (const document::SyntaxError& error) {
+    std::cerr << shownName << ':' << error.line() << ": " << error.what() << '\n';
+    return 1;
+  } catch (const document::LineError& error) {
     std::cerr << shownName << ':' << error.line() << ": " << error.what() << '\n';
     return 1;
   }
-  script::ScriptRunner runner(programFile.string(), std::cout);
+  script::ScriptRunner runner(programFile.string(), std::cout, recoveryFile);
   try {
     runner.run(commands);
   } catch (const script::ScriptError& error) {

@@ -1,5 +1,6 @@
 #pragma once
-// The 23 source modules and their group boxes' controls.
+// The 23 source modules and their group boxes' controls, as the roster (app/Roster.def)
+// lists them.
 
 #include <memory>
 
@@ -29,83 +30,30 @@
 
 namespace app {
 
-// The group boxes of Panel1, as the window's form file declares them.
+// The group boxes of Panel1, as the window's form file declares them, in the roster's
+// order.
 struct SourceGroups {
   SourceGroups(ui::Form& form, ui::Control& panel, ui::PopupMenu& popup)
-      : toplivo(form, panel, popup),
-        kraska(form, panel, popup),
-        hleb(form, panel, popup),
-        korovi(form, panel, popup),
-        zerno(form, panel, popup),
-        derevo(form, panel, popup),
-        azs(form, panel, popup),
-        dizel(form, panel, popup),
-        metall(form, panel, popup),
-        svarka(form, panel, popup),
-        material(form, panel, popup),
-        akkumulator(form, panel, popup),
-        tboVid(form, panel, popup),
-        tboDerevo(form, panel, popup),
-        tboKorovi(form, panel, popup),
-        tboSvarka(form, panel, popup),
-        tboToplivo(form, panel, popup),
-        tboAvto(form, panel, popup),
-        tboLamp(form, panel, popup),
-        tboStrMaterial(form, panel, popup),
-        avto(form, panel, popup),
-        sbros(form, panel, popup),
-        voda(form, panel, popup) {}
+      : place_{form, panel, popup} {}
 
-  sources::ToplivoControls toplivo;
-  sources::KraskaControls kraska;
-  sources::HlebControls hleb;
-  sources::KoroviControls korovi;
-  sources::ZernoControls zerno;
-  sources::DerevoControls derevo;
-  sources::AZSControls azs;
-  sources::DizelControls dizel;
-  sources::MetallControls metall;
-  sources::SvarkaControls svarka;
-  sources::MaterialControls material;
-  sources::AkkumulatorControls akkumulator;
-  sources::TBOVidControls tboVid;
-  sources::TBODerevoControls tboDerevo;
-  sources::TBOKoroviControls tboKorovi;
-  sources::TBOSvarkaControls tboSvarka;
-  sources::TBOToplivoControls tboToplivo;
-  sources::TBOAvtoControls tboAvto;
-  sources::TBOLampControls tboLamp;
-  sources::TBOStrMaterialControls tboStrMaterial;
-  sources::AvtoControls avto;
-  sources::SbrosControls sbros;
-  sources::VodaControls voda;
+ private:
+  // Where each group's controls go; declared first, so that it is set before them.
+  struct Place {
+    ui::Form& form;
+    ui::Control& panel;
+    ui::PopupMenu& popup;
+  } place_;
+
+ public:
+#define SOURCE_MODULE(ID, CLASS, CONTROLS, FIELD, ...) \
+  sources::CONTROLS FIELD{place_.form, place_.panel, place_.popup};
+#include "app/Roster.def"
 };
 
 // One instance of each source class, created by FormCreate and kept to the end.
 struct Modules {
-  std::unique_ptr<sources::TToplivo> toplivo;
-  std::unique_ptr<sources::TKraska> kraska;
-  std::unique_ptr<sources::THleb> hleb;
-  std::unique_ptr<sources::TKorovi> korovi;
-  std::unique_ptr<sources::TZerno> zerno;
-  std::unique_ptr<sources::TDerevo> derevo;
-  std::unique_ptr<sources::TAZS> azs;
-  std::unique_ptr<sources::TDizel> dizel;
-  std::unique_ptr<sources::TMetall> metall;
-  std::unique_ptr<sources::TSvarka> svarka;
-  std::unique_ptr<sources::TMaterial> material;
-  std::unique_ptr<sources::TAkkumulator> akkumulator;
-  std::unique_ptr<sources::TTBOVid> tboVid;
-  std::unique_ptr<sources::TTBODerevo> tboDerevo;
-  std::unique_ptr<sources::TTBOKorovi> tboKorovi;
-  std::unique_ptr<sources::TTBOSvarka> tboSvarka;
-  std::unique_ptr<sources::TTBOToplivo> tboToplivo;
-  std::unique_ptr<sources::TTBOAvto> tboAvto;
-  std::unique_ptr<sources::TTBOLamp> tboLamp;
-  std::unique_ptr<sources::TTBOStrMaterial> tboStrMaterial;
-  std::unique_ptr<sources::TAvto> avto;
-  std::unique_ptr<sources::TSbros> sbros;
-  std::unique_ptr<sources::TVoda> voda;
+#define SOURCE_MODULE(ID, CLASS, CONTROLS, FIELD, ...) std::unique_ptr<sources::CLASS> FIELD;
+#include "app/Roster.def"
 };
 
 }  // namespace app

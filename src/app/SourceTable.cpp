@@ -1,109 +1,52 @@
 #include "app/SourceTable.h"
 
+#include <cstdlib>
+
+#include "app/Contribution.h"
+#include "core/Number.h"
+
 namespace app {
+
+// Each row's Into and "Добавить" against the class it names.
+#define SOURCE_MODULE(ID, CLASS, CONTROLS, FIELD, GROUP_BOX, SWITCH_BOX, MEDIUM, ITEM, ADDS, INTO, \
+                      WHAT)                                                                        \
+  static_assert(fits<sources::CLASS>(Into::INTO),                                                  \
+                #CLASS ": what the roster adds into the totals does not match its vectors");       \
+  static_assert(AddingEntries<sources::CLASS> == (ADDS),                                           \
+                #CLASS ": the roster's \"Добавить\" does not match its AddEntry");
+#include "app/Roster.def"
 
 ui::GroupBox& groupBoxOf(SourceGroups& g, ModuleId id) {
   switch (id) {
-    case ModuleId::Toplivo:
-      return g.toplivo.GroupBox2;
-    case ModuleId::Kraska:
-      return g.kraska.GroupBox4;
-    case ModuleId::Hleb:
-      return g.hleb.GroupBox1;
-    case ModuleId::Korovi:
-      return g.korovi.GroupBox3;
-    case ModuleId::Zerno:
-      return g.zerno.GroupBox6;
-    case ModuleId::Derevo:
-      return g.derevo.GroupBox7;
-    case ModuleId::AZS:
-      return g.azs.GroupBox9;
-    case ModuleId::Dizel:
-      return g.dizel.GroupBox10;
-    case ModuleId::Metall:
-      return g.metall.GroupBox11;
-    case ModuleId::Svarka:
-      return g.svarka.GroupBox13;
-    case ModuleId::Material:
-      return g.material.GroupBox14;
-    case ModuleId::Akkumulator:
-      return g.akkumulator.GroupBox15;
-    case ModuleId::TBOVid:
-      return g.tboVid.GroupBox16;
-    case ModuleId::TBODerevo:
-      return g.tboDerevo.GroupBox17;
-    case ModuleId::TBOKorovi:
-      return g.tboKorovi.GroupBox18;
-    case ModuleId::TBOSvarka:
-      return g.tboSvarka.GroupBox19;
-    case ModuleId::TBOToplivo:
-      return g.tboToplivo.GroupBox20;
-    case ModuleId::TBOAvto:
-      return g.tboAvto.GroupBox21;
-    case ModuleId::TBOLamp:
-      return g.tboLamp.GroupBox27;
-    case ModuleId::TBOStrMaterial:
-      return g.tboStrMaterial.GroupBox28;
-    case ModuleId::Avto:
-      return g.avto.GroupBox22;
-    case ModuleId::Sbros:
-      return g.sbros.GroupBox23;
-    case ModuleId::Voda:
-      return g.voda.GroupBox24;
+#define SOURCE_MODULE(ID, CLASS, CONTROLS, FIELD, GROUP_BOX, ...) \
+  case ModuleId::ID:                                              \
+    return g.FIELD.GROUP_BOX;
+#include "app/Roster.def"
   }
-  return g.toplivo.GroupBox2;
+  std::abort();  // an id outside the roster: a cast gone wrong
 }
 
 ui::CheckBox& switchOf(SourceGroups& g, ModuleId id) {
   switch (id) {
-    case ModuleId::Toplivo:
-      return g.toplivo.CheckBox6;
-    case ModuleId::Kraska:
-      return g.kraska.CheckBox8;
-    case ModuleId::Hleb:
-      return g.hleb.CheckBox1;
-    case ModuleId::Korovi:
-      return g.korovi.CheckBox2;
-    case ModuleId::Zerno:
-      return g.zerno.CheckBox3;
-    case ModuleId::Derevo:
-      return g.derevo.CheckBox4;
-    case ModuleId::AZS:
-      return g.azs.CheckBox7;
-    case ModuleId::Dizel:
-      return g.dizel.CheckBox9;
-    case ModuleId::Metall:
-      return g.metall.CheckBox10;
-    case ModuleId::Svarka:
-      return g.svarka.CheckBox12;
-    case ModuleId::Material:
-      return g.material.CheckBox13;
-    case ModuleId::Akkumulator:
-      return g.akkumulator.CheckBox14;
-    case ModuleId::TBOVid:
-      return g.tboVid.CheckBox15;
-    case ModuleId::TBODerevo:
-      return g.tboDerevo.CheckBox16;
-    case ModuleId::TBOKorovi:
-      return g.tboKorovi.CheckBox17;
-    case ModuleId::TBOSvarka:
-      return g.tboSvarka.CheckBox18;
-    case ModuleId::TBOToplivo:
-      return g.tboToplivo.CheckBox19;
-    case ModuleId::TBOAvto:
-      return g.tboAvto.CheckBox20;
-    case ModuleId::TBOLamp:
-      return g.tboLamp.CheckBox30;
-    case ModuleId::TBOStrMaterial:
-      return g.tboStrMaterial.CheckBox31;
-    case ModuleId::Avto:
-      return g.avto.CheckBox22;
-    case ModuleId::Sbros:
-      return g.sbros.CheckBox23;
-    case ModuleId::Voda:
-      return g.voda.CheckBox24;
+#define SOURCE_MODULE(ID, CLASS, CONTROLS, FIELD, GROUP_BOX, SWITCH_BOX, ...) \
+  case ModuleId::ID:                                                          \
+    return g.FIELD.SWITCH_BOX;
+#include "app/Roster.def"
   }
-  return g.toplivo.CheckBox6;
+  std::abort();
+}
+
+void addCells(core::SubstanceVector& total, const core::SubstanceVector& a) {
+  for (std::size_t i = 0; i < core::SUBSTANCE_COUNT; ++i) {
+    total[i] = (core::Ext(total[i]) + a[i]).toDouble();
+  }
+}
+
+void addCells(core::SubstanceVector& total, const core::SubstanceVector& a,
+              const core::SubstanceVector& b) {
+  for (std::size_t i = 0; i < core::SUBSTANCE_COUNT; ++i) {
+    total[i] = (core::Ext(total[i]) + a[i] + b[i]).toDouble();
+  }
 }
 
 }  // namespace app

@@ -1,8 +1,10 @@
 #pragma once
-// The order in which the modules are created and computed, and what each adds into
-// which total: kept here once.
+// The source modules as the rest of the program sees them, derived from the roster
+// (app/Roster.def): their ids, their rows, the media they are found under, and the group
+// box and switch of each.
 
 #include <array>
+#include <optional>
 #include <string_view>
 
 #include "app/Modules.h"
@@ -10,30 +12,26 @@
 namespace app {
 
 enum class ModuleId {
-  Toplivo,
-  Kraska,
-  Hleb,
-  Korovi,
-  Zerno,
-  Derevo,
-  AZS,
-  Dizel,
-  Metall,
-  Svarka,
-  Material,
-  Akkumulator,
-  TBOVid,
-  TBODerevo,
-  TBOKorovi,
-  TBOSvarka,
-  TBOToplivo,
-  TBOAvto,
-  TBOLamp,
-  TBOStrMaterial,
-  Avto,
-  Sbros,
-  Voda,
+#define SOURCE_MODULE(ID, ...) ID,
+#include "app/Roster.def"
 };
+
+// The media of ComboBox10, in the order of its items.
+enum class Medium { Air, Waste, Mobile, Relief, Unorganized };
+
+struct MediumRow {
+  Medium medium;
+  std::string_view caption;
+};
+
+inline constexpr auto kMedia = std::to_array<MediumRow>({
+    {Medium::Air, "Воздух"},
+    {Medium::Waste, "Отходы"},
+    {Medium::Mobile, "Передвижные источники"},
+    {Medium::Relief, "Сброс на рельеф"},
+    {Medium::Unorganized, "Неорганизованный сброс"},
+});
+static_assert(kMedia.size() == 5);
 
 // What a module adds in the calculation run.
 enum class Into {
@@ -46,109 +44,89 @@ enum class Into {
 struct SourceRow {
   ModuleId id;
   std::string_view className;
+  std::string_view groupBox;
+  std::string_view switchBox;
+  Medium medium;
+  std::string_view item;  // of the medium's source list; "" where the medium has no list
+  bool addsEntry;         // "Добавить" adds the entry being edited
   Into into;
+  std::string_view description;
 };
 
 // In the order of creation and of the calculation run.
-inline constexpr std::array<SourceRow, 23> kSources = {{
-    {ModuleId::Toplivo, "TToplivo", Into::MainCurrentAdded},
-    {ModuleId::Kraska, "TKraska", Into::MainCurrentAdded},
-    {ModuleId::Hleb, "THleb", Into::MainCurrent},
-    {ModuleId::Korovi, "TKorovi", Into::MainCurrentAdded},
-    {ModuleId::Zerno, "TZerno", Into::MainCurrent},
-    {ModuleId::Derevo, "TDerevo", Into::MainCurrentAdded},
-    {ModuleId::AZS, "TAZS", Into::MainCurrentAdded},
-    {ModuleId::Dizel, "TDizel", Into::MainCurrentAdded},
-    {ModuleId::Metall, "TMetall", Into::MainCurrentAdded},
-    {ModuleId::Svarka, "TSvarka", Into::MainCurrentAdded},
-    {ModuleId::Material, "TMaterial", Into::MainCurrentAdded},
-    {ModuleId::Akkumulator, "TAkkumulator", Into::MainCurrentAdded},
-    {ModuleId::TBOVid, "TTBOVid", Into::MainCurrentAddedHalfYear},
-    {ModuleId::TBODerevo, "TTBODerevo", Into::MainCurrentAddedHalfYear},
-    {ModuleId::TBOKorovi, "TTBOKorovi", Into::MainCurrentAdded},
-    {ModuleId::TBOSvarka, "TTBOSvarka", Into::MainCurrentAdded},
-    {ModuleId::TBOToplivo, "TTBOToplivo", Into::MainCurrent},
-    {ModuleId::TBOAvto, "TTBOAvto", Into::MainCurrentAdded},
-    {ModuleId::TBOLamp, "TTBOLamp", Into::MainCurrent},
-    {ModuleId::TBOStrMaterial, "TTBOStrMaterial", Into::MainCurrent},
-    {ModuleId::Avto, "TAvto", Into::MainCurrentAdded},
-    {ModuleId::Sbros, "TSbros", Into::MainCurrent},
-    {ModuleId::Voda, "TVoda", Into::RunoffCurrent},
-}};
+inline constexpr auto kSources = std::to_array<SourceRow>({
+#define SOURCE_MODULE(ID, CLASS, CONTROLS, FIELD, GROUP_BOX, SWITCH_BOX, MEDIUM, ITEM, ADDS, INTO, \
+                      WHAT)                                                                        \
+  {ModuleId::ID, #CLASS, #GROUP_BOX, #SWITCH_BOX, Medium::MEDIUM, ITEM, ADDS, Into::INTO, WHAT},
+#include "app/Roster.def"
+});
+static_assert(kSources.size() == 23);
+
+namespace roster_checks {
+
+// Row i is the module of id i, so that rowOf is an index.
+constexpr bool idsInOrder() {
+  for (std::size_t i = 0; i < kSources.size(); ++i) {
+    if (kSources[i].id != static_cast<ModuleId>(i)) return false;
+  }
+  return true;
+}
+static_assert(idsInOrder());
+
+// A medium either lists its groups by item, or has one group and no list.
+constexpr bool itemsFitTheirMedia() {
+  for (const MediumRow& medium : kMedia) {
+    int listed = 0;
+    int unlisted = 0;
+    for (const SourceRow& row : kSources) {
+      if (row.medium == medium.medium) ++(row.item.empty() ? unlisted : listed);
+    }
+    if (unlisted > 1 || (unlisted == 1 && listed > 0)) return false;
+  }
+  return true;
+}
+static_assert(itemsFitTheirMedia());
+
+}  // namespace roster_checks
+
+constexpr const SourceRow& rowOf(ModuleId id) {
+  return kSources[static_cast<std::size_t>(id)];
+}
+
+// Whether "Добавить" adds an entry for the module (false for the single-entry groups).
+constexpr bool addsEntry(ModuleId id) {
+  return rowOf(id).addsEntry;
+}
+
+// The module whose group box has that name, if any.
+constexpr std::optional<ModuleId> moduleOfGroupBox(std::string_view groupBox) {
+  for (const SourceRow& row : kSources) {
+    if (row.groupBox == groupBox) return row.id;
+  }
+  return std::nullopt;
+}
+
+// The module that item `item` of the medium's source list shows; item 0 for a medium
+// with one group and no list.
+constexpr std::optional<ModuleId> moduleAt(Medium medium, int item) {
+  int index = 0;
+  for (const SourceRow& row : kSources) {
+    if (row.medium != medium) continue;
+    if (index == item) return row.id;
+    ++index;
+  }
+  return std::nullopt;
+}
 
 // Calls f with the module of that id.
 template <class F>
 void visit(Modules& m, ModuleId id, F&& f) {
   switch (id) {
-    case ModuleId::Toplivo:
-      f(*m.toplivo);
-      return;
-    case ModuleId::Kraska:
-      f(*m.kraska);
-      return;
-    case ModuleId::Hleb:
-      f(*m.hleb);
-      return;
-    case ModuleId::Korovi:
-      f(*m.korovi);
-      return;
-    case ModuleId::Zerno:
-      f(*m.zerno);
-      return;
-    case ModuleId::Derevo:
-      f(*m.derevo);
-      return;
-    case ModuleId::AZS:
-      f(*m.azs);
-      return;
-    case ModuleId::Dizel:
-      f(*m.dizel);
-      return;
-    case ModuleId::Metall:
-      f(*m.metall);
-      return;
-    case ModuleId::Svarka:
-      f(*m.svarka);
-      return;
-    case ModuleId::Material:
-      f(*m.material);
-      return;
-    case ModuleId::Akkumulator:
-      f(*m.akkumulator);
-      return;
-    case ModuleId::TBOVid:
-      f(*m.tboVid);
-      return;
-    case ModuleId::TBODerevo:
-      f(*m.tboDerevo);
-      return;
-    case ModuleId::TBOKorovi:
-      f(*m.tboKorovi);
-      return;
-    case ModuleId::TBOSvarka:
-      f(*m.tboSvarka);
-      return;
-    case ModuleId::TBOToplivo:
-      f(*m.tboToplivo);
-      return;
-    case ModuleId::TBOAvto:
-      f(*m.tboAvto);
-      return;
-    case ModuleId::TBOLamp:
-      f(*m.tboLamp);
-      return;
-    case ModuleId::TBOStrMaterial:
-      f(*m.tboStrMaterial);
-      return;
-    case ModuleId::Avto:
-      f(*m.avto);
-      return;
-    case ModuleId::Sbros:
-      f(*m.sbros);
-      return;
-    case ModuleId::Voda:
-      f(*m.voda);
-      return;
+#define SOURCE_MODULE(ID, CLASS, CONTROLS, FIELD, ...) \
+  case ModuleId::ID:                                   \
+    f(*m.FIELD);                                       \
+    return;
+#include "app/Roster.def"
   }
 }
 

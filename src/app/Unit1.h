@@ -46,6 +46,9 @@ class TForm1 : public core::SwitchListener {
 
  private:
   void createModules();
+  // The source list of a medium (nullptr for a medium with one group) and its OnClick.
+  ui::ListBox* sourceList(Medium medium);
+  void listClick(Medium medium);
 
   ui::Application& app_;
   core::Totals& totals_;

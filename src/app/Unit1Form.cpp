@@ -1,4 +1,7 @@
 // The controls of the main window, declared like a form file.
+#include <string>
+#include <vector>
+
 #include "app/Unit1.h"
 
 namespace app {
@@ -17,6 +20,21 @@ T& looking(T& control, const ui::Look& look) {
 }
 
 constexpr ui::Look kListLook{.fontPx = 12};
+
+std::vector<std::string> mediumCaptions() {
+  std::vector<std::string> items;
+  for (const MediumRow& row : kMedia) items.emplace_back(row.caption);
+  return items;
+}
+
+// The items of a medium's source list, in the roster's order.
+std::vector<std::string> sourceItems(Medium medium) {
+  std::vector<std::string> items;
+  for (const SourceRow& row : kSources) {
+    if (row.medium == medium) items.emplace_back(row.item);
+  }
+  return items;
+}
 
 }  // namespace
 
@@ -52,15 +70,9 @@ TForm1::TForm1(ui::Application& app, core::Totals& totals, std::function<void()>
       app_(app),
       totals_(totals),
       showPayment_(std::move(showPayment)) {
-  ComboBox10.setItems(
-      {"Воздух", "Отходы", "Передвижные источники", "Сброс на рельеф", "Неорганизованный сброс"});
-  ListBox1.setItems({"Отопление", "Лакокраска", "Хлеб", "Животноводческий комплекс",
-                     "Хранение зерна", "Деревообработка", "АЗС", "Дизельные установки",
-                     "Механ. обработка металлов", "Сварка", "Неорганизованные источники",
-                     "Аккумуляторные работы"});
-  ListBox2.setItems({"Вид деятельности", "Деревообработка", "Животноводческий комплекс", "Сварка",
-                     "Отопление", "Передвижные источники", "Отраб.люминесцентные лампы",
-                     "Строительные отходы"});
+  ComboBox10.setItems(mediumCaptions());
+  ListBox1.setItems(sourceItems(Medium::Air));
+  ListBox2.setItems(sourceItems(Medium::Waste));
   BitBtn2.setEnabled(false);
   form.OnCreate = [this] { FormCreate(); };
   ComboBox10.OnChange = [this] { ComboBox10Change(); };

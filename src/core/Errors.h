@@ -2,7 +2,7 @@
 // The errors that stop an action and show the standard error box.
 
 #include "core/Messages.h"
-#include "ui/Application.h"
+#include "ui/UserError.h"
 
 namespace core {
 

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "core/Catalogue.h"
+#include "core/RowLookup.h"
 #include "ui/Controls.h"
 
 namespace core {
@@ -79,12 +80,6 @@ template <class Rows>
 void fillNames(ui::ItemList& list, const Rows& rows) {
   list.clearItems();
   for (const auto& row : rows) list.addItem(std::string(row.name));
-}
-
-// A list's index that selects a row of a table of `count` rows (a change that selects
-// nothing never indexes a table).
-inline bool picks(int index, std::size_t count) {
-  return index >= 0 && static_cast<std::size_t>(index) < count;
 }
 
 }  // namespace core

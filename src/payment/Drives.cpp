@@ -1,48 +1,32 @@
 #include "payment/Drives.h"
 
+#include <mntent.h>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
-#include <fstream>
-#include <sstream>
+#include <cstdio>
 
 namespace payment {
 
 namespace {
 
 // File systems that hold no user's files.
-constexpr std::array<std::string_view, 27> kPseudo = {
+constexpr auto kPseudo = std::to_array<std::string_view>({
     "proc",       "sysfs",    "devtmpfs",    "devpts",  "tmpfs",     "cgroup",      "cgroup2",
     "securityfs", "pstore",   "bpf",         "debugfs", "tracefs",   "mqueue",      "hugetlbfs",
     "configfs",   "fusectl",  "binfmt_misc", "autofs",  "nsfs",      "ramfs",       "rpc_pipefs",
     "efivarfs",   "squashfs", "overlay",     "nfsd",    "selinuxfs", "fuse.portal",
-};
+});
 
 // Folders of the system itself, and everything below them.
-constexpr std::array<std::string_view, 7> kSystem = {"/proc", "/sys",  "/dev", "/run",
-                                                     "/boot", "/snap", "/etc"};
+constexpr auto kSystem =
+    std::to_array<std::string_view>({"/proc", "/sys", "/dev", "/run", "/boot", "/snap", "/etc"});
 
 bool below(std::string_view folder, std::string_view top) {
   return folder == top || (folder.size() > top.size() && folder.substr(0, top.size()) == top &&
                            folder[top.size()] == '/');
-}
-
-// The mount table writes blanks, tabs, newlines and backslashes as \ooo.
-std::string unescape(std::string_view field) {
-  std::string out;
-  for (std::size_t k = 0; k < field.size(); ++k) {
-    if (field[k] == '\\' && k + 3 < field.size() && field[k + 1] >= '0' && field[k + 1] <= '3' &&
-        field[k + 2] >= '0' && field[k + 2] <= '7' && field[k + 3] >= '0' && field[k + 3] <= '7') {
-      out += static_cast<char>((field[k + 1] - '0') * 64 + (field[k + 2] - '0') * 8 +
-                               (field[k + 3] - '0'));
-      k += 3;
-    } else {
-      out += field[k];
-    }
-  }
-  return out;
 }
 
 bool reachableFolder(const std::string& folder) {
@@ -58,23 +42,17 @@ std::string homeFolder() {
   return "";
 }
 
-}  // namespace
-
-namespace detail {
-
-std::vector<std::string> mountPoints(std::string_view table) {
+// The mount points of a mount table being read, in its order. getmntent undoes the
+// table's escapes (a blank in a volume's name is written \040).
+std::vector<std::string> mountPoints(std::FILE* table) {
   std::vector<std::string> out;
-  std::istringstream lines{std::string(table)};
-  std::string line;
-  while (std::getline(lines, line)) {
-    std::istringstream words(line);
-    std::string device;
-    std::string point;
-    std::string type;
-    if (!(words >> device >> point >> type)) continue;
+  mntent entry{};
+  std::array<char, 4096> line{};
+  while (::getmntent_r(table, &entry, line.data(), static_cast<int>(line.size())) != nullptr) {
+    const std::string_view type = entry.mnt_type;
+    const std::string folder = entry.mnt_dir;
     bool pseudo = false;
     for (std::string_view p : kPseudo) pseudo = pseudo || type == p;
-    const std::string folder = unescape(point);
     if (pseudo || folder.empty() || folder[0] != '/' || folder == "/") continue;
     bool system = false;
     for (std::string_view s : kSystem) system = system || below(folder, s);
@@ -85,13 +63,29 @@ std::vector<std::string> mountPoints(std::string_view table) {
   return out;
 }
 
+}  // namespace
+
+namespace detail {
+
+std::vector<std::string> mountPoints(std::string_view table) {
+  if (table.empty()) return {};
+  std::string text(table);  // fmemopen reads from a buffer of its own
+  std::FILE* file = ::fmemopen(text.data(), text.size(), "r");
+  if (file == nullptr) return {};
+  std::vector<std::string> out = payment::mountPoints(file);
+  std::fclose(file);
+  return out;
+}
+
 }  // namespace detail
 
 std::vector<std::string> systemDrives() {
-  std::ifstream in("/proc/self/mounts");
-  std::stringstream table;
-  table << in.rdbuf();
-  return drivesFrom(table.str(), homeFolder(), reachableFolder);
+  std::vector<std::string> points;
+  if (std::FILE* table = ::setmntent("/proc/self/mounts", "r"); table != nullptr) {
+    points = mountPoints(table);
+    ::endmntent(table);
+  }
+  return detail::drives(points, homeFolder(), reachableFolder);
 }
 
 int driveOf(const std::vector<std::string>& drives, const std::string& folder) {

@@ -22,12 +22,12 @@ std::vector<std::string> systemDrives();
 int driveOf(const std::vector<std::string>& drives, const std::string& folder);
 
 namespace detail {
+
 std::vector<std::string> mountPoints(std::string_view mountTable);
-}
 
 template <class Reachable>
-std::vector<std::string> drivesFrom(std::string_view mountTable, const std::string& home,
-                                    Reachable reachable) {
+std::vector<std::string> drives(const std::vector<std::string>& mountPoints,
+                                const std::string& home, Reachable reachable) {
   std::vector<std::string> out{"/"};
   auto add = [&out, &reachable](const std::string& folder) {
     if (folder.empty() || !reachable(folder)) return;
@@ -37,8 +37,16 @@ std::vector<std::string> drivesFrom(std::string_view mountTable, const std::stri
     out.push_back(folder);
   };
   add(home);
-  for (const auto& point : detail::mountPoints(mountTable)) add(point);
+  for (const auto& point : mountPoints) add(point);
   return out;
+}
+
+}  // namespace detail
+
+template <class Reachable>
+std::vector<std::string> drivesFrom(std::string_view mountTable, const std::string& home,
+                                    Reachable reachable) {
+  return detail::drives(detail::mountPoints(mountTable), home, reachable);
 }
 
 }  // namespace payment

@@ -18,10 +18,15 @@ void significantDigits(double x, std::string& digits, int& exponent) {
   std::array<char, 64> buffer{};
   const auto r = std::to_chars(buffer.data(), buffer.data() + buffer.size(), std::fabs(x),
                                std::chars_format::scientific, kSignificant - 1);
-  const std::string text(buffer.data(), r.ptr);  // d.ddddddddddddddddde±XX
-  const auto e = text.find('e');
-  digits = text.substr(0, 1) + text.substr(2, e - 2);
-  exponent = std::stoi(text.substr(e + 1));
+  const std::string_view text(buffer.data(), static_cast<std::size_t>(r.ptr - buffer.data()));
+  const auto e = text.find('e');  // d.ddddddddddddddddde±XX
+  digits.assign(1, text[0]);
+  digits.append(text.substr(2, e - 2));
+  std::string_view power = text.substr(e + 1);
+  const bool negative = power.front() == '-';
+  power.remove_prefix(1);  // to_chars always writes the exponent's sign
+  std::from_chars(power.data(), power.data() + power.size(), exponent);
+  if (negative) exponent = -exponent;
 }
 
 // Adds one to a string of decimal digits.
@@ -68,14 +73,34 @@ std::string fixedPoint(double x, int width, int decimals) {
   return text;
 }
 
-std::string FormatAmount(double& value, std::uint8_t decimals) {
+namespace {
+
+#ifndef __clang__  // g++ 12 -O3: a false -Wrestrict on a string from a literal (GCC bug 105329)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wrestrict"
+#endif
+std::string amountText(double value, std::uint8_t decimals) {
   std::string text = fixedPoint(value, 19, decimals);
   if (value == 0) text = "0";
   text.erase(0, text.find_first_not_of(' '));
   if (!text.empty() && (text.back() == '.' || text.back() == ',')) text.pop_back();
   if (const auto point = text.find('.'); point != std::string::npos) text[point] = ',';
+  return text;
+}
+#ifndef __clang__
+#pragma GCC diagnostic pop
+#endif
+
+}  // namespace
+
+std::string FormatAmount(double& value, std::uint8_t decimals) {
+  std::string text = amountText(value, decimals);
   value = core::parseNumber(text);
   return text;
+}
+
+double roundedTo(double value, std::uint8_t decimals) {
+  return core::parseNumber(amountText(value, decimals));
 }
 
 }  // namespace payment

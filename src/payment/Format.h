@@ -18,4 +18,8 @@ std::string fixedPoint(double x, int width, int decimals);
 // blanks), and `value` rounded to what the text says.
 std::string FormatAmount(double& value, std::uint8_t decimals);
 
+// `value` rounded to `decimals` as its amount text says: what FormatAmount leaves in its
+// value, for a limit or a payment whose text is not written.
+double roundedTo(double value, std::uint8_t decimals);
+
 }  // namespace payment

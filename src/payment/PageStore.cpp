@@ -23,10 +23,7 @@ class FileSink : public PageSink {
   FileSink(int fd, std::string temporary, std::string final)
       : fd_(fd), temporary_(std::move(temporary)), final_(std::move(final)) {}
 
-  ~FileSink() override {
-    if (fd_ >= 0) ::close(fd_);
-    if (!committed_) ::unlink(temporary_.c_str());
-  }
+  ~FileSink() override { discard(); }
 
   // Lines are gathered and written in large pieces: a system call per line would cost
   // more than composing the page.
@@ -60,8 +57,18 @@ class FileSink : public PageSink {
     pending_.clear();
   }
 
-  [[noreturn]] void fail(int error) const {
+  // A page that cannot be finished is dropped at once: its temporary file goes with the
+  // failure, not whenever the sink is let go.
+  [[noreturn]] void fail(int error) {
+    discard();
     throw core::IoError(final_ + " (" + reason(error) + ")");
+  }
+
+  void discard() {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+    if (!committed_ && !temporary_.empty()) ::unlink(temporary_.c_str());
+    temporary_.clear();
   }
 
   int fd_;

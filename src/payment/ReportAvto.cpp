@@ -2,7 +2,7 @@
 // control of the vehicles on that fuel is in place and at five times the rate where not.
 #include <string>
 
-#include "payment/Format.h"
+#include "payment/Fees.h"
 #include "payment/ReportPage.h"
 #include "payment/Unit4.h"
 
@@ -20,46 +20,35 @@ void TForm4::ItogAvto() {
               "<td><center>За допустимые выбросы<br>руб",
               "<td><center>За превышение  допустимых выбросов<br>руб", "<td><center>Всего<br>руб"});
 
-  double permissible = 0;
-  double excess = 0;
+  MobileFee sums;
   const core::Ext k = coefficient(Edit1);
   const FuelControlFlags flags = fuelControl_ ? fuelControl_() : FuelControlFlags{};
   for (const Listed& row : fuelListing()) {
     const auto i = static_cast<std::size_t>(row.index);
     const double m = totals_.Main[i];
     const double rate = row.record->rate1;
-    double perm = 0;
-    double exc = 0;
     const bool controlled = flags[static_cast<std::size_t>(row.index - kFirstFuel)];
-    if (controlled) {
-      perm = (core::Ext(m) * (core::Ext(rate) * k)).toDouble();
-    } else {
-      exc = (core::Ext(5.0L) * rate * k * m).toDouble();
-    }
-    FormatAmount(perm, 2);
-    FormatAmount(exc, 2);
-    permissible = (core::Ext(permissible) + perm).toDouble();
-    excess = (core::Ext(excess) + exc).toDouble();
+    const MobileFee fee = mobileFee(m, rate, k, controlled);
+    sums += fee;
     page.row();
     page.text(core::SubstanceCatalogue[i]);
     page.centred(controlled ? "ЕСТЬ" : "НЕТ");
     page.number(m, 19, 6);
     page.number(rate, 10, 2);
-    page.number(perm, 10, 2);
-    page.number(exc, 10, 2);
-    page.number((core::Ext(perm) + exc).toDouble(), 10, 2);
+    page.number(fee.permissible, 10, 2);
+    page.number(fee.excess, 10, 2);
+    page.number(fee.total(), 10, 2);
   }
 
-  const double grand = (core::Ext(permissible) + excess).toDouble();
   page.close(
       "<li>Коэффициент, учитывающий экологические факторы &#150; ", Edit1.text(),
       "<li>Дополнительный коэффициент при выбросе загрязняющих веществ в атмосферный "
       "воздух городов &#150; ",
-      Edit5.text(), CheckBox8.checked(), grand,
-      {{"<tr><td><div align=right>за допустимые выбросы загрязняющих &#150;<td>", permissible},
-       {"<tr><td><div align=right>за превышение  допустимых выбросов &#150;<td>", excess}});
+      Edit5.text(), CheckBox8.checked(), sums.total(),
+      {{"<tr><td><div align=right>за допустимые выбросы загрязняющих &#150;<td>", sums.permissible},
+       {"<tr><td><div align=right>за превышение  допустимых выбросов &#150;<td>", sums.excess}});
   sink->commit();
-  matrix_[1] = {permissible, excess, 0, 0};
+  matrix_[at(SummaryRow::Mobile)] = {sums.permissible, sums.excess, 0, 0};
 }
 
 }  // namespace payment

@@ -5,8 +5,16 @@
 
 namespace payment {
 
+namespace {
+
+constexpr std::string_view kLineEnd = "\r\n";
+
+}  // namespace
+
 void ReportPage::line(std::string_view utf8) {
-  sink_.write(core::encodeLines({std::string(utf8)}));
+  // Written one by one into the page's buffer: no copy of the line but its encoding.
+  sink_.write(core::toCp1251(utf8));
+  sink_.write(kLineEnd);
 }
 
 void ReportPage::lines(std::initializer_list<std::string_view> utf8) {
@@ -22,7 +30,10 @@ void ReportPage::open(std::string_view title) {
 }
 
 void ReportPage::number(double value, int width, int decimals) {
-  line("<td align=right>" + fixedPoint(value, width, decimals));
+  // The cell is ASCII, the same bytes in Windows-1251: nothing to encode.
+  sink_.write("<td align=right>");
+  sink_.write(fixedPoint(value, width, decimals));
+  sink_.write(kLineEnd);
 }
 
 void ReportPage::close(std::string_view note1, std::string_view edit1, std::string_view note2,

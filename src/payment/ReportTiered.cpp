@@ -2,6 +2,7 @@
 // report, the water report and the unorganized-discharge report.
 #include <string>
 
+#include "payment/Fees.h"
 #include "payment/Format.h"
 #include "payment/ReportPage.h"
 #include "payment/Texts.h"
@@ -21,7 +22,7 @@ struct TForm4::Tiered {
   std::string_view limitError;
   std::string_view note1;
   std::array<std::string_view, 3> sumLabels;
-  std::size_t matrixRow;
+  SummaryRow matrixRow;
   bool air;
 };
 
@@ -31,9 +32,22 @@ constexpr std::string_view kNote2 =
     "<li>Дополнительный коэффициент при выбросе за загрязняющих веществ в атмосферный воздух "
     "городов &#150; ";
 
-// Decimals of the amounts and limits of an air substance: the very small ones show more.
-int airDecimals(int index) {
-  return index == 3 || index == 29 || index == 62 ? 11 : 6;
+// Air pollutants emitted in such small amounts that their amounts and limits show 11
+// decimals instead of 6. Named here by their catalogue index until the catalogue
+// names its substances itself.
+constexpr int kBenzopyrene = 3;
+constexpr int kMicroorganisms = 29;
+constexpr int kSulphuricAcid = 62;
+static_assert(core::SubstanceCatalogue[kBenzopyrene] == "Бензапирен");
+static_assert(core::SubstanceCatalogue[kMicroorganisms] == "Микроорганизмы");
+static_assert(core::SubstanceCatalogue[kSulphuricAcid] == "Серная кислота");
+
+constexpr std::uint8_t kDecimals = 6;
+constexpr std::uint8_t kFineDecimals = 11;
+
+std::uint8_t airDecimals(int index) {
+  const bool fine = index == kBenzopyrene || index == kMicroorganisms || index == kSulphuricAcid;
+  return fine ? kFineDecimals : kDecimals;
 }
 
 }  // namespace
@@ -49,9 +63,8 @@ std::unique_ptr<PageSink> TForm4::createPage(const std::string& fileName) {
 }
 
 core::Ext TForm4::coefficient(const ui::Edit& ecological) const {
-  core::Ext k = core::Ext(core::parseNumber(Edit5.text())) * core::parseNumber(ecological.text());
-  if (CheckBox8.checked()) k = k * 2.0L;
-  return k;
+  const double inflation = core::parseNumber(Edit5.text());  // read first: its error comes first
+  return reportCoefficient(inflation, core::parseNumber(ecological.text()), CheckBox8.checked());
 }
 
 double TForm4::limit(const ui::StringGrid& grid, int col, int row) {
@@ -74,63 +87,45 @@ void TForm4::tiered(const Tiered& t) {
               "<td><center>В пределах нормативов<br>руб", "<td><center>В пределах лимита<br>руб",
               "<td><center>Сверхлимит<br>руб", "<td><center>Всего<br>руб"});
 
-  double withinNorms = 0;
-  double withinLimit = 0;
-  double overLimit = 0;
+  TieredFee sums;
   bool limitErrorShown = false;
   const core::Ext k = coefficient(t.ecological);
   int r = 0;
   for (const Listed& row : t.rows) {
-    const int d = t.air ? airDecimals(row.index) : 6;
-    double p = limit(t.grid, 1, r);
-    double v = limit(t.grid, 2, r);
-    double m = t.amounts[static_cast<std::size_t>(row.index)];
-    FormatAmount(p, static_cast<std::uint8_t>(d));
-    FormatAmount(v, static_cast<std::uint8_t>(d));
+    const auto i = static_cast<std::size_t>(row.index);
+    const std::uint8_t d = t.air ? airDecimals(row.index) : kDecimals;
+    const double typedP = limit(t.grid, 1, r);  // both read before either is rounded
+    const double typedV = limit(t.grid, 2, r);
+    const double p = roundedTo(typedP, d);
+    const double v = roundedTo(typedV, d);
     // A runoff substance that no category rates is charged nothing (the window names it).
     const double rate = row.record != nullptr ? row.record->rate1 : 0.0;
     if (v < p && !limitErrorShown) {
       app_.showMessage(std::string(texts::kLimitError) + "\r" + std::string(t.limitError));
       limitErrorShown = true;
     }
-    double norm = 0;
-    double lim = 0;
-    double over = 0;
-    if (m > v) {
-      over = (core::Ext(25.0L) * rate * k * (core::Ext(m) - v)).toDouble();
-      m = v;
-    }
-    if (m > p) {
-      lim = (core::Ext(5.0L) * rate * k * (core::Ext(m) - p)).toDouble();
-      m = p;
-    }
-    if (!(m > p)) norm = (core::Ext(rate) * k * m).toDouble();
-    FormatAmount(norm, 2);
-    FormatAmount(lim, 2);
-    FormatAmount(over, 2);
-    withinNorms = (core::Ext(withinNorms) + norm).toDouble();
-    withinLimit = (core::Ext(withinLimit) + lim).toDouble();
-    overLimit = (core::Ext(overLimit) + over).toDouble();
+    const TieredFee fee = tieredFee(t.amounts[i], p, v, rate, k);
+    sums += fee;
 
     page.row();
-    page.text(core::SubstanceCatalogue[static_cast<std::size_t>(row.index)]);
-    page.number(t.amounts[static_cast<std::size_t>(row.index)], 19, d);
+    page.text(core::SubstanceCatalogue[i]);
+    page.number(t.amounts[i], 19, d);
     page.number(p, 19, d);
     page.number(v, 19, d);
     page.number(rate, 10, 2);
     page.number((core::Ext(5.0L) * rate).toDouble(), 10, 2);
-    page.number(norm, 10, 2);
-    page.number(lim, 10, 2);
-    page.number(over, 10, 2);
-    page.number((core::Ext(norm) + lim + over).toDouble(), 10, 2);
+    page.number(fee.withinNorms, 10, 2);
+    page.number(fee.withinLimit, 10, 2);
+    page.number(fee.overLimit, 10, 2);
+    page.number(fee.total(), 10, 2);
     ++r;
   }
-  const double grand = (core::Ext(withinNorms) + withinLimit + overLimit).toDouble();
-  page.close(
-      t.note1, t.ecological.text(), kNote2, Edit5.text(), CheckBox8.checked(), grand,
-      {{t.sumLabels[0], withinNorms}, {t.sumLabels[1], withinLimit}, {t.sumLabels[2], overLimit}});
+  page.close(t.note1, t.ecological.text(), kNote2, Edit5.text(), CheckBox8.checked(), sums.total(),
+             {{t.sumLabels[0], sums.withinNorms},
+              {t.sumLabels[1], sums.withinLimit},
+              {t.sumLabels[2], sums.overLimit}});
   sink->commit();
-  matrix_[t.matrixRow] = {withinNorms, withinLimit, overLimit, 0};
+  matrix_[at(t.matrixRow)] = {sums.withinNorms, sums.withinLimit, sums.overLimit, 0};
 }
 
 void TForm4::ItogVozduh() {
@@ -150,7 +145,7 @@ void TForm4::ItogVozduh() {
       .sumLabels = {"<tr><td><div align=right>за предельно допустимые выбросы &#150;<td>",
                     "<tr><td><div align=right>за временно согласованные выбросы &#150;<td>",
                     "<tr><td><div align=right>за сверхлимитные выбросы &#150;<td>"},
-      .matrixRow = 0,
+      .matrixRow = SummaryRow::Air,
       .air = true,
   });
 }
@@ -179,7 +174,7 @@ void TForm4::ItogVoda() {
       .limitError = "Вода: ВСС меньше ПДС",
       .note1 = kWaterNote1,
       .sumLabels = kDischargeSums,
-      .matrixRow = 2,
+      .matrixRow = SummaryRow::Water,
       .air = false,
   });
 }
@@ -197,7 +192,7 @@ void TForm4::ItogSbros() {
       .limitError = "Неорганизованный сброс: ВСС меньше ПДС",
       .note1 = kWaterNote1,
       .sumLabels = kDischargeSums,
-      .matrixRow = 3,
+      .matrixRow = SummaryRow::Runoff,
       .air = false,
   });
 }

@@ -3,6 +3,7 @@
 // a table by half-years.
 #include <string>
 
+#include "payment/Fees.h"
 #include "payment/Format.h"
 #include "payment/ReportPage.h"
 #include "payment/Unit4.h"
@@ -12,39 +13,14 @@ namespace payment {
 namespace {
 
 // The hazard class of each waste category, 3 to 7.
-constexpr std::array<std::string_view, 5> kHazardClass = {"I", "II", "III", "IV", "V"};
+constexpr auto kHazardClass = std::to_array<std::string_view>({"I", "II", "III", "IV", "V"});
+static_assert(kHazardClass.size() == kWasteLast - kWasteFirst + 1);
 
 std::string_view hazardClass(int category) {
   return kHazardClass[static_cast<std::size_t>(category - kWasteFirst)];
 }
 
-core::Ext ext(double v) {
-  return core::Ext(v);
-}
-
-struct Fee {
-  double within = 0;
-  double over = 0;
-};
-
-// The fee for amount m against limit l: what exceeds the limit at five times the rate,
-// the rest (at most the limit) at the rate. A second half-year adds to the first's fee,
-// in the extended type before it is stored.
-Fee placement(double m, double l, double rate, core::Ext k, const Fee* before = nullptr) {
-  Fee fee = before != nullptr ? *before : Fee{};
-  if (m > l) {
-    core::Ext over = core::Ext(5.0L) * rate * k * (ext(m) - l);
-    if (before != nullptr) over = over + before->over;
-    fee.over = over.toDouble();
-    m = l;
-  }
-  if (!(m > l)) {
-    core::Ext within = ext(rate) * k * m;
-    if (before != nullptr) within = within + before->within;
-    fee.within = within.toDouble();
-  }
-  return fee;
-}
+constexpr std::uint8_t kDecimals = 6;
 
 }  // namespace
 
@@ -62,35 +38,25 @@ void TForm4::ItogOthod() {
               "<td><center>В пределах лимита<br>руб", "<td><center>Сверхлимит<br>руб",
               "<td><center>Всего<br>руб"});
 
-  double within = 0;  // both tables share the two sums
-  double over = 0;
+  PlacementFee sums;  // both tables share them
   const core::Ext k = coefficient(Edit4);
-  auto add = [&](double w, double o) {
-    within = (ext(within) + w).toDouble();
-    over = (ext(over) + o).toDouble();
-  };
 
   int r = 0;
   for (const Listed& row : wasteYearListing()) {
     const auto i = static_cast<std::size_t>(row.index);
-    double l = limit(StringGrid3, 1, r);
-    FormatAmount(l, 6);
+    const double l = roundedTo(limit(StringGrid3, 1, r), kDecimals);
     const double rate = row.record->rate1;
-    const Fee fee = placement(totals_.Main[i], l, rate, k);
-    double w = fee.within;
-    double o = fee.over;
-    FormatAmount(w, 2);
-    FormatAmount(o, 2);
-    add(w, o);
+    const PlacementFee fee = placementFee(totals_.Main[i], l, rate, k);
+    sums += fee;
     page.row();
     page.centred(hazardClass(row.category));
     page.text(core::SubstanceCatalogue[i]);
     page.number(totals_.Main[i], 19, 6);
     page.number(l, 19, 6);
     page.number(rate, 10, 2);
-    page.number(w, 10, 2);
-    page.number(o, 10, 2);
-    page.number((ext(w) + o).toDouble(), 10, 2);
+    page.number(fee.within, 10, 2);
+    page.number(fee.over, 10, 2);
+    page.number(fee.total(), 10, 2);
     ++r;
   }
 
@@ -113,44 +79,36 @@ void TForm4::ItogOthod() {
   r = 0;
   for (const Listed& row : wasteHalfYearListing()) {
     const auto i = static_cast<std::size_t>(row.index);
-    double l1 = limit(StringGrid5, 1, r);
-    double l2 = limit(StringGrid5, 2, r);
-    FormatAmount(l1, 6);
-    FormatAmount(l2, 6);
-    const double r1 = row.record->rate1;  // per cubic metre, first half-year
-    const double r2 = row.record->rate2;  // per tonne, second half-year
-    const Fee first = placement(totals_.WasteHalf1[i], l1, r1, k);
-    const Fee both = placement(totals_.WasteHalf2[i], l2, r2, k, &first);
-    double w = both.within;
-    double o = both.over;
-    FormatAmount(w, 2);
-    FormatAmount(o, 2);
-    add(w, o);
+    const double typed1 = limit(StringGrid5, 1, r);  // both read before either is rounded
+    const double typed2 = limit(StringGrid5, 2, r);
+    const HalfYear first{totals_.WasteHalf1[i], roundedTo(typed1, kDecimals), row.record->rate1};
+    const HalfYear second{totals_.WasteHalf2[i], roundedTo(typed2, kDecimals), row.record->rate2};
+    const PlacementFee fee = halfYearPlacementFee(first, second, k);
+    sums += fee;
     page.row();
     page.centred(hazardClass(row.category));
     page.text(core::SubstanceCatalogue[i]);
     page.number(totals_.WasteHalf1[i], 19, 6);
     page.number(totals_.WasteHalf2[i], 19, 6);
-    page.number(l1, 19, 6);
-    page.number(l2, 19, 6);
-    page.number(r1, 10, 2);
-    page.number(r2, 10, 2);
-    page.number(w, 10, 2);
-    page.number(o, 10, 2);
-    page.number((ext(w) + o).toDouble(), 10, 2);
+    page.number(first.limit, 19, 6);
+    page.number(second.limit, 19, 6);
+    page.number(first.rate, 10, 2);
+    page.number(second.rate, 10, 2);
+    page.number(fee.within, 10, 2);
+    page.number(fee.over, 10, 2);
+    page.number(fee.total(), 10, 2);
     ++r;
   }
 
-  const double grand = (ext(within) + over).toDouble();
-  page.close(
-      "<li>Коэффициент, учитывающий экологические факторы &#150; ", Edit4.text(),
-      "<li>Дополнительный коэффициент при выбросе загрязняющих веществ в атмосферный "
-      "воздух городов &#150; ",
-      Edit5.text(), CheckBox8.checked(), grand,
-      {{"<tr><td><div align=right>в пределах установленых лимитов размещения &#150;<td>", within},
-       {"<tr><td><div align=right>за сверхлимитное размещение &#150;<td>", over}});
+  page.close("<li>Коэффициент, учитывающий экологические факторы &#150; ", Edit4.text(),
+             "<li>Дополнительный коэффициент при выбросе загрязняющих веществ в атмосферный "
+             "воздух городов &#150; ",
+             Edit5.text(), CheckBox8.checked(), sums.total(),
+             {{"<tr><td><div align=right>в пределах установленых лимитов размещения &#150;<td>",
+               sums.within},
+              {"<tr><td><div align=right>за сверхлимитное размещение &#150;<td>", sums.over}});
   sink->commit();
-  matrix_[4] = {within, 0, over, 0};
+  matrix_[at(SummaryRow::Waste)] = {sums.within, 0, sums.over, 0};
 }
 
 }  // namespace payment

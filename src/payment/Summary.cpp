@@ -1,8 +1,8 @@
 // "Расчет платы": the report folder asked for, the five reports written in order, their
 // sums gathered and the summary page written from the template rasch.dat.
+#include <algorithm>
 #include <array>
 #include <cstdio>
-#include <optional>
 
 #include "core/Encoding.h"
 #include "payment/Format.h"
@@ -14,37 +14,41 @@ namespace payment {
 
 namespace {
 
-// The template's lines as bytes, without their line ends (CR LF, LF or CR).
-std::vector<std::string> splitLines(const std::string& bytes) {
-  std::vector<std::string> lines;
+// The template's lines as bytes, without their line ends (CR LF, LF or CR), as views of
+// the template's text.
+std::vector<std::string_view> splitLines(std::string_view bytes) {
+  std::vector<std::string_view> lines;
   std::size_t start = 0;
-  while (start < bytes.size()) {
-    const std::size_t end = bytes.find_first_of("\r\n", start);
-    if (end == std::string::npos) {
-      lines.push_back(bytes.substr(start));
-      break;
-    }
+  for (std::size_t end = 0; end < bytes.size(); ++end) {
+    const char c = bytes[end];
+    if (c != '\r' && c != '\n') continue;
     lines.push_back(bytes.substr(start, end - start));
+    if (c == '\r' && end + 1 < bytes.size() && bytes[end + 1] == '\n') ++end;
     start = end + 1;
-    if (bytes[end] == '\r' && start < bytes.size() && bytes[start] == '\n') ++start;
   }
+  if (start < bytes.size()) lines.push_back(bytes.substr(start));
   return lines;
 }
 
+// A cell of the matrix and the template line that it replaces.
 struct Cell {
+  int line;
   std::size_t row;
   std::size_t col;
 };
 
-// The cell whose value replaces template line n, if any.
-std::optional<Cell> cellAt(int n) {
-  for (std::size_t row = 0; row < kSummaryLines.size(); ++row) {
-    for (std::size_t col = 0; col < kSummaryLines[row].size(); ++col) {
-      if (kSummaryLines[row][col] == n) return Cell{row, col};
-    }
+// The cells in the order of their lines, for one walk through the template.
+constexpr auto kCells = [] {
+  std::array<Cell, kSummaryRows*(kRowTotal + 1)> cells{};
+  std::size_t k = 0;
+  for (std::size_t row = 0; row < kSummaryRows; ++row) {
+    for (std::size_t col = 0; col <= kRowTotal; ++col)
+      cells[k++] = {kSummaryLines[row][col], row, col};
   }
-  return std::nullopt;
-}
+  return cells;
+}();
+static_assert(std::is_sorted(kCells.begin(), kCells.end(),
+                             [](const Cell& a, const Cell& b) { return a.line < b.line; }));
 
 // The whole file as bytes; false if it cannot be opened, core::IoError if reading fails.
 bool readFile(const std::string& path, std::string& bytes) {
@@ -83,14 +87,15 @@ void TForm4::BitBtn1Click() {
     error.setPlace(placeOf(error.text()));
     throw;
   }
-  for (std::size_t row = 0; row < 5; ++row) {
+  const std::size_t all = at(SummaryRow::All);
+  for (std::size_t row = 0; row < all; ++row) {
     auto& m = matrix_[row];
-    m[3] = (core::Ext(m[0]) + m[1] + m[2]).toDouble();
+    m[kRowTotal] = (core::Ext(m[0]) + m[1] + m[2]).toDouble();
   }
-  for (std::size_t col = 0; col < 4; ++col) {
+  for (std::size_t col = 0; col <= kRowTotal; ++col) {
     core::Ext sum = 0;
-    for (std::size_t row = 0; row < 5; ++row) sum += matrix_[row][col];
-    matrix_[5][col] = sum.toDouble();
+    for (std::size_t row = 0; row < all; ++row) sum += matrix_[row][col];
+    matrix_[all][col] = sum.toDouble();
   }
   writeSummary();
   app_.hide(form);
@@ -104,18 +109,21 @@ void TForm4::writeSummary() {
     app_.showMessage(std::string(texts::kNoTemplate));
     return;
   }
-  const std::vector<std::string> lines = splitLines(bytes);
+  const std::vector<std::string_view> lines = splitLines(bytes);
 
   const std::unique_ptr<PageSink> sink = createPage(std::string(texts::kSummaryPage));
   if (sink == nullptr) return;
   int n = 0;
-  for (const std::string& line : lines) {
+  const auto* cell = kCells.begin();
+  for (const std::string_view line : lines) {
     ++n;
-    if (const auto cell = cellAt(n)) {
+    if (cell != kCells.end() && cell->line == n) {
       double value = matrix_[cell->row][cell->col];
       sink->write(core::encodeLines({FormatAmount(value, 2)}));
+      ++cell;
     } else {
-      sink->write(line + "\r\n");  // the template's own bytes, never decoded
+      sink->write(line);  // the template's own bytes, never decoded
+      sink->write("\r\n");
     }
   }
   sink->commit();

@@ -17,25 +17,44 @@ std::string name(int index) {
 }
 
 // The kinds of substance by catalogue index.
-bool airSubstance(int i) {
-  return (i >= 0 && i <= 62) || (i >= 116 && i <= 118);
+constexpr bool airSubstance(int i) {
+  return core::isKind(i, core::SubstanceKind::AirPollutant);
 }
-bool wasteKind(int i) {
-  return (i >= 63 && i <= 85) || (i >= 119 && i <= 128);
+constexpr bool wasteKind(int i) {
+  return core::isKind(i, core::SubstanceKind::Waste);
 }
-bool waterSubstance(int i) {
-  return i >= 97 && i <= 115;
+constexpr bool waterSubstance(int i) {
+  return core::isKind(i, core::SubstanceKind::WaterPollutant);
 }
-bool fuel(int i) {
-  return i >= kFirstFuel && i <= kLastFuel;
+constexpr bool fuel(int i) {
+  return core::isKind(i, core::SubstanceKind::Fuel);
 }
+
+// The control flags of the fuels are kept from the first fuel of the catalogue on.
+static_assert(kFirstFuel == static_cast<int>(core::indexOf(core::Substance::Kerosene)) &&
+              kLastFuel == static_cast<int>(core::indexOf(core::Substance::CompressedNaturalGas)));
+static_assert([] {
+  for (int i = 0; i < static_cast<int>(core::SUBSTANCE_COUNT); ++i) {
+    if (fuel(i) != (i >= kFirstFuel && i <= kLastFuel)) return false;
+  }
+  return true;
+}());
+static_assert(std::tuple_size_v<FuelControlFlags> == kLastFuel - kFirstFuel + 1);
 
 // The twin catalogue entries: the amount of `twin` is counted under `kept`.
 struct Twin {
-  std::size_t kept;
-  std::size_t twin;
+  core::Substance kept;
+  core::Substance twin;
 };
-constexpr std::array<Twin, 3> kTwins = {{{52, 59}, {99, 106}, {116, 43}}};
+constexpr auto kTwins = std::to_array<Twin>({
+    {core::Substance::ManganeseAndItsCompounds, core::Substance::ManganeseAndCompounds},
+    {core::Substance::AmmoniumNitrogen, core::Substance::AmmoniumNitrogenOfRunoff},
+    {core::Substance::BlackCarbon, core::Substance::Soot},
+});
+static_assert(kTwins.size() == 3);
+static_assert(std::ranges::all_of(kTwins, [](const Twin& t) {
+  return core::kindOf(t.kept) == core::kindOf(t.twin) && t.kept != t.twin;
+}));
 
 // An amount of a read-only column, in the decimals of its report's mass column.
 struct Amounts {
@@ -91,8 +110,10 @@ void TForm4::OpenCena() {
 void TForm4::FormActivate() {
   OpenCena();
   for (const Twin& t : kTwins) {
-    totals_.Main[t.kept] = (core::Ext(totals_.Main[t.kept]) + totals_.Main[t.twin]).toDouble();
-    totals_.Main[t.twin] = 0;
+    double& kept = core::cell(totals_.Main, t.kept);
+    double& twin = core::cell(totals_.Main, t.twin);
+    kept = (core::Ext(kept) + twin).toDouble();
+    twin = 0;
   }
   for (ui::StringGrid* g : {&StringGrid1, &StringGrid2, &StringGrid4, &StringGrid3, &StringGrid5}) {
     empty(*g);

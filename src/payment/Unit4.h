@@ -13,6 +13,7 @@
 #include "payment/PageLedger.h"
 #include "payment/PageStore.h"
 #include "payment/RateFile.h"
+#include "payment/SummaryLines.h"
 #include "payment/Unit6.h"
 #include "ui/Application.h"
 
@@ -22,10 +23,6 @@ namespace payment {
 using FuelControlFlags = std::array<bool, 6>;
 inline constexpr int kFirstFuel = 91;
 inline constexpr int kLastFuel = 96;
-
-// Roubles: rows 0 air, 1 mobile sources, 2 water, 3 unorganized discharge, 4 waste,
-// 5 all; column 3 the row's total.
-using SummaryMatrix = std::array<std::array<double, 4>, 6>;
 
 // A substance listed in a grid and charged in the same row of its report.
 struct Listed {

@@ -36,8 +36,8 @@ TTSave::TTSave(ui::Application& app, std::string programFile, std::vector<std::s
       OKBtn(form.add<ui::Button>("OKBtn", form, "OK", ui::Rect{392, 340, 80, 32})),
       app_(app),
       programFile_(std::move(programFile)),
+      drives_([drives = std::move(drives)] { return drives; }),
       home_(std::move(home)) {
-  DriveComboBox1.setItems(std::move(drives));
   DriveComboBox1.folderList = &DirectoryListBox1;
   Label1.setLook(ui::Look{.wordWrap = true});
   DirectoryListBox1.OnChange = [this] {
@@ -49,19 +49,24 @@ TTSave::TTSave(ui::Application& app, std::string programFile, std::vector<std::s
   OKBtn.OnClick = [this] { OKBtnClick(); };
 }
 
+bool canWriteInto(const std::string& folder) {
+  std::error_code error;
+  return std::filesystem::is_directory(folder, error) && ::access(folder.c_str(), W_OK) == 0;
+}
+
 namespace {
 
 TTSave::Home userHome() {
   const char* home = std::getenv("HOME");
-  return TTSave::Home{home != nullptr ? home : "", [](const std::string& folder) {
-                        return ::access(folder.c_str(), W_OK) == 0;
-                      }};
+  return TTSave::Home{home != nullptr ? home : "", canWriteInto};
 }
 
 }  // namespace
 
 TTSave::TTSave(ui::Application& app, std::string programFile)
-    : TTSave(app, std::move(programFile), systemDrives(), userHome()) {}
+    : TTSave(app, std::move(programFile), {}, userHome()) {
+  drives_ = systemDrives;
+}
 
 void TTSave::show(const std::string& folder) {
   DirectoryListBox1.setFolder(listed(folder));
@@ -73,13 +78,20 @@ void TTSave::FormCreate() {
   show(programFolder_);
   reportFolder_ = programFolder_;
   programFolder_ = withSeparator(programFolder_);
-  // An installed program's folder is not its user's to write: the reports start at home.
-  if (home_.writable && !home_.folder.empty() && !home_.writable(programFolder_)) {
+  // An installed program's folder is not its user's to write: the reports start at home,
+  // if there is one to write into (a system user's home may be "/nonexistent"); else they
+  // stay here and the user picks another folder in the dialog.
+  if (home_.writable && !home_.folder.empty() && !home_.writable(programFolder_) &&
+      home_.writable(home_.folder)) {
     reportFolder_ = withSeparator(home_.folder);
   }
 }
 
 void TTSave::FormActivate() {
+  if (drives_) {
+    DriveComboBox1.setItems(drives_());
+    drives_ = nullptr;
+  }
   show(reportFolder_);
 }
 

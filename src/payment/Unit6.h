@@ -10,6 +10,9 @@
 
 namespace payment {
 
+// Whether a folder exists and this user may create files in it.
+bool canWriteInto(const std::string& folder);
+
 class TTSave {
  public:
   // Whether the user may write into a folder; home: where reports start otherwise.
@@ -18,10 +21,12 @@ class TTSave {
     std::function<bool(const std::string&)> writable;
   };
 
-  // programFile: the full path of the program file. drives: what DriveComboBox1 lists.
+  // programFile: the full path of the program file. drives: what DriveComboBox1 lists
+  // from the dialog's first showing on.
   TTSave(ui::Application& app, std::string programFile, std::vector<std::string> drives,
          Home home = {});
-  // The drives and the home folder of this system.
+  // The drives and the home folder of this system; the drives are read when the dialog is
+  // first shown, as the program's start has no use for them.
   TTSave(ui::Application& app, std::string programFile);
 
   ui::Form form;
@@ -37,12 +42,15 @@ class TTSave {
   // Folders end in the path separator.
   const std::string& ProgramFolder() const { return programFolder_; }
   const std::string& ReportFolder() const { return reportFolder_; }
+  // A program that replaces another keeps the folder its user chose there.
+  void setReportFolder(std::string folder) { reportFolder_ = std::move(folder); }
 
  private:
   void show(const std::string& folder);
 
   ui::Application& app_;
   std::string programFile_;
+  std::function<std::vector<std::string>()> drives_;  // emptied once they are listed
   Home home_;
   std::string programFolder_;
   std::string reportFolder_;

@@ -7,7 +7,7 @@
 namespace ui {
 
 Application::Application(MessageService& messages, DialogService& dialogs)
-    : messages_(messages), dialogs_(dialogs) {}
+    : messages_(&messages), dialogs_(&dialogs) {}
 
 void Application::addForm(Form& form) {
   forms_.push_back(&form);
@@ -70,7 +70,7 @@ ModalResult Application::showModal(Form& dialog) {
       app.setActive(below);
     }
   } close{*this, dialog, below};
-  dialogs_.runModal(dialog);
+  dialogs_->runModal(dialog);
   return dialog.modalResult();
 }
 
@@ -80,16 +80,18 @@ void Application::showMessage(const std::string& text) {
     int& depth;
     ~Close() { --depth; }
   } close{modalDepth_};
-  messages_.showMessage(text);
+  messages_->showMessage(text);
 }
 
-void Application::guarded(const std::function<void()>& code) {
+bool Application::guarded(const std::function<void()>& code) {
   try {
     code();
+    return true;
   } catch (const UserError& error) {
     showMessage(error.what());
     const Place& place = error.place();
     if (place.control != nullptr && place.control->showing()) errorPlaces_.tell(place);
+    return false;
   }
 }
 
@@ -224,11 +226,32 @@ Outcome Application::perform(const Action& action) {
   Outcome outcome = check(action);
   if (!outcome.accepted) return outcome;
   Form& form = action.target != nullptr ? action.target->form() : *action.form;
-  // A user acting on another shown window activates it first.
-  guarded([&] {
-    activate(form);
-    if (action.kind != ActionKind::Activate) run(action);
-  });
+  ActionObserver* observer = performing_ == 0 ? observer_ : nullptr;
+  ++performing_;
+  struct Done {
+    int& depth;
+    ~Done() { --depth; }
+  } done{performing_};
+  // A user acting on another shown window activates it first; an error box raised by its
+  // activation stops the action.
+  bool going = true;
+  if (action.kind != ActionKind::Activate && &form != active_) {
+    const Action activation{.kind = ActionKind::Activate, .form = &form};
+    if (observer != nullptr) observer->beforeAction(activation);
+    going = guarded([&] { activate(form); });
+    if (observer != nullptr) observer->afterAction(activation);
+  }
+  if (going) {
+    if (observer != nullptr) observer->beforeAction(action);
+    guarded([&] {
+      if (action.kind == ActionKind::Activate) {
+        activate(form);
+      } else {
+        run(action);
+      }
+    });
+    if (observer != nullptr) observer->afterAction(action);
+  }
   return outcome;
 }
 

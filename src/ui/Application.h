@@ -4,35 +4,15 @@
 // used alike by the desktop view and by the script runner.
 
 #include <functional>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "ui/Form.h"
 #include "ui/Observers.h"
 #include "ui/Pages.h"
+#include "ui/UserError.h"
 
 namespace ui {
-
-// The control whose text an error is about (for a grid, its cell), where the focus goes
-// back once the error box is answered.
-struct Place {
-  const Control* control = nullptr;
-  int col = -1;
-  int row = -1;
-};
-
-// An error that stops the running action and is shown in the standard error box.
-class UserError : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-  const Place& place() const { return place_; }
-  // Set where the text was read, as the error passes on its way to the error box.
-  void setPlace(Place place) { place_ = place; }
-
- private:
-  Place place_;
-};
 
 // Shows a modal message box with the error icon and one "OK" button, and returns when
 // it is answered.
@@ -70,6 +50,16 @@ struct Action {
   std::string text;
 };
 
+// Told of each top-level action that the entry point accepted, not of those a handler
+// performs inside another (a dialog's steps). A user acting on another window activates it
+// first; the observer is told of that activation as an action of its own.
+class ActionObserver {
+ public:
+  virtual ~ActionObserver() = default;
+  virtual void beforeAction(const Action& action) = 0;
+  virtual void afterAction(const Action& action) = 0;
+};
+
 struct Outcome {
   bool accepted = true;
   std::string refusal;  // why a user could not have done it
@@ -79,6 +69,15 @@ struct Outcome {
 class Application {
  public:
   Application(MessageService& messages, DialogService& dialogs);
+
+  // A program built by a replay runs with services that answer nothing, and gets the real
+  // ones when it goes live.
+  void setServices(MessageService& messages, DialogService& dialogs) {
+    messages_ = &messages;
+    dialogs_ = &dialogs;
+  }
+  // nullptr: no one is told.
+  void setActionObserver(ActionObserver* observer) { observer_ = observer; }
 
   const std::string& title() const { return title_; }
   void setTitle(std::string title) { title_ = std::move(title); }
@@ -109,7 +108,8 @@ class Application {
   Outcome perform(const Action& action);
 
   // Runs code as a handler would run: a UserError stops it and is shown in the error box.
-  void guarded(const std::function<void()>& code);
+  // Returns whether the code ran to its end.
+  bool guarded(const std::function<void()>& code);
 
   using ActivationObserver = std::function<void(Form*)>;
   void observeActivation(ActivationObserver observer) { activation_.add(std::move(observer)); }
@@ -132,8 +132,10 @@ class Application {
   void run(const Action& action);
   void setActive(Form* form);
 
-  MessageService& messages_;
-  DialogService& dialogs_;
+  MessageService* messages_;
+  DialogService* dialogs_;
+  ActionObserver* observer_ = nullptr;
+  int performing_ = 0;  // actions under way, the outermost first
   std::string title_;
   std::vector<Form*> forms_;
   std::vector<Form*> modalStack_;

@@ -12,10 +12,8 @@ Form::Form(std::string name, std::string caption, Rect clientArea, Frame frame)
 
 Control* Form::find(const std::string& name) const {
   if (name == this->name()) return const_cast<Form*>(this);
-  for (const auto& c : controls_) {
-    if (c->name() == name) return c.get();
-  }
-  return nullptr;
+  const auto found = byName_.find(name);
+  return found != byName_.end() ? found->second : nullptr;
 }
 
 void Form::adopt(std::unique_ptr<Control> control) {
@@ -23,6 +21,7 @@ void Form::adopt(std::unique_ptr<Control> control) {
   if (find(control->name()) != nullptr) {
     throw std::logic_error("duplicate control name " + control->name() + " in " + name());
   }
+  byName_.emplace(control->name(), control.get());
   controls_.push_back(std::move(control));
 }
 

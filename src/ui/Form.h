@@ -5,6 +5,8 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "ui/Controls.h"
@@ -60,6 +62,9 @@ class Form : public Control {
   bool shown_ = false;
   ModalResult modalResult_ = ModalResult::None;
   std::vector<std::unique_ptr<Control>> controls_;
+  // The controls by name, the names kept by the controls themselves: a window declares
+  // hundreds, and each new one is checked against all before it.
+  std::unordered_map<std::string_view, Control*> byName_;
   std::vector<std::pair<int, Observer>> observers_;
   int nextObserver_ = 1;
 };

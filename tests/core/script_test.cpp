@@ -1,7 +1,7 @@
 // The scenario runner's grammar, refusals and dump formats.
 #include <gtest/gtest.h>
 
-#include "ScriptParser.h"
+#include "document/Grammar.h"
 #include "support/Harness.h"
 
 namespace {
@@ -9,30 +9,30 @@ namespace {
 using testing_support::Harness;
 
 TEST(ScriptGrammar, WordsQuotesCommentsAndLineEnds) {
-  const auto commands = script::parseScript(
+  const auto commands = document::parseScript(
       "\xEF\xBB\xBF# comment\r\n\r\n  type Edit2 \"1 5\" \"\"\r\n"
       "  # indented comment\nsay \"a\\\"b\\\\c\"\n");
   ASSERT_EQ(commands.size(), 2u);
   EXPECT_EQ(commands[0].line, 3);
-  EXPECT_EQ(commands[0].words, (std::vector<std::string>{"type", "Edit2", "1 5", ""}));
+  EXPECT_EQ(commands[0].texts(), (std::vector<std::string>{"type", "Edit2", "1 5", ""}));
   EXPECT_EQ(commands[1].line, 5);
-  EXPECT_EQ(commands[1].words, (std::vector<std::string>{"say", "a\"b\\c"}));
+  EXPECT_EQ(commands[1].texts(), (std::vector<std::string>{"say", "a\"b\\c"}));
 }
 
 TEST(ScriptGrammar, SyntaxErrorsNameTheirLine) {
   for (const char* text :
-       {"\ntype E \"open", "\ntype E \"a\\n\"", "\ntype E a\"b", "\ntype E \"a\"b"}) {
+       {"\ntype E \"open", "\ntype E \"a\\x\"", "\ntype E a\"b", "\ntype E \"a\"b"}) {
     try {
-      script::parseScript(text);
+      document::parseScript(text);
       ADD_FAILURE() << text;
-    } catch (const script::SyntaxError& e) {
+    } catch (const document::SyntaxError& e) {
       EXPECT_EQ(e.line(), 2) << text;
     }
   }
 }
 
 TEST(ScriptGrammar, QuotedOutput) {
-  EXPECT_EQ(script::quoted("a\r\nb\"\\"), "\"a\\r\\nb\\\"\\\\\"");
+  EXPECT_EQ(document::quoted("a\r\nb\"\\"), "\"a\\r\\nb\\\"\\\\\"");
 }
 
 TEST(ScriptNumbers, ShortestRoundTrip) {

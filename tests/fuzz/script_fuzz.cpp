@@ -4,15 +4,17 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "ScriptParser.h"
+#include "document/Grammar.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   try {
-    for (const auto& command : script::parseScript(text)) {
-      if (command.words.empty() || command.line < 1) std::abort();
+    for (const auto& command : document::parseScript(text)) {
+      if ((command.words.empty() && command.mark == document::Mark::None) || command.line < 1) {
+        std::abort();
+      }
     }
-  } catch (const script::SyntaxError& error) {
+  } catch (const document::SyntaxError& error) {
     if (error.line() < 1) std::abort();
   }
   return 0;

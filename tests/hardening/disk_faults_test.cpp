@@ -16,6 +16,7 @@
 #include "payment/ReportFixture.h"
 #include "payment/SummaryLines.h"
 #include "payment/Texts.h"
+#include "support/FileSizeLimit.h"
 
 namespace {
 
@@ -253,29 +254,6 @@ TEST_F(DiskFaults, AReportFolderGoneOnceChosenFailsEveryPage) {
   }
 }
 
-// The system refuses to let any file of this process grow past `bytes` for as long as it
-// lives; a write beyond fails with "File too large" instead of ending the process.
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t bytes) {
-    ::getrlimit(RLIMIT_FSIZE, &old_);
-    rlimit limited = old_;
-    limited.rlim_cur = bytes;
-    handler_ = std::signal(SIGXFSZ, SIG_IGN);
-    EXPECT_EQ(::setrlimit(RLIMIT_FSIZE, &limited), 0);
-  }
-  ~FileSizeLimit() {
-    ::setrlimit(RLIMIT_FSIZE, &old_);
-    std::signal(SIGXFSZ, handler_);
-  }
-  FileSizeLimit(const FileSizeLimit&) = delete;
-  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
- private:
-  rlimit old_{};
-  void (*handler_)(int) = SIG_DFL;
-};
-
 TEST_F(DiskFaults, AWriteTheSystemRefusesIsTheInputOutputErrorAndKeepsThePreviousPage) {
   press();
   const auto before = pages();
@@ -283,7 +261,7 @@ TEST_F(DiskFaults, AWriteTheSystemRefusesIsTheInputOutputErrorAndKeepsThePreviou
   std::string shown;
   {
     // The air page, the first of the run, breaks off halfway.
-    FileSizeLimit limit(before[0].size() / 2);
+    testing_support::FileSizeLimit limit(before[0].size() / 2);
     shown = press();
   }
   EXPECT_EQ(shown,

@@ -61,8 +61,10 @@ class FormatAmount : public ::testing::TestWithParam<Amount> {};
 TEST_P(FormatAmount, GivesTheTextAndRoundsTheValue) {
   const Amount& c = GetParam();
   double value = c.value;
-  EXPECT_EQ(payment::FormatAmount(value, static_cast<std::uint8_t>(c.decimals)), c.text);
+  const auto decimals = static_cast<std::uint8_t>(c.decimals);
+  EXPECT_EQ(payment::FormatAmount(value, decimals), c.text);
   EXPECT_EQ(value, c.rounded);
+  EXPECT_EQ(payment::roundedTo(c.value, decimals), c.rounded);  // the same without the text
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -1,4 +1,9 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
 
 #include "payment/Drives.h"
 #include "payment/Unit6.h"
@@ -48,31 +53,77 @@ TEST_F(SaveDialog, StartsAtTheProgramFolderAndEndsFoldersInASlash) {
   EXPECT_EQ(save.ProgramFolder(), "/opt/ecofee/bin/");
   EXPECT_EQ(save.ReportFolder(), "/opt/ecofee/bin/");
   EXPECT_EQ(save.DirectoryListBox1.folder(), "/opt/ecofee/bin");
-  EXPECT_EQ(save.DriveComboBox1.itemIndex(), 1);
   EXPECT_EQ(save.form.text(), "Сохранение отчетов...");
   EXPECT_EQ(save.OKBtn.text(), "OK");
   EXPECT_TRUE(save.OKBtn.isDefault());
   EXPECT_EQ(save.form.frame(), ui::Frame::Dialog);
+  // The drives are listed when the dialog is first shown, not at the program's start.
+  EXPECT_TRUE(save.DriveComboBox1.items().empty());
+  save.FormActivate();
+  EXPECT_EQ(save.DriveComboBox1.items(), (Strings{"/", "/opt/ecofee"}));
+  EXPECT_EQ(save.DriveComboBox1.itemIndex(), 1);
 }
 
-TEST_F(SaveDialog, AProgramFolderThatCannotBeWrittenStartsTheReportsAtHome) {
-  for (const bool writable : {true, false}) {
-    payment::TTSave save(app, "/opt/ecofee/ecofee", {"/", "/home/user"},
-                         {"/home/user", [&](const std::string& folder) {
-                            EXPECT_EQ(folder, "/opt/ecofee/");
-                            return writable;
-                          }});
-    save.FormCreate();
-    EXPECT_EQ(save.ProgramFolder(), "/opt/ecofee/");
-    EXPECT_EQ(save.ReportFolder(), writable ? "/opt/ecofee/" : "/home/user/");
-    save.FormActivate();
-    EXPECT_EQ(save.DirectoryListBox1.folder(), writable ? "/opt/ecofee" : "/home/user");
-  }
+// Where the reports start, by the state of the program's folder and of the home folder.
+// The folders of a row that it does not name as writable are missing or refused alike:
+// the dialog learns it only through the injected check.
+struct StartRow {
+  const char* name;
+  const char* home;
+  std::vector<std::string> writable;
+  const char* reportFolder;
+};
+
+void PrintTo(const StartRow& row, std::ostream* os) {
+  *os << row.name;
+}
+
+class SaveDialogStart : public SaveDialog, public ::testing::WithParamInterface<StartRow> {};
+
+TEST_P(SaveDialogStart, AProgramFolderThatCannotBeWrittenStartsTheReportsAtHome) {
+  const StartRow& row = GetParam();
+  payment::TTSave save(app, "/opt/ecofee/ecofee", {"/", "/home/user"},
+                       {row.home, [&](const std::string& folder) {
+                          return std::find(row.writable.begin(), row.writable.end(), folder) !=
+                                 row.writable.end();
+                        }});
+  save.FormCreate();
+  EXPECT_EQ(save.ProgramFolder(), "/opt/ecofee/");
+  EXPECT_EQ(save.ReportFolder(), row.reportFolder);
+  save.FormActivate();
+  EXPECT_EQ(save.DirectoryListBox1.folder() + "/", row.reportFolder);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Folders, SaveDialogStart,
+    ::testing::Values(
+        StartRow{
+            "ProgramFolderWritable", "/home/user", {"/opt/ecofee/", "/home/user"}, "/opt/ecofee/"},
+        StartRow{"HomeWritable", "/home/user", {"/home/user"}, "/home/user/"},
+        StartRow{"HomeWritableWithSlash", "/home/user/", {"/home/user/"}, "/home/user/"},
+        StartRow{"HomeMissing", "/nonexistent", {"/home/user"}, "/opt/ecofee/"},
+        StartRow{"HomeNotWritable", "/home/user", {}, "/opt/ecofee/"},
+        StartRow{"NoHome", "", {"/home/user"}, "/opt/ecofee/"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The check that the program itself uses: a folder to write into, not merely a name.
+TEST(CanWriteInto, IsAnExistingFolder) {
+  const auto folder = std::filesystem::temp_directory_path() /
+                      ("ecofee-can-write-into-" + std::to_string(::getpid()));
+  std::filesystem::remove_all(folder);
+  EXPECT_FALSE(payment::canWriteInto(folder.string()));  // missing
+  std::filesystem::create_directory(folder);
+  EXPECT_TRUE(payment::canWriteInto(folder.string()));
+  std::ofstream(folder / "file") << "x";
+  EXPECT_FALSE(payment::canWriteInto((folder / "file").string()));  // a file, not a folder
+  EXPECT_FALSE(payment::canWriteInto((folder / "file" / "below").string()));
+  std::filesystem::remove_all(folder);
 }
 
 TEST_F(SaveDialog, OkTakesTheHighlightedFolderAndTheNextOpeningStartsThere) {
   payment::TTSave save(app, "/opt/ecofee/ecofee", {"/", "/srv"});
   save.FormCreate();
+  save.FormActivate();
   save.DriveComboBox1.pick(1);  // choosing a drive shows its folders
   EXPECT_EQ(save.DirectoryListBox1.folder(), "/srv");
   save.DirectoryListBox1.setFolder("/srv/reports");

@@ -8,9 +8,9 @@
 #include <map>
 #include <string>
 
-#include "ScriptParser.h"
 #include "core/Catalogue.h"
 #include "core/Messages.h"
+#include "document/Grammar.h"
 
 namespace testing_support {
 
@@ -19,7 +19,7 @@ using Cells = std::map<std::size_t, double>;
 
 // What a script prints for one message box.
 inline std::string message(const std::string& text) {
-  return "message " + script::quoted(text) + "\n";
+  return "message " + document::quoted(text) + "\n";
 }
 
 // The one error box of the conversion error of a typed text.

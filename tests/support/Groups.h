@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "ScriptParser.h"
 #include "app/SourceTable.h"
+#include "document/Grammar.h"
 #include "support/Harness.h"
 
 namespace testing_support {
@@ -64,11 +64,11 @@ inline std::string switchOn(Harness& h, app::ModuleId module) {
   std::string lines;
   if (media.itemIndex() < 0 ||
       media.items()[static_cast<std::size_t>(media.itemIndex())] != path.medium) {
-    lines += "select ComboBox10 " + script::quoted(path.medium) + "\n";
+    lines += "select ComboBox10 " + document::quoted(path.medium) + "\n";
   }
   if (path.item != nullptr) {
     const char* list = std::string_view(path.medium) == "Воздух" ? "ListBox1" : "ListBox2";
-    lines += std::string("select ") + list + " " + script::quoted(path.item) + "\n";
+    lines += std::string("select ") + list + " " + document::quoted(path.item) + "\n";
   }
   lines += "click " + app::switchOf(h.form1().groups, module).name() + "\n";
   return h.run(lines);

@@ -23,7 +23,7 @@ Harness::~Harness() {
 
 std::string Harness::run(const std::string& lines) {
   out_.str("");
-  runner_->run(script::parseScript(lines));
+  runner_->run(document::parseScript(lines));
   return out_.str();
 }
 

@@ -8,10 +8,10 @@ namespace sources {
 using azs::FillingStationFuels;
 
 TAZS::TAZS(AZSControls& controls, core::SwitchListener& main)
-    : entries(controls.Memo1), c_(controls), main_(main) {}
+    : entries(controls.Memo1), c_(controls), switch_(controls.CheckBox7, main) {}
 
 void TAZS::Setup() {
-  c_.CheckBox7.OnClick = [this] { OnEnableToggled(); };
+  switch_.install(*this);
   c_.ComboBox9.OnChange = [this] { ComboBox9Change(); };
   // The unit's radio buttons have no handlers: ReadAmount reads them.
 }
@@ -50,8 +50,8 @@ void TAZS::ComboBox9Change() {
 void TAZS::ReadAmount() {
   const double typed = core::readAmount(c_.Edit10);
   if (c_.RadioButton2.checked()) {
-    Amount = (core::Ext(typed) * FillingStationFuels[static_cast<std::size_t>(FuelIndex)].Density)
-                 .toDouble();
+    Amount =
+        (core::Ext(typed) * core::selectedRow(FillingStationFuels, FuelIndex).Density).toDouble();
   } else {
     Amount = typed;
   }
@@ -61,8 +61,8 @@ void TAZS::Compute() {
   core::zero(Current);
   if (FuelIndex < 0) return;
   ReadAmount();
-  for (const azs::Factor& f : FillingStationFuels[static_cast<std::size_t>(FuelIndex)].Factors) {
-    Current[f.substance] = (core::Ext(Amount) * f.perTonne).toDouble();
+  for (const azs::Factor& f : core::selectedRow(FillingStationFuels, FuelIndex).Factors) {
+    core::cell(Current, f.substance) = (core::Ext(Amount) * f.perTonne).toDouble();
   }
 }
 
@@ -72,18 +72,13 @@ void TAZS::AddEntry() {
   const std::string unit = c_.RadioButton1.checked() ? " тонн" : " метров куб.";
   // The log shows the quantity as typed, in the unit chosen, not the converted tonnes.
   entries.add(Current,
-              {"Тип:" + std::string(FillingStationFuels[static_cast<std::size_t>(FuelIndex)].name),
+              {"Тип:" + std::string(core::selectedRow(FillingStationFuels, FuelIndex).name),
                "Количество:" + c_.Edit10.text() + unit});
-  EnableInputs(false);
-  EnableInputs(true);
-  ResetEntry(true);
+  core::nextEntry(*this);
 }
 
 void TAZS::OnEnableToggled() {
-  const bool on = c_.CheckBox7.checked();
-  main_.Proverka_sbros(on);
-  EnableInputs(on);
-  ResetEntry(false);
+  switch_.toggled(*this);
 }
 
 void TAZS::describe(core::FieldSink& out) const {

@@ -3,16 +3,20 @@
 // pollutant per tonne of product, and the product's density for quantities in cubic
 // metres.
 
+#include <algorithm>
 #include <array>
-#include <cstddef>
 #include <span>
 #include <string_view>
 
+#include "core/Catalogue.h"
+
 namespace sources::azs {
 
+using enum core::Substance;
+
 struct Factor {
-  std::size_t substance;  // catalogue index
-  long double perTonne;   // t of pollutant per t of product
+  core::Substance substance;
+  long double perTonne;  // t of pollutant per t of product
 };
 
 struct FillingStationFuel {
@@ -21,35 +25,39 @@ struct FillingStationFuel {
   std::span<const Factor> Factors;  // every substance not listed: 0
 };
 
-inline constexpr std::array<Factor, 7> kPetrol = {{
-    {11, 0.000014L},    // Толуол
-    {13, 0.0000015L},   // Ксилол
-    {34, 0.00073L},     // Смесь углеводородов предельных C1-C5
-    {35, 0.00018L},     // Смесь углеводородов предельных C6-C1O
-    {36, 0.000025L},    // Амилены
-    {37, 0.000019L},    // Бензол
-    {38, 0.00000048L},  // Этибензол
-}};
+inline constexpr auto kPetrol = std::to_array<Factor>({
+    {Toluene, 0.000014L},
+    {Xylene, 0.0000015L},
+    {AlkanesC1C5, 0.00073L},
+    {AlkanesC6C10, 0.00018L},
+    {Amylenes, 0.000025L},
+    {Benzene, 0.000019L},
+    {Ethylbenzene, 0.00000048L},
+});
 static_assert(kPetrol.size() == 7);
 
-inline constexpr std::array<Factor, 3> kDiesel = {{
-    {26, 0.000000062L},  // Сероводород
-    {39, 0.0000046L},    // Углеводороды предельные C12-C19
-    {40, 0.00000006L},  // Ароматические углеводороды по кислороду
-}};
+inline constexpr auto kDiesel = std::to_array<Factor>({
+    {HydrogenSulphide, 0.000000062L},
+    {AlkanesC12C19, 0.0000046L},
+    {AromaticHydrocarbons, 0.00000006L},
+});
 static_assert(kDiesel.size() == 3);
 
-inline constexpr std::array<Factor, 1> kMineralOil = {{
-    {41, 0.000005L},  // Пары масел
-}};
+inline constexpr auto kMineralOil = std::to_array<Factor>({
+    {OilVapour, 0.000005L},
+});
 static_assert(kMineralOil.size() == 1);
 
 // The products, in the order of the list.
-inline constexpr std::array<FillingStationFuel, 3> FillingStationFuels = {{
+inline constexpr auto FillingStationFuels = std::to_array<FillingStationFuel>({
     {"Бензин", 0.73L, kPetrol},
     {"Дизельное топливо", 0.84L, kDiesel},
     {"Минеральное масло", 0.9L, kMineralOil},
-}};
+});
 static_assert(FillingStationFuels.size() == 3);
+
+static_assert(std::ranges::all_of(FillingStationFuels, [](const FillingStationFuel& f) {
+  return core::allOfKind(f.Factors, core::SubstanceKind::AirPollutant, &Factor::substance);
+}));
 
 }  // namespace sources::azs

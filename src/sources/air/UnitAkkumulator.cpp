@@ -8,10 +8,10 @@ namespace sources {
 using akkumulator::BatteryGrades;
 
 TAkkumulator::TAkkumulator(AkkumulatorControls& controls, core::SwitchListener& main)
-    : entries(controls.Memo10), c_(controls), main_(main) {}
+    : entries(controls.Memo10), c_(controls), switch_(controls.CheckBox14, main) {}
 
 void TAkkumulator::Setup() {
-  c_.CheckBox14.OnClick = [this] { OnEnableToggled(); };
+  switch_.install(*this);
   c_.ComboBox17.OnChange = [this] { ComboBox17Change(); };
 }
 
@@ -47,28 +47,23 @@ void TAkkumulator::Compute() {
   core::zero(Current);
   if (!core::picks(BatteryIndex, BatteryGrades.size())) return;
   ReadAmount();
-  const akkumulator::BatteryGrade& b = BatteryGrades[static_cast<std::size_t>(BatteryIndex)];
+  const akkumulator::BatteryGrade& b = core::selectedRow(BatteryGrades, BatteryIndex);
   // A fractional number of charges enters unrounded.
-  Current[akkumulator::kSulphuricAcid] =
+  core::cell(Current, akkumulator::kSulphuricAcid) =
       (core::Ext(0.9L) * b.Capacity * Amount * 0.000000001L).toDouble();
 }
 
 void TAkkumulator::AddEntry() {
   if (BatteryIndex < 0) return;
   Compute();
-  const akkumulator::BatteryGrade& b = BatteryGrades[static_cast<std::size_t>(BatteryIndex)];
+  const akkumulator::BatteryGrade& b = core::selectedRow(BatteryGrades, BatteryIndex);
   entries.add(Current, {"Марка аккумулятора: " + std::string(b.name),
                         "Количество проведенных зарядок аккумулятора: " + c_.Edit18.text()});
-  EnableInputs(false);
-  EnableInputs(true);
-  ResetEntry(true);
+  core::nextEntry(*this);
 }
 
 void TAkkumulator::OnEnableToggled() {
-  const bool on = c_.CheckBox14.checked();
-  main_.Proverka_sbros(on);
-  EnableInputs(on);
-  ResetEntry(false);
+  switch_.toggled(*this);
 }
 
 void TAkkumulator::describe(core::FieldSink& out) const {

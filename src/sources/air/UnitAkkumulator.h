@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "core/Lifecycle.h"
 #include "core/ModuleKit.h"
 #include "ui/Form.h"
 
@@ -43,7 +44,7 @@ class TAkkumulator {
 
  private:
   AkkumulatorControls& c_;
-  core::SwitchListener& main_;
+  core::GroupSwitch switch_;
 };
 
 }  // namespace sources

@@ -18,10 +18,10 @@ void setEnabled(std::initializer_list<ui::Control*> controls, bool on) {
 }  // namespace
 
 TDerevo::TDerevo(DerevoControls& controls, core::SwitchListener& main)
-    : entries(controls.Memo2), c_(controls), main_(main) {}
+    : entries(controls.Memo2), c_(controls), switch_(controls.CheckBox4, main) {}
 
 void TDerevo::Setup() {
-  c_.CheckBox4.OnClick = [this] { OnEnableToggled(); };
+  switch_.install(*this);
   c_.ComboBox3.OnChange = [this] { ComboBox3Change(); };
   c_.ComboBox4.OnChange = [this] { ComboBox4Change(); };
   c_.CheckBox5.OnClick = [this] { CheckBox5Click(); };
@@ -64,7 +64,7 @@ void TDerevo::ComboBox3Change() {
     return;
   }
   c_.ComboBox4.setEnabled(true);
-  core::fillNames(c_.ComboBox4, WoodworkingKinds[static_cast<std::size_t>(k)].machines);
+  core::fillNames(c_.ComboBox4, core::selectedRow(WoodworkingKinds, k).machines);
   c_.ComboBox4.setText("");
   KindIndex = k;
   MachineIndex = -1;
@@ -74,10 +74,8 @@ void TDerevo::ComboBox4Change() {
   const int m = c_.ComboBox4.itemIndex();
   c_.Edit9.setEnabled(true);
   c_.Edit6.setEnabled(true);
-  const bool machineOfKind =
-      core::picks(KindIndex, WoodworkingKinds.size()) &&
-      core::picks(m, WoodworkingKinds[static_cast<std::size_t>(KindIndex)].machines.size());
-  MachineIndex = machineOfKind ? m : -1;
+  const derevo::WoodworkingKind* kind = core::rowAt(WoodworkingKinds, KindIndex);
+  MachineIndex = kind != nullptr && core::rowAt(kind->machines, m) != nullptr ? m : -1;
 }
 
 void TDerevo::CheckBox5Click() {
@@ -104,24 +102,24 @@ void TDerevo::Compute() {
   core::zero(Current);
   if (KindIndex < 0 || MachineIndex < 0) return;
   ReadAmount();
-  const auto kind = static_cast<std::size_t>(KindIndex);
-  const auto machine = static_cast<std::size_t>(MachineIndex);
+  const derevo::Machine& machine =
+      core::selectedRow(core::selectedRow(WoodworkingKinds, KindIndex).machines, MachineIndex);
   const core::Ext n = MachineCount;
-  const core::Ext q = WoodworkingKinds[kind].machines[machine].q;
+  const core::Ext q = machine.q;
   const core::Ext T = WorkHours;
   // With gas cleaning the cleaned share of the hours it runs is taken off; the result is
   // not bounded, so more cleaning than working hours gives a negative amount.
   const core::Ext E = HasGasCleaning ? T - core::Ext(CleaningHours) * CleaningPercent / 100.0L : T;
-  Current[derevo::dustSubstance(kind, machine)] = (core::Ext(0.2L) * n * q * E * 0.001L).toDouble();
+  core::cell(Current, machine.dust) = (core::Ext(0.2L) * n * q * E * 0.001L).toDouble();
 }
 
 void TDerevo::AddEntry() {
   if (KindIndex < 0 || MachineIndex < 0) return;
   Compute();
-  const derevo::WoodworkingKind& kind = WoodworkingKinds[static_cast<std::size_t>(KindIndex)];
+  const derevo::WoodworkingKind& kind = core::selectedRow(WoodworkingKinds, KindIndex);
   const std::string kindLine = "Тип производства: " + std::string(kind.name);
   const std::string machineLine =
-      "Оборудование: " + std::string(kind.machines[static_cast<std::size_t>(MachineIndex)].name);
+      "Оборудование: " + std::string(core::selectedRow(kind.machines, MachineIndex).name);
   const std::string countLine = "Количество: " + c_.Edit9.text() + " шт";
   const std::string hoursLine = "Время работы: " + c_.Edit6.text() + " ч/год";
   if (HasGasCleaning) {
@@ -131,16 +129,11 @@ void TDerevo::AddEntry() {
   } else {
     entries.add(Current, {kindLine, machineLine, countLine, hoursLine, "Наличие газоочистки: НЕТ"});
   }
-  EnableInputs(false);
-  EnableInputs(true);
-  ResetEntry(true);
+  core::nextEntry(*this);
 }
 
 void TDerevo::OnEnableToggled() {
-  const bool on = c_.CheckBox4.checked();
-  main_.Proverka_sbros(on);
-  EnableInputs(on);
-  ResetEntry(false);
+  switch_.toggled(*this);
 }
 
 void TDerevo::describe(core::FieldSink& out) const {

@@ -8,10 +8,10 @@ namespace sources {
 using namespace dizel;
 
 TDizel::TDizel(DizelControls& controls, core::SwitchListener& main)
-    : entries(controls.Memo6), c_(controls), main_(main) {}
+    : entries(controls.Memo6), c_(controls), switch_(controls.CheckBox9, main) {}
 
 void TDizel::Setup() {
-  c_.CheckBox9.OnClick = [this] { OnEnableToggled(); };
+  switch_.install(*this);
   c_.ComboBox11.OnChange = [this] { ComboBox11Change(); };
 }
 
@@ -57,32 +57,27 @@ void TDizel::Compute() {
   if (!core::picks(GroupIndex, DieselGroups.size())) return;
   ReadAmount();
   const DieselFactors& q =
-      DieselGroups[static_cast<std::size_t>(GroupIndex)].states[static_cast<std::size_t>(State())];
+      core::selectedRow(core::selectedRow(DieselGroups, GroupIndex).states, State());
   // Kilograms per tonne times tonnes, into tonnes per year.
   for (std::size_t k = 0; k < kDieselSubstances.size(); ++k) {
-    Current[kDieselSubstances[k]] = (core::Ext(q[k]) * 0.001L * Amount).toDouble();
+    core::cell(Current, kDieselSubstances[k]) = (core::Ext(q[k]) * 0.001L * Amount).toDouble();
   }
   // Nitrogen oxides: the share of nitrogen monoxide.
-  Current[0] = (core::Ext(q[0]) * 0.001L * Amount * 0.93L).toDouble();
+  core::cell(Current, kDieselSubstances[kNitrogenOxides]) =
+      (core::Ext(q[kNitrogenOxides]) * 0.001L * Amount * 0.93L).toDouble();
 }
 
 void TDizel::AddEntry() {
   if (!core::picks(GroupIndex, DieselGroups.size())) return;
   Compute();
-  entries.add(Current,
-              {"Стационарные дизельные установки: " + SelectedState().text(),
-               "Группа: " + std::string(DieselGroups[static_cast<std::size_t>(GroupIndex)].name),
-               "Количество: " + c_.Edit11.text() + " тонн"});
-  EnableInputs(false);
-  EnableInputs(true);
-  ResetEntry(true);
+  entries.add(Current, {"Стационарные дизельные установки: " + SelectedState().text(),
+                        "Группа: " + std::string(core::selectedRow(DieselGroups, GroupIndex).name),
+                        "Количество: " + c_.Edit11.text() + " тонн"});
+  core::nextEntry(*this);
 }
 
 void TDizel::OnEnableToggled() {
-  const bool on = c_.CheckBox9.checked();
-  main_.Proverka_sbros(on);
-  EnableInputs(on);
-  ResetEntry(false);
+  switch_.toggled(*this);
 }
 
 void TDizel::describe(core::FieldSink& out) const {

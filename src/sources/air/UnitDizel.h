@@ -3,6 +3,7 @@
 // stand in one place). The fuel burnt in a year times the factors of the plant's group,
 // before or after its capital repair.
 
+#include "core/Lifecycle.h"
 #include "core/ModuleKit.h"
 #include "ui/Form.h"
 
@@ -47,7 +48,7 @@ class TDizel {
   const ui::RadioButton& SelectedState() const;
 
   DizelControls& c_;
-  core::SwitchListener& main_;
+  core::GroupSwitch switch_;
 };
 
 }  // namespace sources

@@ -4,22 +4,22 @@
 
 namespace sources {
 
-THleb::THleb(HlebControls& controls, core::SwitchListener& main) : c_(controls), main_(main) {}
+THleb::THleb(HlebControls& controls, core::SwitchListener& main)
+    : switch_(controls.CheckBox1, main),
+      amount_(controls.Edit1, {&controls.Label4, &controls.Label5}) {}
 
 void THleb::Setup() {
-  c_.CheckBox1.OnClick = [this] { OnEnableToggled(); };
+  switch_.install(*this);
 }
 
 // Switched off, the edit goes back to "0", so the calculation run counts nothing here.
 void THleb::EnableInputs(bool on) {
-  c_.Label4.setEnabled(on);
-  c_.Label5.setEnabled(on);
-  c_.Edit1.setEnabled(on);
-  c_.Edit1.setText("0");
+  amount_.enable(on);
+  amount_.clear();
 }
 
 void THleb::ReadAmount() {
-  Amount = core::readAmount(c_.Edit1);
+  Amount = amount_.read();
 }
 
 void THleb::Compute() {
@@ -27,23 +27,21 @@ void THleb::Compute() {
   ReadAmount();
   const core::Ext P = Amount;  // tonnes of products per year
   core::SubstanceVector amounts{};
-  amounts[10] = (1.11L * P / 1000).toDouble();
-  amounts[17] = (0.1L * P / 1000).toDouble();
-  amounts[18] = (0.00000676L * P / 1000).toDouble();
-  amounts[19] = (0.04L * P / 1000).toDouble();
-  amounts[20] = (0.024L * P / 1000).toDouble();
+  using enum core::Substance;
+  core::cell(amounts, EthylAlcohol) = (1.11L * P / 1000).toDouble();
+  core::cell(amounts, AceticAcid) = (0.1L * P / 1000).toDouble();
+  core::cell(amounts, Acrolein) = (0.00000676L * P / 1000).toDouble();
+  core::cell(amounts, Acetaldehyde) = (0.04L * P / 1000).toDouble();
+  core::cell(amounts, FlourDust) = (0.024L * P / 1000).toDouble();
   Current = amounts;
 }
 
 void THleb::OnEnableToggled() {
-  const bool on = c_.CheckBox1.checked();
-  main_.Proverka_sbros(on);
-  EnableInputs(on);
+  switch_.toggled(*this);
 }
 
 void THleb::describe(core::FieldSink& out) const {
-  out.number("Amount", Amount);
-  out.vector("Current", Current);
+  core::OneAmount::describe(out, Amount, Current);
 }
 
 }  // namespace sources

@@ -2,7 +2,9 @@
 // Source module THleb: the bakery, from the yearly output of bread and bakery products.
 // One entry, never logged; its group carries no popup menu.
 
+#include "core/Lifecycle.h"
 #include "core/ModuleKit.h"
+#include "core/OneAmount.h"
 #include "ui/Form.h"
 
 namespace sources {
@@ -32,8 +34,8 @@ class THleb {
   core::SubstanceVector Current{};  // tonnes per year
 
  private:
-  HlebControls& c_;
-  core::SwitchListener& main_;
+  core::GroupSwitch switch_;
+  core::OneAmount amount_;
 };
 
 }  // namespace sources

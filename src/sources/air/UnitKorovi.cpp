@@ -8,10 +8,10 @@ namespace sources {
 using korovi::AnimalTypes;
 
 TKorovi::TKorovi(KoroviControls& controls, core::SwitchListener& main)
-    : entries(controls.Memo3), c_(controls), main_(main) {}
+    : entries(controls.Memo3), c_(controls), switch_(controls.CheckBox2, main) {}
 
 void TKorovi::Setup() {
-  c_.CheckBox2.OnClick = [this] { OnEnableToggled(); };
+  switch_.install(*this);
   c_.ComboBox2.OnChange = [this] { ComboBox2Change(); };
 }
 
@@ -46,33 +46,29 @@ void TKorovi::Compute() {
   core::zero(Current);
   if (!core::picks(AnimalIndex, AnimalTypes.size())) return;
   ReadAmount();
-  const korovi::AnimalType& a = AnimalTypes[static_cast<std::size_t>(AnimalIndex)];
+  const korovi::AnimalType& a = core::selectedRow(AnimalTypes, AnimalIndex);
   const core::Ext N = Amount;
   for (std::size_t i = 0; i < korovi::kRateCount; ++i) {
-    Current[korovi::kFirstSubstance + i] =
+    core::cell(Current, korovi::kLivestockSubstances[i]) =
         (core::Ext(31.5L) * a.q[i] * N * a.m * 0.000001L).toDouble();
   }
   // Microorganisms take a further 0.8 and the scale 10^-12 instead of 10^-6.
-  Current[korovi::kMicroorganisms] =
-      (core::Ext(31.5L) * a.q[8] * N * a.m * 0.8L * 0.000000000001L).toDouble();
+  core::cell(Current, korovi::kLivestockSubstances[korovi::kMicroorganismsRate]) =
+      (core::Ext(31.5L) * a.q[korovi::kMicroorganismsRate] * N * a.m * 0.8L * 0.000000000001L)
+          .toDouble();
 }
 
 void TKorovi::AddEntry() {
   if (AnimalIndex < 0) return;
   Compute();
-  const korovi::AnimalType& a = AnimalTypes[static_cast<std::size_t>(AnimalIndex)];
+  const korovi::AnimalType& a = core::selectedRow(AnimalTypes, AnimalIndex);
   entries.add(Current,
               {"Тип животного: " + std::string(a.name), "Количество: " + c_.Edit3.text() + " шт"});
-  EnableInputs(false);
-  EnableInputs(true);
-  ResetEntry(true);
+  core::nextEntry(*this);
 }
 
 void TKorovi::OnEnableToggled() {
-  const bool on = c_.CheckBox2.checked();
-  main_.Proverka_sbros(on);
-  EnableInputs(on);
-  ResetEntry(false);
+  switch_.toggled(*this);
 }
 
 void TKorovi::describe(core::FieldSink& out) const {

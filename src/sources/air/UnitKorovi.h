@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "core/Lifecycle.h"
 #include "core/ModuleKit.h"
 #include "ui/Form.h"
 
@@ -44,7 +45,7 @@ class TKorovi {
 
  private:
   KoroviControls& c_;
-  core::SwitchListener& main_;
+  core::GroupSwitch switch_;
 };
 
 }  // namespace sources

@@ -12,10 +12,10 @@ using kraska::PaintMaterials;
 using kraska::PaintMethods;
 
 TKraska::TKraska(KraskaControls& controls, core::SwitchListener& main)
-    : entries(controls.Memo4), c_(controls), main_(main) {}
+    : entries(controls.Memo4), c_(controls), switch_(controls.CheckBox8, main) {}
 
 void TKraska::Setup() {
-  c_.CheckBox8.OnClick = [this] { OnEnableToggled(); };
+  switch_.install(*this);
   c_.ComboBox6.OnChange = [this] { ComboBox6Change(); };
   c_.ComboBox7.OnChange = [this] { ComboBox7Change(); };
   c_.ComboBox8.OnChange = [this] { ComboBox8Change(); };
@@ -62,17 +62,15 @@ void TKraska::ComboBox7Change() {
   c_.ComboBox7.setEnabled(true);
   BrandIndex = -1;
   c_.ComboBox8.setEnabled(true);
-  core::fillNames(c_.ComboBox8, PaintMaterials[static_cast<std::size_t>(k)].brands);
+  core::fillNames(c_.ComboBox8, core::selectedRow(PaintMaterials, k).brands);
   c_.ComboBox8.setText("");
   MaterialIndex = k;
 }
 
 void TKraska::ComboBox8Change() {
   const int b = c_.ComboBox8.itemIndex();
-  if (!core::picks(MaterialIndex, PaintMaterials.size())) return;
-  if (!core::picks(b, PaintMaterials[static_cast<std::size_t>(MaterialIndex)].brands.size())) {
-    return;
-  }
+  const kraska::PaintMaterial* material = core::rowAt(PaintMaterials, MaterialIndex);
+  if (material == nullptr || core::rowAt(material->brands, b) == nullptr) return;
   c_.Edit5.setEnabled(true);
   BrandIndex = b;
 }
@@ -85,16 +83,17 @@ void TKraska::Compute() {
   core::zero(Current);
   if (MethodIndex < 0 || MaterialIndex < 0 || BrandIndex < 0) return;
   ReadAmount();
-  const auto& method = PaintMethods[static_cast<std::size_t>(MethodIndex)];
-  const auto& brand = PaintMaterials[static_cast<std::size_t>(MaterialIndex)]
-                          .brands[static_cast<std::size_t>(BrandIndex)];
+  const auto& method = core::selectedRow(PaintMethods, MethodIndex);
+  const auto& brand =
+      core::selectedRow(core::selectedRow(PaintMaterials, MaterialIndex).brands, BrandIndex);
   const Ext m = Amount;  // kg per year
   const Ext fp = brand.volatileShare;
   // Filled aside, so that a floating-point error leaves Current at zero.
   core::SubstanceVector amounts{};
-  amounts[16] = (m * method.aerosol * 0.01L * 0.001L * (100 - fp) / 100).toDouble();
+  core::cell(amounts, kraska::kAerosol) =
+      (m * method.aerosol * 0.01L * 0.001L * (100 - fp) / 100).toDouble();
   for (std::size_t i = 0; i < kraska::kSolventCount; ++i) {
-    amounts[kraska::kFirstSolvent + i] =
+    core::cell(amounts, kraska::kVolatileSubstances[i]) =
         (m * fp * brand.solvents[i] * 0.000000001L * (Ext(method.painting) + method.drying))
             .toDouble();
   }
@@ -104,23 +103,17 @@ void TKraska::Compute() {
 void TKraska::AddEntry() {
   if (MethodIndex < 0 || MaterialIndex < 0 || BrandIndex < 0) return;
   Compute();
-  const auto& material = PaintMaterials[static_cast<std::size_t>(MaterialIndex)];
-  entries.add(
-      Current,
-      {"Тип нанесения: " + std::string(PaintMethods[static_cast<std::size_t>(MethodIndex)].name),
-       "Вид материала: " + std::string(material.name),
-       "Марка: " + std::string(material.brands[static_cast<std::size_t>(BrandIndex)].name),
-       "Количество: " + c_.Edit5.text() + " кг"});
-  EnableInputs(false);
-  EnableInputs(true);
-  ResetEntry(true);
+  const auto& material = core::selectedRow(PaintMaterials, MaterialIndex);
+  entries.add(Current,
+              {"Тип нанесения: " + std::string(core::selectedRow(PaintMethods, MethodIndex).name),
+               "Вид материала: " + std::string(material.name),
+               "Марка: " + std::string(core::selectedRow(material.brands, BrandIndex).name),
+               "Количество: " + c_.Edit5.text() + " кг"});
+  core::nextEntry(*this);
 }
 
 void TKraska::OnEnableToggled() {
-  const bool on = c_.CheckBox8.checked();
-  main_.Proverka_sbros(on);
-  EnableInputs(on);
-  ResetEntry(false);
+  switch_.toggled(*this);
 }
 
 void TKraska::describe(core::FieldSink& out) const {

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "core/Lifecycle.h"
 #include "core/ModuleKit.h"
 #include "ui/Form.h"
 
@@ -52,7 +53,7 @@ class TKraska {
   void ComboBox8Change();
 
   KraskaControls& c_;
-  core::SwitchListener& main_;
+  core::GroupSwitch switch_;
 };
 
 }  // namespace sources

@@ -6,7 +6,14 @@
 #include <span>
 #include <string_view>
 
+#include "core/Catalogue.h"
+
 namespace sources::kraska {
+
+using enum core::Substance;
+
+// The paint lost as a mist of droplets.
+inline constexpr core::Substance kAerosol = Aerosol;
 
 struct PaintMethod {
   std::string_view name;
@@ -16,22 +23,34 @@ struct PaintMethod {
 };
 
 // Rows in the order of the list "Тип нанесения:".
-inline constexpr std::array<PaintMethod, 3> PaintMethods = {{
+inline constexpr auto PaintMethods = std::to_array<PaintMethod>({
     {"ПНЕВМАТИЧЕСКИЙ", 30, 25, 75},
     {"БЕЗВОЗДУШНЫЙ", 2.5L, 23, 77},
     {"ОКУНАНИЕ", 0, 28, 72},
-}};
+});
 static_assert(PaintMethods.size() == 3);
 
-// The solvents of the volatile part, by catalogue index: the shares of a brand are given
-// for [6] "Ацетон" to [15] "Уайт-спирит" in this order.
-inline constexpr std::size_t kFirstSolvent = 6;
-inline constexpr std::size_t kSolventCount = 10;
+// The solvents of the volatile part; the shares of a brand are given in this order.
+inline constexpr auto kVolatileSubstances = std::to_array<core::Substance>({
+    Acetone,
+    ButylAcetate,
+    EthylAcetate,
+    ButylAlcohol,
+    EthylAlcohol,
+    Toluene,
+    Solvent,
+    Xylene,
+    Ethylcellosolve,
+    WhiteSpirit,
+});
+static_assert(kVolatileSubstances.size() == 10);
+static_assert(core::allOfKind(kVolatileSubstances, core::SubstanceKind::AirPollutant));
+inline constexpr std::size_t kSolventCount = kVolatileSubstances.size();
 
 struct PaintBrand {
   std::string_view name;
   long double volatileShare;  // fp: share of the material's mass that is solvent
-  // share of each solvent in the volatile part, [6] to [15]; they add up to 100
+  // share of each solvent of kVolatileSubstances in the volatile part; they add up to 100
   std::array<long double, kSolventCount> solvents;
 };
 
@@ -40,25 +59,26 @@ struct PaintMaterial {
   std::span<const PaintBrand> brands;
 };
 
-// Brand, fp, then [6] [7] [8] [9] [10] [11] [12] [13] [14] [15].
-inline constexpr std::array<PaintBrand, 4> kPutties = {{
+// Brand, fp, then Ацетон, Бутилацетат, Этилацетат, Спирт н-бутиловый, Спирт этиловый,
+// Толуол, Сольвент, Ксилол, Этилцеллозольв, Уайт-спирит.
+inline constexpr auto kPutties = std::to_array<PaintBrand>({
     {"НЦ-007", 35, {3, 18, 9, 10, 10, 50, 0, 0, 0, 0}},
     {"ПФ-002", 25, {0, 0, 0, 0, 0, 0, 100, 0, 0, 0}},
     {"ХВ-005", 67, {25.8L, 12.1L, 0, 0, 0, 62.1L, 0, 0, 0, 0}},
     {"ЭП-0010", 10, {0, 0, 0, 0, 44.93L, 55.07L, 0, 0, 0, 0}},
-}};
+});
 static_assert(kPutties.size() == 4);
 
-inline constexpr std::array<PaintBrand, 5> kPrimers = {{
+inline constexpr auto kPrimers = std::to_array<PaintBrand>({
     {"ГФ-021", 45, {0, 0, 0, 0, 0, 0, 0, 100, 0, 0}},
     {"НЦ-173", 96.9L, {0, 6.4L, 5.2L, 4, 77.7L, 3.6L, 0, 0, 3.1L, 0}},
     {"ПФ-002", 25, {0, 0, 0, 0, 0, 0, 100, 0, 0, 0}},
     {"ФЛ-03К", 30, {0, 0, 0, 0, 0, 0, 0, 0, 0, 50}},  // only half of its volatile part
     {"МЛ-029", 40, {0, 0, 0, 42.62L, 0, 0, 0, 57.38L, 0, 0}},
-}};
+});
 static_assert(kPrimers.size() == 5);
 
-inline constexpr std::array<PaintBrand, 7> kEnamels = {{
+inline constexpr auto kEnamels = std::to_array<PaintBrand>({
     {"МЛ-12", 49.5L, {0, 0, 0, 20.78L, 0, 0, 57.68L, 0, 1.4L, 20.14L}},
     {"НЦ-11", 74.5L, {0, 25, 25, 10, 15, 25, 0, 0, 0, 0}},
     {"ПФ-115", 45, {0, 0, 0, 0, 0, 0, 0, 50, 0, 50}},
@@ -66,32 +86,32 @@ inline constexpr std::array<PaintBrand, 7> kEnamels = {{
     {"ПЭ-220", 35, {89, 0, 0, 0, 0, 7, 0, 4, 0, 0}},
     {"ЭП-51", 76.5L, {4, 33, 16, 4, 0, 43, 0, 0, 0, 0}},
     {"ХВ-124", 27, {26, 12, 0, 0, 0, 62, 0, 0, 0, 0}},
-}};
+});
 static_assert(kEnamels.size() == 7);
 
-inline constexpr std::array<PaintBrand, 4> kVarnishes = {{
+inline constexpr auto kVarnishes = std::to_array<PaintBrand>({
     {"НЦ-211", 76, {7, 10, 0, 10, 15, 50, 0, 0, 8, 0}},
     {"НЦ-218", 70, {0, 9, 16, 9, 16, 23.5L, 0, 23.5L, 3, 0}},
     {"ПЭ-220", 35, {88.57L, 0, 0, 0, 0, 7.14L, 0, 4.29L, 0, 0}},
     {"УР-231", 70, {0, 20, 0, 0, 0, 0, 0, 80, 0, 0}},
-}};
+});
 static_assert(kVarnishes.size() == 4);
 
-inline constexpr std::array<PaintBrand, 3> kSolvents = {{
+inline constexpr auto kSolvents = std::to_array<PaintBrand>({
     {"№646", 100, {7, 10, 0, 15, 10, 50, 0, 0, 8, 0}},
     {"№650", 100, {0, 0, 0, 30, 0, 0, 0, 50, 20, 0}},
     {"РМЛ", 100, {0, 0, 0, 10, 64, 10, 0, 0, 16, 0}},
-}};
+});
 static_assert(kSolvents.size() == 3);
 
 // Rows in the order of the list "Вид материала:".
-inline constexpr std::array<PaintMaterial, 5> PaintMaterials = {{
+inline constexpr auto PaintMaterials = std::to_array<PaintMaterial>({
     {"ШПАТЛЕВКИ", kPutties},
     {"ГРУНТОВКИ", kPrimers},
     {"ЭМАЛИ", kEnamels},
     {"ЛАКИ", kVarnishes},
     {"РАСТВОРИТЕЛИ", kSolvents},
-}};
+});
 static_assert(PaintMaterials.size() == 5);
 
 }  // namespace sources::kraska

@@ -8,10 +8,10 @@ namespace sources {
 using material::BulkMaterials;
 
 TMaterial::TMaterial(MaterialControls& controls, core::SwitchListener& main)
-    : entries(controls.Memo9), c_(controls), main_(main) {}
+    : entries(controls.Memo9), c_(controls), switch_(controls.CheckBox13, main) {}
 
 void TMaterial::Setup() {
-  c_.CheckBox13.OnClick = [this] { OnEnableToggled(); };
+  switch_.install(*this);
   c_.ComboBox16.OnChange = [this] { ComboBox16Change(); };
 }
 
@@ -57,7 +57,7 @@ void TMaterial::Compute() {
   core::zero(Current);
   if (!core::picks(MaterialIndex, BulkMaterials.size())) return;
   ReadAmount();
-  const material::BulkMaterial& m = BulkMaterials[static_cast<std::size_t>(MaterialIndex)];
+  const material::BulkMaterial& m = core::selectedRow(BulkMaterials, MaterialIndex);
   const core::Ext G = MaterialFlow;
   const core::Ext F = DustingArea;
   // Grams per second from handling (ten thousand, not a million) and from the surface.
@@ -65,27 +65,23 @@ void TMaterial::Compute() {
       core::Ext(10000.0L) * m.K1 * m.K2 * m.K3 * m.K4 * m.K5 * m.K7 * G * m.B / 3600.0L;
   const core::Ext S = core::Ext(m.K3) * m.K4 * m.K5 * m.K6 * m.K7 * m.q * F;
   // Seconds of a year of 365 days of 24 hours, then grams to tonnes.
-  Current[material::kDust] = ((H + S) * 365.0L * 24.0L * 3600.0L * 0.000001L * 0.7L).toDouble();
+  core::cell(Current, material::kDust) =
+      ((H + S) * 365.0L * 24.0L * 3600.0L * 0.000001L * 0.7L).toDouble();
 }
 
 void TMaterial::AddEntry() {
   if (MaterialIndex < 0) return;
   Compute();
-  const material::BulkMaterial& m = BulkMaterials[static_cast<std::size_t>(MaterialIndex)];
+  const material::BulkMaterial& m = core::selectedRow(BulkMaterials, MaterialIndex);
   entries.add(Current,
               {"Тип материала: " + std::string(m.name),
                "Количество материала: " + c_.Edit16.text() + " тонн/час",
                "Площадь (поверхность пыления): " + c_.Edit17.text() + " метров квадратных"});
-  EnableInputs(false);
-  EnableInputs(true);
-  ResetEntry(true);
+  core::nextEntry(*this);
 }
 
 void TMaterial::OnEnableToggled() {
-  const bool on = c_.CheckBox13.checked();
-  main_.Proverka_sbros(on);
-  EnableInputs(on);
-  ResetEntry(false);
+  switch_.toggled(*this);
 }
 
 void TMaterial::describe(core::FieldSink& out) const {

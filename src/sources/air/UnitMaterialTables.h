@@ -5,10 +5,12 @@
 #include <array>
 #include <string_view>
 
+#include "core/Catalogue.h"
+
 namespace sources::material {
 
 // The dust of every material is counted as inorganic dust with 20-70 % SiO2, coal too.
-inline constexpr std::size_t kDust = 54;
+inline constexpr core::Substance kDust = core::Substance::SilicaDust20To70;
 
 // K1 to K7 and B are dimensionless; q is grams per second from a square metre of
 // surface. The table holds doubles.
@@ -26,13 +28,13 @@ struct BulkMaterial {
 };
 
 // clang-format off
-inline constexpr std::array<BulkMaterial, 4> BulkMaterials = {{
+inline constexpr auto BulkMaterials = std::to_array<BulkMaterial>({
     //          K1    K2    K3   K4 K5   K6   K7   q      B
     {"Цемент",  0.04, 0.03, 1.4, 1, 0.7, 1.3, 0.8, 0.002, 0.4},
     {"Песок",   0.05, 0.03, 1.4, 1, 0.7, 1.3, 0.8, 0.002, 0.4},
     {"Уголь",   0.03, 0.02, 1.4, 1, 0.7, 1.3, 0.5, 0.005, 0.4},
     {"Щебенка", 0.04, 0.02, 1.4, 1, 0.7, 1.3, 0.5, 0.005, 0.4},
-}};
+});
 // clang-format on
 static_assert(BulkMaterials.size() == 4);
 

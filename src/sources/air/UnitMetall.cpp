@@ -8,10 +8,10 @@ namespace sources {
 using namespace metall;
 
 TMetall::TMetall(MetallControls& controls, core::SwitchListener& main)
-    : entries(controls.Memo7), c_(controls), main_(main) {}
+    : entries(controls.Memo7), c_(controls), switch_(controls.CheckBox10, main) {}
 
 void TMetall::Setup() {
-  c_.CheckBox10.OnClick = [this] { OnEnableToggled(); };
+  switch_.install(*this);
   c_.ComboBox12.OnChange = [this] { ComboBox12Change(); };
   c_.ComboBox13.OnChange = [this] { ComboBox13Change(); };
   c_.CheckBox11.OnClick = [this] { CheckBox11Click(); };
@@ -55,7 +55,7 @@ void TMetall::ComboBox12Change() {
     KindIndex = -1;
     return;
   }
-  const MachiningKind& kind = MachiningKinds[static_cast<std::size_t>(k)];
+  const MachiningKind& kind = core::selectedRow(MachiningKinds, k);
   c_.ComboBox13.setEnabled(true);
   core::fillNames(c_.ComboBox13, kind.wheels);  // one empty item for a kind without diameters
   c_.ComboBox13.setItemIndex(-1);
@@ -91,20 +91,20 @@ void TMetall::ReadAmount() {
 }
 
 bool TMetall::Chosen() const {
-  return core::picks(KindIndex, MachiningKinds.size()) &&
-         core::picks(DiameterIndex,
-                     MachiningKinds[static_cast<std::size_t>(KindIndex)].wheels.size());
+  const MachiningKind* kind = core::rowAt(MachiningKinds, KindIndex);
+  return kind != nullptr && core::rowAt(kind->wheels, DiameterIndex) != nullptr;
 }
 
 void TMetall::Compute() {
   core::zero(Current);
   if (!Chosen()) return;
   ReadAmount();
-  const MachiningKind& kind = MachiningKinds[static_cast<std::size_t>(KindIndex)];
-  const Wheel& q = kind.wheels[static_cast<std::size_t>(DiameterIndex)];
+  const MachiningKind& kind = core::selectedRow(MachiningKinds, KindIndex);
+  const Wheel& q = core::selectedRow(kind.wheels, DiameterIndex);
   // Grams per second of one machine into tonnes per year.
   for (std::size_t k = 0; k < kind.substances.size(); ++k) {
-    Current[kind.substances[k]] = (core::Ext(q.rates[k]) * 3.6L * Amount * 0.001L).toDouble();
+    core::cell(Current, kind.substances[k]) =
+        (core::Ext(q.rates[k]) * 3.6L * Amount * 0.001L).toDouble();
   }
   if (HasGasCleaning) {
     for (double& amount : Current) {
@@ -116,8 +116,8 @@ void TMetall::Compute() {
 void TMetall::AddEntry() {
   if (!Chosen()) return;
   Compute();
-  const MachiningKind& kind = MachiningKinds[static_cast<std::size_t>(KindIndex)];
-  const Wheel& wheel = kind.wheels[static_cast<std::size_t>(DiameterIndex)];
+  const MachiningKind& kind = core::selectedRow(MachiningKinds, KindIndex);
+  const Wheel& wheel = core::selectedRow(kind.wheels, DiameterIndex);
   const std::string kindLine = "Тип станка: " + std::string(kind.name);
   const std::string hoursLine = "Время работы: " + c_.Edit15.text() + " ч/год";
   const std::string cleaningLine =
@@ -133,16 +133,11 @@ void TMetall::AddEntry() {
   } else {
     entries.add(Current, {kindLine, hoursLine, cleaningLine});
   }
-  EnableInputs(false);
-  EnableInputs(true);
-  ResetEntry(true);
+  core::nextEntry(*this);
 }
 
 void TMetall::OnEnableToggled() {
-  const bool on = c_.CheckBox10.checked();
-  main_.Proverka_sbros(on);
-  EnableInputs(on);
-  ResetEntry(false);
+  switch_.toggled(*this);
 }
 
 void TMetall::describe(core::FieldSink& out) const {

@@ -3,6 +3,7 @@
 // drilling machines). The yearly dust from the emission rate of one machine and its
 // working hours, less the share that gas cleaning takes out.
 
+#include "core/Lifecycle.h"
 #include "core/ModuleKit.h"
 #include "ui/Form.h"
 
@@ -54,7 +55,7 @@ class TMetall {
   bool Chosen() const;
 
   MetallControls& c_;
-  core::SwitchListener& main_;
+  core::GroupSwitch switch_;
 };
 
 }  // namespace sources

@@ -8,10 +8,10 @@ namespace sources {
 using namespace svarka;
 
 TSvarka::TSvarka(SvarkaControls& controls, core::SwitchListener& main)
-    : entries(controls.Memo8), c_(controls), main_(main) {}
+    : entries(controls.Memo8), c_(controls), switch_(controls.CheckBox12, main) {}
 
 void TSvarka::Setup() {
-  c_.CheckBox12.OnClick = [this] { OnEnableToggled(); };
+  switch_.install(*this);
   c_.ComboBox14.OnChange = [this] { ComboBox14Change(); };
   c_.ComboBox15.OnChange = [this] { ComboBox15Change(); };
 }
@@ -58,11 +58,12 @@ void TSvarka::ComboBox14Change() {
     return;
   }
   c_.ComboBox15.setEnabled(true);
-  core::fillNames(c_.ComboBox15, WeldingKinds[static_cast<std::size_t>(k)].grades);
+  const WeldingKind& kind = core::selectedRow(WeldingKinds, k);
+  core::fillNames(c_.ComboBox15, kind.grades);
   c_.ComboBox15.setItemIndex(-1);
   KindIndex = k;
   // Edit12 stays disabled until a grade is chosen.
-  ShowCuttingInputs(static_cast<std::size_t>(k) == kCuttingKind);
+  ShowCuttingInputs(kind.byCuttingHours);
 }
 
 // Edit12 is enabled for every kind; it stays hidden but for cutting.
@@ -80,50 +81,45 @@ double TSvarka::ReadAmount() {
 }
 
 bool TSvarka::Chosen() const {
-  return core::picks(KindIndex, WeldingKinds.size()) &&
-         core::picks(GradeIndex, WeldingKinds[static_cast<std::size_t>(KindIndex)].grades.size());
+  const WeldingKind* kind = core::rowAt(WeldingKinds, KindIndex);
+  return kind != nullptr && core::rowAt(kind->grades, GradeIndex) != nullptr;
 }
 
 void TSvarka::Compute() {
   core::zero(Current);
   if (!Chosen()) return;
   const core::Ext H = ReadAmount();
-  const WeldingKind& kind = WeldingKinds[static_cast<std::size_t>(KindIndex)];
-  const WeldingGrade& grade = kind.grades[static_cast<std::size_t>(GradeIndex)];
-  const bool cutting = static_cast<std::size_t>(KindIndex) == kCuttingKind;
+  const WeldingKind& kind = core::selectedRow(WeldingKinds, KindIndex);
+  const WeldingGrade& grade = core::selectedRow(kind.grades, GradeIndex);
   for (std::size_t k = 0; k < kind.substances.size(); ++k) {
     const core::Ext F = grade.factors[k];
     // g/h × hours/day × days/year, or g/kg × kg/year, into tonnes per year.
-    const core::Ext amount = cutting ? F * H * Amount * 0.000001L : F * Amount * 0.000001L;
-    Current[kind.substances[k]] = amount.toDouble();
+    const core::Ext amount =
+        kind.byCuttingHours ? F * H * Amount * 0.000001L : F * Amount * 0.000001L;
+    core::cell(Current, kind.substances[k]) = amount.toDouble();
   }
 }
 
 void TSvarka::AddEntry() {
   if (!Chosen()) return;
   Compute();
-  const WeldingKind& kind = WeldingKinds[static_cast<std::size_t>(KindIndex)];
+  const WeldingKind& kind = core::selectedRow(WeldingKinds, KindIndex);
   const std::string kindLine = "Тип сварки: " + std::string(kind.name);
   const std::string gradeLine =
-      "Материал, его марка: " + std::string(kind.grades[static_cast<std::size_t>(GradeIndex)].name);
+      "Материал, его марка: " + std::string(core::selectedRow(kind.grades, GradeIndex).name);
   const std::string amountLine =
       c_.Label39.text() + " " + c_.Edit14.text() + " " + c_.Label40.text();
-  if (static_cast<std::size_t>(KindIndex) == kCuttingKind) {
+  if (kind.byCuttingHours) {
     entries.add(Current, {kindLine, gradeLine, amountLine,
                           c_.Label42.text() + " " + c_.Edit12.text() + " " + c_.Label43.text()});
   } else {
     entries.add(Current, {kindLine, gradeLine, amountLine});
   }
-  EnableInputs(false);
-  EnableInputs(true);
-  ResetEntry(true);
+  core::nextEntry(*this);
 }
 
 void TSvarka::OnEnableToggled() {
-  const bool on = c_.CheckBox12.checked();
-  main_.Proverka_sbros(on);
-  EnableInputs(on);
-  ResetEntry(false);
+  switch_.toggled(*this);
 }
 
 void TSvarka::describe(core::FieldSink& out) const {

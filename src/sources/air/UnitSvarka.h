@@ -3,6 +3,7 @@
 // mass of material consumed in a year, or for cutting the working days and the net
 // cutting hours per day, times the emission factors of the material.
 
+#include "core/Lifecycle.h"
 #include "core/ModuleKit.h"
 #include "ui/Form.h"
 
@@ -54,7 +55,7 @@ class TSvarka {
   void ShowCuttingInputs(bool cutting);
 
   SvarkaControls& c_;
-  core::SwitchListener& main_;
+  core::GroupSwitch switch_;
 };
 
 }  // namespace sources

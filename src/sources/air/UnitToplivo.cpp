@@ -7,7 +7,9 @@
 
 namespace sources {
 
+using core::cell;
 using core::Ext;
+using enum core::Substance;
 using toplivo::BoilerTypes;
 using toplivo::Burn;
 
@@ -18,30 +20,31 @@ namespace {
 void burnGas(core::SubstanceVector& out, Ext B) {  // B in thousands of cubic metres
   const Ext y = B / 4320 / 3.6L * 35.63L;
   // y^0.5 as e^(0.5 ln y): an amount of 0 or below is a floating-point error.
-  out[0] =
+  cell(out, NitrogenOxide) =
       ((core::power(y, 0.5L) * 0.0113L + 0.03L) * (35.63L * B) * 1 * 1 * 1.225L * 1 * 1 * 0.001L)
           .toDouble();
-  out[44] = (0.02L * B * 0.01L * 1 * 1 * 0.728L).toDouble();
-  out[2] = (0.001L * B * 3.563L * 1).toDouble();
-  out[3] = (0.0001547028L * B * 0.000001L * 1).toDouble();
+  cell(out, SulphurDioxide) = (0.02L * B * 0.01L * 1 * 1 * 0.728L).toDouble();
+  cell(out, CarbonMonoxide) = (0.001L * B * 3.563L * 1).toDouble();
+  cell(out, Benzopyrene) = (0.0001547028L * B * 0.000001L * 1).toDouble();
 }
 
 void burnWood(core::SubstanceVector& out, Ext B) {  // B in cubic metres
-  out[0] = (0.98L * B * 10.24L * 0.011L * 2.5L * 6.46L * core::power(0.1536L, 0.25L) * 1 * 0.001L)
-               .toDouble();
-  out[2] = (0.001L * B * 20.48L * 0.98L).toDouble();
-  out[118] = (0.01L * B * 0.6L * 0.3L * 1).toDouble();
-  out[116] = (0.01L * B * 1 * 0.6266829865361077L).toDouble();  // 20.48 / 32.68
-  out[3] = (0.0551859266L * B * 0.98L * 0.000001L * 1).toDouble();
+  cell(out, NitrogenOxide) =
+      (0.98L * B * 10.24L * 0.011L * 2.5L * 6.46L * core::power(0.1536L, 0.25L) * 1 * 0.001L)
+          .toDouble();
+  cell(out, CarbonMonoxide) = (0.001L * B * 20.48L * 0.98L).toDouble();
+  cell(out, SuspendedMatterInAir) = (0.01L * B * 0.6L * 0.3L * 1).toDouble();
+  cell(out, BlackCarbon) = (0.01L * B * 1 * 0.6266829865361077L).toDouble();  // 20.48 / 32.68
+  cell(out, Benzopyrene) = (0.0551859266L * B * 0.98L * 0.000001L * 1).toDouble();
 }
 
 void burnCoal(core::SubstanceVector& out, Ext B) {  // B in tonnes
-  out[0] = (0.93L * B * 22.02L * 0.106012L * 1 * 0.001L).toDouble();
-  out[44] = (0.02L * B * 3.2L * 0.9L * 1).toDouble();
-  out[2] = (0.001L * B * 44.04L * 0.93L).toDouble();
-  out[54] = (0.01L * B * 23 * 0.3L * 1).toDouble();
-  out[116] = (0.01L * B * 1 * 3.9L * 22.02L / 32.68L).toDouble();
-  out[3] = (0.0566285916L * B * 0.93L * 0.000001L * 1).toDouble();
+  cell(out, NitrogenOxide) = (0.93L * B * 22.02L * 0.106012L * 1 * 0.001L).toDouble();
+  cell(out, SulphurDioxide) = (0.02L * B * 3.2L * 0.9L * 1).toDouble();
+  cell(out, CarbonMonoxide) = (0.001L * B * 44.04L * 0.93L).toDouble();
+  cell(out, SilicaDust20To70) = (0.01L * B * 23 * 0.3L * 1).toDouble();
+  cell(out, BlackCarbon) = (0.01L * B * 1 * 3.9L * 22.02L / 32.68L).toDouble();
+  cell(out, Benzopyrene) = (0.0566285916L * B * 0.93L * 0.000001L * 1).toDouble();
 }
 
 void burnFuelOil(core::SubstanceVector& out, Ext B) {  // B in tonnes
@@ -49,21 +52,21 @@ void burnFuelOil(core::SubstanceVector& out, Ext B) {  // B in tonnes
   // y enters as e^(ln y), so an amount of 0 or below is a floating-point error; K is kept
   // as a double.
   const double K = (core::exp(core::ln(y)) * 0.5L * 0.0113L + 0.1L).toDouble();
-  out[0] = (0.999L * B * 40.28L * K * 1.113L * 0.001L).toDouble();
-  out[44] = (0.02L * B * 0.3L * 0.98L * 1).toDouble();
-  out[2] = (0.001L * B * 5.2364L * 0.999L).toDouble();
-  out[116] = (0.01L * B * 1 * 0.12325581395348838L).toDouble();  // 5.3 / 43
-  out[118] = (63400 * B * 0.95L * 1 * 0.000001L).toDouble();
-  out[3] = (0.0000208726L * B * 0.999L * 0.000001L * 1).toDouble();
+  cell(out, NitrogenOxide) = (0.999L * B * 40.28L * K * 1.113L * 0.001L).toDouble();
+  cell(out, SulphurDioxide) = (0.02L * B * 0.3L * 0.98L * 1).toDouble();
+  cell(out, CarbonMonoxide) = (0.001L * B * 5.2364L * 0.999L).toDouble();
+  cell(out, BlackCarbon) = (0.01L * B * 1 * 0.12325581395348838L).toDouble();  // 5.3 / 43
+  cell(out, SuspendedMatterInAir) = (63400 * B * 0.95L * 1 * 0.000001L).toDouble();
+  cell(out, Benzopyrene) = (0.0000208726L * B * 0.999L * 0.000001L * 1).toDouble();
 }
 
 }  // namespace
 
 TToplivo::TToplivo(ToplivoControls& controls, core::SwitchListener& main)
-    : entries(controls.Memo5), c_(controls), main_(main) {}
+    : entries(controls.Memo5), c_(controls), switch_(controls.CheckBox6, main) {}
 
 void TToplivo::Setup() {
-  c_.CheckBox6.OnClick = [this] { OnEnableToggled(); };
+  switch_.install(*this);
   c_.ComboBox1.OnChange = [this] { ComboBox1Change(); };
   c_.ComboBox5.OnChange = [this] { ComboBox5Change(); };
 }
@@ -95,18 +98,19 @@ void TToplivo::ComboBox1Change() {
   EnableInputs(true);
   FuelIndex = -1;
   c_.ComboBox5.setEnabled(true);
-  core::fillNames(c_.ComboBox5, BoilerTypes[static_cast<std::size_t>(k)].fuels);
+  core::fillNames(c_.ComboBox5, core::selectedRow(BoilerTypes, k).fuels);
   c_.ComboBox5.setText("");
   BoilerIndex = k;
 }
 
 void TToplivo::ComboBox5Change() {
   const int f = c_.ComboBox5.itemIndex();
-  if (!core::picks(BoilerIndex, BoilerTypes.size())) return;
-  const auto& fuels = BoilerTypes[static_cast<std::size_t>(BoilerIndex)].fuels;
-  if (!core::picks(f, fuels.size())) return;
+  const toplivo::BoilerType* boiler = core::rowAt(BoilerTypes, BoilerIndex);
+  if (boiler == nullptr) return;
+  const toplivo::Fuel* fuel = core::rowAt(boiler->fuels, f);
+  if (fuel == nullptr) return;
   c_.Edit2.setEnabled(true);
-  c_.Label7.setText(std::string(fuels[static_cast<std::size_t>(f)].unit));
+  c_.Label7.setText(std::string(fuel->unit));
   FuelIndex = f;
 }
 
@@ -119,7 +123,7 @@ void TToplivo::Compute() {
   if (BoilerIndex < 0 || FuelIndex < 0) return;
   ReadAmount();
   const auto& fuel =
-      BoilerTypes[static_cast<std::size_t>(BoilerIndex)].fuels[static_cast<std::size_t>(FuelIndex)];
+      core::selectedRow(core::selectedRow(BoilerTypes, BoilerIndex).fuels, FuelIndex);
   // Filled aside, so that a floating-point error leaves Current at zero.
   core::SubstanceVector amounts{};
   switch (fuel.burn) {
@@ -142,21 +146,16 @@ void TToplivo::Compute() {
 void TToplivo::AddEntry() {
   if (BoilerIndex < 0 || FuelIndex < 0) return;
   Compute();
-  const auto& boiler = BoilerTypes[static_cast<std::size_t>(BoilerIndex)];
-  const auto& fuel = boiler.fuels[static_cast<std::size_t>(FuelIndex)];
+  const auto& boiler = core::selectedRow(BoilerTypes, BoilerIndex);
+  const auto& fuel = core::selectedRow(boiler.fuels, FuelIndex);
   entries.add(Current, {"Тип котла: " + std::string(boiler.name),
                         "Вид сожженного топлива: " + std::string(fuel.name),
                         "Количество: " + c_.Edit2.text() + " " + c_.Label7.text()});
-  EnableInputs(false);
-  EnableInputs(true);
-  ResetEntry(true);
+  core::nextEntry(*this);
 }
 
 void TToplivo::OnEnableToggled() {
-  const bool on = c_.CheckBox6.checked();
-  main_.Proverka_sbros(on);
-  EnableInputs(on);
-  ResetEntry(false);
+  switch_.toggled(*this);
 }
 
 void TToplivo::describe(core::FieldSink& out) const {

@@ -22,24 +22,24 @@ struct BoilerType {
   std::span<const Fuel> fuels;
 };
 
-inline constexpr std::array<Fuel, 4> kWaterHeaterFuels = {{
+inline constexpr auto kWaterHeaterFuels = std::to_array<Fuel>({
     {"ГАЗ", "тыс. метров куб.", Burn::Gas},
     {"ДРОВА", "метров куб.", Burn::Wood},
     {"УГОЛЬ", "т", Burn::Coal},
     {"МАЗУТ", "т", Burn::FuelOil},
-}};
+});
 static_assert(kWaterHeaterFuels.size() == 4);
 
-inline constexpr std::array<Fuel, 2> kStoveFuels = {{
+inline constexpr auto kStoveFuels = std::to_array<Fuel>({
     {"ДРОВА", "метров куб.", Burn::Wood},
     {"УГОЛЬ", "т", Burn::Coal},
-}};
+});
 static_assert(kStoveFuels.size() == 2);
 
-inline constexpr std::array<BoilerType, 2> BoilerTypes = {{
+inline constexpr auto BoilerTypes = std::to_array<BoilerType>({
     {"ВОДОГРЕЙНЫЙ", kWaterHeaterFuels},
     {"ПЕЧЬ", kStoveFuels},
-}};
+});
 static_assert(BoilerTypes.size() == 2);
 
 }  // namespace sources::toplivo

@@ -4,40 +4,38 @@
 
 namespace sources {
 
-TZerno::TZerno(ZernoControls& controls, core::SwitchListener& main) : c_(controls), main_(main) {}
+TZerno::TZerno(ZernoControls& controls, core::SwitchListener& main)
+    : switch_(controls.CheckBox3, main),
+      amount_(controls.Edit4, {&controls.Label1, &controls.Label18}) {}
 
 void TZerno::Setup() {
-  c_.CheckBox3.OnClick = [this] { OnEnableToggled(); };
+  switch_.install(*this);
 }
 
 // Switched off, the edit goes back to "0", so the calculation run counts nothing here.
 void TZerno::EnableInputs(bool on) {
-  c_.Label1.setEnabled(on);
-  c_.Label18.setEnabled(on);
-  c_.Edit4.setEnabled(on);
-  c_.Edit4.setText("0");
+  amount_.enable(on);
+  amount_.clear();
 }
 
 void TZerno::ReadAmount() {
-  Amount = core::readAmount(c_.Edit4);
+  Amount = amount_.read();
 }
 
 void TZerno::Compute() {
   core::zero(Current);
   ReadAmount();
   const core::Ext G = Amount;  // tonnes of grain per year
-  Current[31] = (G * 11 * 1.4L * 0.1L * 1.3L * 1 * 0.000001L).toDouble();
+  core::cell(Current, core::Substance::GrainDust) =
+      (G * 11 * 1.4L * 0.1L * 1.3L * 1 * 0.000001L).toDouble();
 }
 
 void TZerno::OnEnableToggled() {
-  const bool on = c_.CheckBox3.checked();
-  main_.Proverka_sbros(on);
-  EnableInputs(on);
+  switch_.toggled(*this);
 }
 
 void TZerno::describe(core::FieldSink& out) const {
-  out.number("Amount", Amount);
-  out.vector("Current", Current);
+  core::OneAmount::describe(out, Amount, Current);
 }
 
 }  // namespace sources

@@ -2,7 +2,9 @@
 // Source module TZerno: grain storage, from the yearly mass of grain handled. One entry,
 // never logged; its group carries no popup menu.
 
+#include "core/Lifecycle.h"
 #include "core/ModuleKit.h"
+#include "core/OneAmount.h"
 #include "ui/Form.h"
 
 namespace sources {
@@ -32,8 +34,8 @@ class TZerno {
   core::SubstanceVector Current{};  // tonnes per year
 
  private:
-  ZernoControls& c_;
-  core::SwitchListener& main_;
+  core::GroupSwitch switch_;
+  core::OneAmount amount_;
 };
 
 }  // namespace sources

@@ -8,10 +8,10 @@ using avto::MobileFuels;
 static_assert(MobileFuels.size() == TAvto::kFuelCount);
 
 TAvto::TAvto(AvtoControls& controls, core::SwitchListener& main)
-    : entries(controls.Memo15), c_(controls), main_(main) {}
+    : entries(controls.Memo15), c_(controls), switch_(controls.CheckBox22, main) {}
 
 void TAvto::Setup() {
-  c_.CheckBox22.OnClick = [this] { OnEnableToggled(); };
+  switch_.install(*this);
   c_.ComboBox23.OnChange = [this] { ComboBox23Change(); };
   // Nothing else resets these: they outlive entries and the switching of the group.
   FuelAmounts.fill(0.0);
@@ -57,7 +57,7 @@ void TAvto::Compute() {
   if (!core::picks(FuelIndex, MobileFuels.size())) return;  // the published flags stay
   ReadAmount();
   const auto row = static_cast<std::size_t>(FuelIndex);
-  Current[MobileFuels[row].substance] = FuelAmounts[row];
+  core::cell(Current, MobileFuels[row].substance) = FuelAmounts[row];
   fuelControlFlags_ = ControlFlags;
 }
 
@@ -68,16 +68,11 @@ void TAvto::AddEntry() {
   entries.add(Current, {"Вид топлива: " + std::string(MobileFuels[row].name),
                         ControlFlags[row] ? "Наличие контроля: ЕСТЬ" : "Наличие контроля: НЕТ",
                         "Количество: " + c_.Edit31.text() + " т (куб.м)"});
-  EnableInputs(false);
-  EnableInputs(true);
-  ResetEntry(true);
+  core::nextEntry(*this);
 }
 
 void TAvto::OnEnableToggled() {
-  const bool on = c_.CheckBox22.checked();
-  main_.Proverka_sbros(on);
-  EnableInputs(on);
-  ResetEntry(false);
+  switch_.toggled(*this);
 }
 
 void TAvto::describe(core::FieldSink& out) const {

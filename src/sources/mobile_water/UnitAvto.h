@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 
+#include "core/Lifecycle.h"
 #include "core/ModuleKit.h"
 #include "ui/Form.h"
 
@@ -57,7 +58,7 @@ class TAvto {
 
  private:
   AvtoControls& c_;
-  core::SwitchListener& main_;
+  core::GroupSwitch switch_;
   std::array<bool, kFuelCount> fuelControlFlags_{};
 };
 

@@ -10,26 +10,30 @@
 
 namespace sources::avto {
 
+using enum core::Substance;
+
 struct MobileFuel {
   std::string_view name;
-  std::size_t substance;  // catalogue index
+  core::Substance substance;
 };
 
-inline constexpr std::array<MobileFuel, 6> MobileFuels = {{
-    {"Керосин", 91},
-    {"Бензин неэтилированный АИ-93", 92},
-    {"Бензин неэтилированный АИ-76", 93},
-    {"Дизельное топливо", 94},
-    {"Сжиженный газ", 95},
-    {"Сжатый природный газ", 96},
-}};
+inline constexpr auto MobileFuels = std::to_array<MobileFuel>({
+    {"Керосин", Kerosene},
+    {"Бензин неэтилированный АИ-93", PetrolAI93},
+    {"Бензин неэтилированный АИ-76", PetrolAI76},
+    {"Дизельное топливо", DieselFuel},
+    {"Сжиженный газ", LiquefiedGas},
+    {"Сжатый природный газ", CompressedNaturalGas},
+});
 static_assert(MobileFuels.size() == 6);
+static_assert(core::allOfKind(MobileFuels, core::SubstanceKind::Fuel, &MobileFuel::substance));
+static_assert(core::namedAsInCatalogue(MobileFuels, &MobileFuel::substance, &MobileFuel::name));
 
-// Row r goes to index 91 + r, whose catalogue name is the fuel's.
+// Row r goes to the r-th fuel of the catalogue: the control flags of the report are kept
+// by the same order.
 constexpr bool inCatalogueOrder() {
   for (std::size_t r = 0; r < MobileFuels.size(); ++r) {
-    const MobileFuel& f = MobileFuels[r];
-    if (f.substance != 91 + r || core::SubstanceCatalogue[f.substance] != f.name) return false;
+    if (core::indexOf(MobileFuels[r].substance) != core::indexOf(Kerosene) + r) return false;
   }
   return true;
 }

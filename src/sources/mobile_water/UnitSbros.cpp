@@ -7,10 +7,11 @@ namespace sources {
 
 using sbros::WorkerLoads;
 
-TSbros::TSbros(SbrosControls& controls, core::SwitchListener& main) : c_(controls), main_(main) {}
+TSbros::TSbros(SbrosControls& controls, core::SwitchListener& main)
+    : c_(controls), switch_(controls.CheckBox23, main) {}
 
 void TSbros::Setup() {
-  c_.CheckBox23.OnClick = [this] { OnEnableToggled(); };
+  switch_.install(*this);
 }
 
 void TSbros::ResetEntry() {
@@ -35,15 +36,13 @@ void TSbros::Compute() {
   for (const sbros::WorkerLoad& l : WorkerLoads) {
     // The number of workers is read again for every substance.
     const core::Ext W = core::readAmount(c_.Edit30);
-    Current[l.substance] = (W * (core::Ext(l.grams) * D) * 0.000001L).toDouble();  // g to t
+    core::cell(Current, l.substance) =
+        (W * (core::Ext(l.grams) * D) * 0.000001L).toDouble();  // g to t
   }
 }
 
 void TSbros::OnEnableToggled() {
-  const bool on = c_.CheckBox23.checked();
-  main_.Proverka_sbros(on);
-  EnableInputs(on);
-  ResetEntry();
+  switch_.toggled(*this);
 }
 
 void TSbros::describe(core::FieldSink& out) const {

@@ -3,6 +3,7 @@
 // terrain. The working days in a year and the number of workers give the yearly tonnes
 // of six water substances.
 
+#include "core/Lifecycle.h"
 #include "core/ModuleKit.h"
 #include "ui/Form.h"
 
@@ -36,7 +37,7 @@ class TSbros {
 
  private:
   SbrosControls& c_;
-  core::SwitchListener& main_;
+  core::GroupSwitch switch_;
 };
 
 }  // namespace sources

@@ -10,24 +10,26 @@
 
 namespace sources::sbros {
 
+using enum core::Substance;
+
 struct WorkerLoad {
-  std::size_t substance;  // catalogue index
-  std::string_view name;  // the catalogue's name of that index
+  core::Substance substance;
+  std::string_view name;  // the catalogue's name of the substance
   double grams;           // per worker per working day
 };
 
 // In catalogue order; every other substance has no load.
-inline constexpr std::array<WorkerLoad, 6> WorkerLoads = {{
-    {97, "Взвешенные вещества", 21.45},
-    {98, "БПК полн.", 24.75},
-    {99, "Азот аммонийный", 2.64},
-    {100, "Фосфаты", 1.09},
-    {101, "Хлориды", 2.97},
-    {102, "СПАВ", 0.82},
-}};
+inline constexpr auto WorkerLoads = std::to_array<WorkerLoad>({
+    {SuspendedMatter, "Взвешенные вещества", 21.45},
+    {BodTotal, "БПК полн.", 24.75},
+    {AmmoniumNitrogen, "Азот аммонийный", 2.64},
+    {Phosphates, "Фосфаты", 1.09},
+    {Chlorides, "Хлориды", 2.97},
+    {Surfactants, "СПАВ", 0.82},
+});
 static_assert(WorkerLoads.size() == 6);
-static_assert(std::ranges::all_of(WorkerLoads, [](const WorkerLoad& l) {
-  return core::SubstanceCatalogue[l.substance] == l.name;
-}));
+static_assert(core::allOfKind(WorkerLoads, core::SubstanceKind::WaterPollutant,
+                              &WorkerLoad::substance));
+static_assert(core::namedAsInCatalogue(WorkerLoads, &WorkerLoad::substance, &WorkerLoad::name));
 
 }  // namespace sources::sbros

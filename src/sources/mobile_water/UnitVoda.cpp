@@ -5,12 +5,25 @@
 
 namespace sources {
 
+using voda::RunoffFormula;
 using voda::Territories;
 
-TVoda::TVoda(VodaControls& controls, core::SwitchListener& main) : c_(controls), main_(main) {}
+namespace {
+
+// The formula of the chosen kind of territory; while none is chosen, neither of the
+// kinds with a formula of their own.
+RunoffFormula formulaOf(int kindIndex) {
+  const voda::Territory* kind = core::rowAt(Territories, kindIndex);
+  return kind != nullptr ? kind->formula : RunoffFormula::Common;
+}
+
+}  // namespace
+
+TVoda::TVoda(VodaControls& controls, core::SwitchListener& main)
+    : c_(controls), switch_(controls.CheckBox24, main) {}
 
 void TVoda::Setup() {
-  c_.CheckBox24.OnClick = [this] { OnEnableToggled(); };
+  switch_.install(*this);
   c_.ComboBox24.OnChange = [this] { ComboBox24Change(); };
   c_.CheckBox25.OnClick = [this] { CheckBox25Click(); };
 }
@@ -47,8 +60,9 @@ void TVoda::ComboBox24Change() {
   c_.Edit32.setEnabled(true);
   c_.Edit33.setEnabled(true);
   c_.Edit34.setEnabled(true);
-  c_.GroupBox26.setVisible(k == voda::kLogging);
-  c_.Panel2.setVisible(k == voda::kErodedLand);
+  const RunoffFormula formula = formulaOf(k);
+  c_.GroupBox26.setVisible(formula == RunoffFormula::Logging);
+  c_.Panel2.setVisible(formula == RunoffFormula::ErodedLand);
   KindIndex = core::picks(k, Territories.size()) ? k : -1;
 }
 
@@ -61,7 +75,8 @@ void TVoda::CheckBox25Click() {
 
 void TVoda::ReadAmount() {
   Amount = core::readAmount(c_.Edit32);
-  if (KindIndex == voda::kLogging) {
+  const RunoffFormula formula = formulaOf(KindIndex);
+  if (formula == RunoffFormula::Logging) {
     if (c_.RadioButton12.checked()) {  // clear cutting
       Reduction1 = 1.0;
       Reduction2 = 0.85;
@@ -70,7 +85,7 @@ void TVoda::ReadAmount() {
       Reduction2 = 0.5;
     }
   }
-  if (KindIndex == voda::kErodedLand) {
+  if (formula == RunoffFormula::ErodedLand) {
     Reduction1 = 1.0;
     if (c_.CheckBox25.checked()) {
       // Meadow or birch stands, else mixed or spruce stands.
@@ -91,27 +106,25 @@ void TVoda::Compute() {
   const core::Ext k1 = Reduction1;
   const core::Ext k2 = Reduction2;
   const auto kind = static_cast<std::size_t>(KindIndex);
+  const RunoffFormula formula = formulaOf(KindIndex);
   for (const voda::RunoffConcentration& row : voda::RunoffConcentrations) {
     const core::Ext c = row.byKind[kind];
     core::Ext t;
-    if (KindIndex == voda::kErodedLand) {
+    if (formula == RunoffFormula::ErodedLand) {
       t = (core::Ext(6.3L) * F) / 100.0L * 5.4L * c * 3.0L / 100.0L * k1 * 0.00001L;
-    } else if (KindIndex == voda::kLogging) {
+    } else if (formula == RunoffFormula::Logging) {
       t = ((core::Ext(2.5L) * Hw) * 0.65L * k1 * c + (core::Ext(0.77L) * Hc) * 10.0L * k2 * c) * F *
           0.000001L;
     } else {
       t = ((core::Ext(2.5L) * Hw) * 0.65L * 0.4L * c + (core::Ext(0.77L) * Hc) * 10.0L * c) * F *
           0.000001L;
     }
-    Current[row.substance] = t.toDouble();
+    core::cell(Current, row.substance) = t.toDouble();
   }
 }
 
 void TVoda::OnEnableToggled() {
-  const bool on = c_.CheckBox24.checked();
-  main_.Proverka_sbros(on);
-  EnableInputs(on);
-  ResetEntry();
+  switch_.toggled(*this);
 }
 
 void TVoda::describe(core::FieldSink& out) const {

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "core/Lifecycle.h"
 #include "core/ModuleKit.h"
 #include "ui/Form.h"
 
@@ -57,7 +58,7 @@ class TVoda {
 
  private:
   VodaControls& c_;
-  core::SwitchListener& main_;
+  core::GroupSwitch switch_;
 };
 
 }  // namespace sources

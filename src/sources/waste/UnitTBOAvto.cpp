@@ -13,10 +13,10 @@ using tboavto::kVehicles;
 using tboavto::Norm;
 
 TTBOAvto::TTBOAvto(TBOAvtoControls& controls, core::SwitchListener& main)
-    : entries(controls.Memo14), c_(controls), main_(main) {}
+    : entries(controls.Memo14), c_(controls), switch_(controls.CheckBox20, main) {}
 
 void TTBOAvto::Setup() {
-  c_.CheckBox20.OnClick = [this] { OnEnableToggled(); };
+  switch_.install(*this);
   c_.ComboBox22.OnChange = [this] { KindChosen(); };
   c_.CheckBox29.OnClick = [this] { ActualMassToggled(); };
   c_.Panel3.setVisible(false);
@@ -61,9 +61,7 @@ void TTBOAvto::ActualMassToggled() {
   c_.Panel3.setVisible(shown);
   if (!shown) return;  // the waste chosen before stays chosen
   c_.ComboBox25.clear();
-  for (std::size_t index : kActualMass) {
-    c_.ComboBox25.addItem(std::string(core::SubstanceCatalogue[index]));
-  }
+  for (core::Substance waste : kActualMass) c_.ComboBox25.addItem(std::string(core::nameOf(waste)));
   c_.ComboBox25.setText("");
   c_.Edit35.setText("0");
 }
@@ -78,8 +76,8 @@ void TTBOAvto::Compute() {
   // The actual mass counts whether or not its panel is on show; a vehicle's norms below
   // overwrite it where they share a cell.
   const int waste = c_.ComboBox25.itemIndex();
-  if (core::picks(waste, kActualMass.size())) {
-    Current[kActualMass[static_cast<std::size_t>(waste)]] = core::readAmount(c_.Edit35);
+  if (const core::Substance* actual = core::rowAt(kActualMass, waste); actual != nullptr) {
+    core::cell(Current, *actual) = core::readAmount(c_.Edit35);
   }
   if (!core::picks(KindIndex, kVehicleCount)) return;
   ReadAmount();
@@ -90,22 +88,16 @@ void TTBOAvto::Compute() {
     const core::Ext norm = row.byVehicle[kind];
     switch (row.basis) {
       case Basis::Mileage:
-        Current[row.index] = (mileage * norm * 0.001L).toDouble();
+        core::cell(Current, row.waste) = (mileage * norm * 0.001L).toDouble();
         break;
       case Basis::WashMileage:
-        if (Washing) Current[row.index] = (mileage * norm * 0.001L).toDouble();
+        if (Washing) core::cell(Current, row.waste) = (mileage * norm * 0.001L).toDouble();
         break;
       case Basis::Fuel:
-        Current[row.index] = (litres * norm).toDouble();
+        core::cell(Current, row.waste) = (litres * norm).toDouble();
         break;
     }
   }
-}
-
-void TTBOAvto::finishEntry() {
-  EnableInputs(false);
-  EnableInputs(true);
-  ResetEntry(true);
 }
 
 void TTBOAvto::AddEntry() {
@@ -113,28 +105,24 @@ void TTBOAvto::AddEntry() {
   // with it is added inside it and not logged by itself.
   if (core::picks(KindIndex, kVehicleCount)) {
     Compute();
-    const std::string_view vehicle = kVehicles[static_cast<std::size_t>(KindIndex)];
+    const std::string_view vehicle = core::selectedRow(kVehicles, KindIndex);
     entries.add(Current, {"Вид транспорта: " + std::string(vehicle),
                           "Расход топлива: " + c_.Edit28.text() + " литров",
                           "Средний пробег транспорта: " + c_.Edit25.text() + " тыс.км",
                           c_.CheckBox21.checked() ? "Наличие мойки: ЕСТЬ" : "Наличие мойки: НЕТ"});
-    finishEntry();
+    core::nextEntry(*this);
   }
   const int waste = c_.ComboBox25.itemIndex();
-  if (core::picks(waste, kActualMass.size())) {
+  if (const core::Substance* actual = core::rowAt(kActualMass, waste); actual != nullptr) {
     Compute();
-    const std::size_t index = kActualMass[static_cast<std::size_t>(waste)];
-    entries.add(Current, {"Вид отхода: " + std::string(core::SubstanceCatalogue[index]),
+    entries.add(Current, {"Вид отхода: " + std::string(core::nameOf(*actual)),
                           "Количество: " + c_.Edit35.text() + " тонн"});
-    finishEntry();
+    core::nextEntry(*this);
   }
 }
 
 void TTBOAvto::OnEnableToggled() {
-  const bool on = c_.CheckBox20.checked();
-  main_.Proverka_sbros(on);
-  EnableInputs(on);
-  ResetEntry(false);
+  switch_.toggled(*this);
 }
 
 void TTBOAvto::describe(core::FieldSink& out) const {

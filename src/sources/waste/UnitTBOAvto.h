@@ -3,6 +3,7 @@
 // kind (most waste by the average mileage, the oils by the fuel burned), or the actual
 // mass of one waste typed instead.
 
+#include "core/Lifecycle.h"
 #include "core/ModuleKit.h"
 #include "ui/Form.h"
 
@@ -51,10 +52,9 @@ class TTBOAvto {
  private:
   void KindChosen();
   void ActualMassToggled();
-  void finishEntry();
 
   TBOAvtoControls& c_;
-  core::SwitchListener& main_;
+  core::GroupSwitch switch_;
 };
 
 }  // namespace sources

@@ -31,22 +31,21 @@ constexpr std::string_view kActualYearCaption =
     "Фактическая масса отходов:                    т/год";
 
 const tboderevo::Material* materialAt(int index) {
-  return core::picks(index, kMaterials.size()) ? &kMaterials[static_cast<std::size_t>(index)]
-                                               : nullptr;
+  return core::rowAt(kMaterials, index);
 }
 
-// The grinding machine leaves only dust, for which no actual mass is taken.
 bool offersActualMass(int index) {
-  return materialAt(index) != nullptr && index != static_cast<int>(tboderevo::kGrinding);
+  const tboderevo::Material* material = materialAt(index);
+  return material != nullptr && material->actualWaste.has_value();
 }
 
 }  // namespace
 
 TTBODerevo::TTBODerevo(TBODerevoControls& controls, core::SwitchListener& main)
-    : entries(controls.Memo11), c_(controls), main_(main) {}
+    : entries(controls.Memo11), c_(controls), switch_(controls.CheckBox16, main) {}
 
 void TTBODerevo::Setup() {
-  c_.CheckBox16.OnClick = [this] { OnEnableToggled(); };
+  switch_.install(*this);
   c_.ComboBox19.OnChange = [this] { ComboBox19Change(); };
   c_.CheckBox32.OnClick = [this] { CheckBox32Click(); };
 }
@@ -82,7 +81,8 @@ void TTBODerevo::ComboBox19Change() {
   c_.CheckBox32.setEnabled(offered);
   // The captions follow the kind and the mode the entry is in.
   const bool actual = c_.CheckBox32.checked();
-  if (k <= static_cast<int>(tboderevo::kTimber)) {
+  const tboderevo::Material* material = materialAt(k);
+  if (material == nullptr || material->byHalfYears) {
     c_.Label56.setText(std::string(actual ? kActualHalf1Caption : kRawHalf1Caption));
     c_.Label52.setText(std::string(actual ? kActualHalf2Caption : kRawHalf2Caption));
     c_.Label52.setVisible(true);
@@ -108,7 +108,8 @@ void TTBODerevo::CheckBox32Click() {
 }
 
 bool TTBODerevo::timber() const {
-  return KindIndex == static_cast<std::int32_t>(tboderevo::kTimber);
+  const tboderevo::Material* material = materialAt(KindIndex);
+  return material != nullptr && material->byHalfYears;
 }
 
 bool TTBODerevo::actualMass() const {
@@ -128,23 +129,23 @@ void TTBODerevo::Compute() {
   ReadAmount();
   // Sawn wood of the second half-year, tonnes; read before anything is written.
   const double second = timber() ? core::readAmount(c_.Edit26) : 0.0;
-  if (actualMass()) {
+  if (const auto actual = actualMass() ? material->actualWaste : std::nullopt; actual) {
     if (timber()) {
-      CurrentHalf1[tboderevo::kTimberActualWaste] = Amount;
-      CurrentHalf2[tboderevo::kTimberActualWaste] = second;
+      core::cell(CurrentHalf1, *actual) = Amount;
+      core::cell(CurrentHalf2, *actual) = second;
     } else {
-      Current[tboderevo::kYearlyActualWaste] = Amount;
+      core::cell(Current, *actual) = Amount;
     }
     return;
   }
   const core::Ext raw = Amount;
   const core::Ext rawSecond = second;
-  for (const tboderevo::WasteShare& cell : material->shares) {
+  for (const tboderevo::WasteShare& part : material->shares) {
     if (timber()) {
-      CurrentHalf1[cell.index] = (raw * cell.share / 2.0L).toDouble();
-      CurrentHalf2[cell.index] = (rawSecond * cell.share / 2.0L).toDouble();
+      core::cell(CurrentHalf1, part.waste) = (raw * part.share / 2.0L).toDouble();
+      core::cell(CurrentHalf2, part.waste) = (rawSecond * part.share / 2.0L).toDouble();
     } else {
-      Current[cell.index] = (raw * cell.share).toDouble();
+      core::cell(Current, part.waste) = (raw * part.share).toDouble();
     }
   }
 }
@@ -163,16 +164,11 @@ void TTBODerevo::AddEntry() {
     entries.add(Current, CurrentHalf1, CurrentHalf2,
                 {kindLine, prefix + c_.Edit21.text() + " т/год"});
   }
-  EnableInputs(false);
-  EnableInputs(true);
-  ResetEntry(true);
+  core::nextEntry(*this);
 }
 
 void TTBODerevo::OnEnableToggled() {
-  const bool on = c_.CheckBox16.checked();
-  main_.Proverka_sbros(on);
-  EnableInputs(on);
-  ResetEntry(false);
+  switch_.toggled(*this);
 }
 
 void TTBODerevo::describe(core::FieldSink& out) const {

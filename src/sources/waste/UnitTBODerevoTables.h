@@ -1,16 +1,21 @@
 #pragma once
 // The woodworking materials whose waste TTBODerevo estimates.
 
+#include <algorithm>
 #include <array>
-#include <cstddef>
+#include <optional>
 #include <span>
 #include <string_view>
 
+#include "core/Catalogue.h"
+
 namespace sources::tboderevo {
 
-// A kind of waste as a share of the raw material processed, at its catalogue index.
+using enum core::Substance;
+
+// A kind of waste as a share of the raw material processed.
 struct WasteShare {
-  std::size_t index;
+  core::Substance waste;
   long double share;
 };
 
@@ -18,33 +23,47 @@ struct WasteShare {
 struct Material {
   std::string_view name;
   std::span<const WasteShare> shares;
+  // Counted by half-years, cubic metres in the first and tonnes in the second; otherwise
+  // by the year in tonnes.
+  bool byHalfYears;
+  // Where an actual mass typed instead of the raw material goes; none where the material
+  // has no actual-mass mode.
+  std::optional<core::Substance> actualWaste;
 };
 
-// "Обрезки пиломатериалов", "Опилки, стружка".
-inline constexpr std::array<WasteShare, 2> kTimberShares = {{{64, 0.25L}, {65, 0.22L}}};
-// "Крупные обрезки", "Опилки, стружка" (the second entry of that name).
-inline constexpr std::array<WasteShare, 2> kChipboardShares = {{{66, 0.1L}, {124, 0.038L}}};
-// "Обрезки фанеры", "Опилки".
-inline constexpr std::array<WasteShare, 2> kPlywoodShares = {{{67, 0.1L}, {68, 0.005L}}};
-// "Пыль шлифовальная".
-inline constexpr std::array<WasteShare, 1> kGrindingShares = {{{69, 0.005L}}};
+inline constexpr auto kTimberShares = std::to_array<WasteShare>({
+    {TimberTrimmings, 0.25L},
+    {SawdustShavings, 0.22L},
+});
+// The second "Опилки, стружка" of the catalogue.
+inline constexpr auto kChipboardShares = std::to_array<WasteShare>({
+    {LargeOffcuts, 0.1L},
+    {BoardSawdustShavings, 0.038L},
+});
+inline constexpr auto kPlywoodShares = std::to_array<WasteShare>({
+    {PlywoodOffcuts, 0.1L},
+    {Sawdust, 0.005L},
+});
+inline constexpr auto kGrindingShares = std::to_array<WasteShare>({
+    {GrindingDust, 0.005L},
+});
 
-inline constexpr std::array<Material, 4> kMaterials = {{
-    {"Древесина", kTimberShares},
-    {"ДСП, ламплита", kChipboardShares},
-    {"Фанера", kPlywoodShares},
-    {"Шлифовальный станок", kGrindingShares},
-}};
+// Sawn wood's actual mass is its trimmings, by half-years; that of the other materials
+// is counted at the second "Опилки, стружка"; the grinding machine leaves only dust, for
+// which no actual mass is taken.
+// clang-format off
+inline constexpr auto kMaterials = std::to_array<Material>({
+    {"Древесина",           kTimberShares,    true,  TimberTrimmings},
+    {"ДСП, ламплита",       kChipboardShares, false, BoardSawdustShavings},
+    {"Фанера",              kPlywoodShares,   false, BoardSawdustShavings},
+    {"Шлифовальный станок", kGrindingShares,  false, std::nullopt},
+});
+// clang-format on
 static_assert(kMaterials.size() == 4);
 
-// Sawn wood is counted by half-years (cubic metres, then tonnes); the other materials by
-// the year in tonnes.
-inline constexpr std::size_t kTimber = 0;
-// The grinding machine has no actual-mass mode.
-inline constexpr std::size_t kGrinding = 3;
-// Where an actual mass goes: sawn wood's trimmings in the half-year vectors, every other
-// material's at the second "Опилки, стружка" of the yearly vector.
-inline constexpr std::size_t kTimberActualWaste = 64;
-inline constexpr std::size_t kYearlyActualWaste = 124;
+static_assert(std::ranges::all_of(kMaterials, [](const Material& m) {
+  return core::allOfKind(m.shares, core::SubstanceKind::Waste, &WasteShare::waste) &&
+         (!m.actualWaste || core::kindOf(*m.actualWaste) == core::SubstanceKind::Waste);
+}));
 
 }  // namespace sources::tboderevo

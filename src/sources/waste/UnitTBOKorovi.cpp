@@ -9,16 +9,16 @@ namespace {
 using tbokorovi::kAnimals;
 
 const tbokorovi::Animals* animalsAt(int index) {
-  return core::picks(index, kAnimals.size()) ? &kAnimals[static_cast<std::size_t>(index)] : nullptr;
+  return core::rowAt(kAnimals, index);
 }
 
 }  // namespace
 
 TTBOKorovi::TTBOKorovi(TBOKoroviControls& controls, core::SwitchListener& main)
-    : entries(controls.Memo12), c_(controls), main_(main) {}
+    : entries(controls.Memo12), c_(controls), switch_(controls.CheckBox17, main) {}
 
 void TTBOKorovi::Setup() {
-  c_.CheckBox17.OnClick = [this] { OnEnableToggled(); };
+  switch_.install(*this);
   c_.ComboBox20.OnChange = [this] { ComboBox20Change(); };
 }
 
@@ -58,7 +58,7 @@ void TTBOKorovi::Compute() {
   const tbokorovi::Animals* animals = animalsAt(KindIndex);
   if (animals == nullptr) return;
   ReadAmount();
-  Current[c_.RadioButton5.checked() ? animals->fresh : animals->rotted] = Amount;
+  core::cell(Current, c_.RadioButton5.checked() ? animals->fresh : animals->rotted) = Amount;
 }
 
 void TTBOKorovi::AddEntry() {
@@ -67,16 +67,11 @@ void TTBOKorovi::AddEntry() {
   Compute();
   entries.add(Current, {checkedManure().text() + " от " + std::string(animals->name),
                         "Количество: " + c_.Edit22.text() + " тонн"});
-  EnableInputs(false);
-  EnableInputs(true);
-  ResetEntry(true);
+  core::nextEntry(*this);
 }
 
 void TTBOKorovi::OnEnableToggled() {
-  const bool on = c_.CheckBox17.checked();
-  main_.Proverka_sbros(on);
-  EnableInputs(on);
-  ResetEntry(false);
+  switch_.toggled(*this);
 }
 
 void TTBOKorovi::describe(core::FieldSink& out) const {

@@ -1,24 +1,30 @@
 #pragma once
 // The animals whose manure TTBOKorovi records as waste.
 
+#include <algorithm>
 #include <array>
-#include <cstddef>
 #include <string_view>
+
+#include "core/Catalogue.h"
 
 namespace sources::tbokorovi {
 
-// The animals and the catalogue index of their fresh and of their rotted manure.
+using enum core::Substance;
+
+// The animals and the waste of their fresh and of their rotted manure.
 struct Animals {
   std::string_view name;
-  std::size_t fresh;
-  std::size_t rotted;
+  core::Substance fresh;
+  core::Substance rotted;
 };
 
-inline constexpr std::array<Animals, 3> kAnimals = {{
-    {"КРС", 120, 121},
-    {"МРС", 122, 123},
-    {"Свиней", 70, 71},
-}};
+inline constexpr auto kAnimals = std::to_array<Animals>({
+    {"КРС", FreshCattleManure, RottedCattleManure},
+    {"МРС", FreshSmallStockManure, RottedSmallStockManure},
+    {"Свиней", FreshPigManure, RottedPigManure},
+});
 static_assert(kAnimals.size() == 3);
+static_assert(core::allOfKind(kAnimals, core::SubstanceKind::Waste, &Animals::fresh) &&
+              core::allOfKind(kAnimals, core::SubstanceKind::Waste, &Animals::rotted));
 
 }  // namespace sources::tbokorovi

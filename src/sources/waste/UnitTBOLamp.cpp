@@ -4,27 +4,26 @@ namespace sources {
 
 namespace {
 
-constexpr std::size_t kWaste = 125;
+constexpr std::size_t kWaste = core::indexOf(core::Substance::SpentFluorescentLamps);
 static_assert(core::SubstanceCatalogue[kWaste] == "Отработанные люминесцентные лампы");
 
 }  // namespace
 
 TTBOLamp::TTBOLamp(TBOLampControls& controls, core::SwitchListener& main)
-    : c_(controls), main_(main) {}
+    : switch_(controls.CheckBox30, main), amount_(controls.Edit27, {&controls.Label53}) {}
 
 void TTBOLamp::Setup() {
-  c_.CheckBox30.OnClick = [this] { OnEnableToggled(); };
+  switch_.install(*this);
 }
 
 // Also the reset of the entry: the mass goes back to "0" whenever the group is switched.
 void TTBOLamp::EnableInputs(bool on) {
-  c_.Label53.setEnabled(on);
-  c_.Edit27.setEnabled(on);
-  c_.Edit27.setText("0");
+  amount_.enable(on);
+  amount_.clear();
 }
 
 void TTBOLamp::ReadAmount() {
-  Amount = core::readAmount(c_.Edit27);
+  Amount = amount_.read();
 }
 
 void TTBOLamp::Compute() {
@@ -34,14 +33,11 @@ void TTBOLamp::Compute() {
 }
 
 void TTBOLamp::OnEnableToggled() {
-  const bool on = c_.CheckBox30.checked();
-  main_.Proverka_sbros(on);
-  EnableInputs(on);
+  switch_.toggled(*this);
 }
 
 void TTBOLamp::describe(core::FieldSink& out) const {
-  out.number("Amount", Amount);
-  out.vector("Current", Current);
+  core::OneAmount::describe(out, Amount, Current);
 }
 
 }  // namespace sources

@@ -1,7 +1,9 @@
 #pragma once
 // Source module TTBOLamp: spent fluorescent lamps, recorded by their actual mass.
 
+#include "core/Lifecycle.h"
 #include "core/ModuleKit.h"
+#include "core/OneAmount.h"
 #include "ui/Form.h"
 
 namespace sources {
@@ -30,8 +32,8 @@ class TTBOLamp {
   core::SubstanceVector Current{};
 
  private:
-  TBOLampControls& c_;
-  core::SwitchListener& main_;
+  core::GroupSwitch switch_;
+  core::OneAmount amount_;
 };
 
 }  // namespace sources

@@ -4,27 +4,26 @@ namespace sources {
 
 namespace {
 
-constexpr std::size_t kWaste = 128;
+constexpr std::size_t kWaste = core::indexOf(core::Substance::ConstructionWaste);
 static_assert(core::SubstanceCatalogue[kWaste] == "Строительные отходы");
 
 }  // namespace
 
 TTBOStrMaterial::TTBOStrMaterial(TBOStrMaterialControls& controls, core::SwitchListener& main)
-    : c_(controls), main_(main) {}
+    : switch_(controls.CheckBox31, main), amount_(controls.Edit36, {&controls.Label65}) {}
 
 void TTBOStrMaterial::Setup() {
-  c_.CheckBox31.OnClick = [this] { OnEnableToggled(); };
+  switch_.install(*this);
 }
 
 // Also the reset of the entry: the mass goes back to "0" whenever the group is switched.
 void TTBOStrMaterial::EnableInputs(bool on) {
-  c_.Label65.setEnabled(on);
-  c_.Edit36.setEnabled(on);
-  c_.Edit36.setText("0");
+  amount_.enable(on);
+  amount_.clear();
 }
 
 void TTBOStrMaterial::ReadAmount() {
-  Amount = core::readAmount(c_.Edit36);
+  Amount = amount_.read();
 }
 
 void TTBOStrMaterial::Compute() {
@@ -34,14 +33,11 @@ void TTBOStrMaterial::Compute() {
 }
 
 void TTBOStrMaterial::OnEnableToggled() {
-  const bool on = c_.CheckBox31.checked();
-  main_.Proverka_sbros(on);
-  EnableInputs(on);
+  switch_.toggled(*this);
 }
 
 void TTBOStrMaterial::describe(core::FieldSink& out) const {
-  out.number("Amount", Amount);
-  out.vector("Current", Current);
+  core::OneAmount::describe(out, Amount, Current);
 }
 
 }  // namespace sources

@@ -15,30 +15,29 @@ namespace {
 struct WeldingWaste {
   std::string_view name;
   std::string_view unit;  // the caption after the amount edit
-  std::size_t index;
-  std::string_view waste;  // the catalogue's name at `index`
+  core::Substance waste;
+  std::string_view wasteName;  // the catalogue's name of the waste
   long double yield;
 };
 
-constexpr std::array<WeldingWaste, 2> kWeldingWastes = {{
-    {"Огарки (электроды)", "тонн   израсходованных электродов", 72, "Огарки (электроды)", 0.15L},
-    {"Шлак известковый от газосварки", "тонн   израсходованного карбита кальция", 73,
-     "Шлак известковый", 1.156L},
-}};
+constexpr auto kWeldingWastes = std::to_array<WeldingWaste>({
+    {"Огарки (электроды)", "тонн   израсходованных электродов", core::Substance::ElectrodeStubs,
+     "Огарки (электроды)", 0.15L},
+    {"Шлак известковый от газосварки", "тонн   израсходованного карбита кальция",
+     core::Substance::LimeSlag, "Шлак известковый", 1.156L},
+});
 static_assert(kWeldingWastes.size() == 2);
-
-static_assert(std::all_of(kWeldingWastes.begin(), kWeldingWastes.end(),
-                          [](const WeldingWaste& row) {
-                            return core::SubstanceCatalogue[row.index] == row.waste;
-                          }));
+static_assert(core::allOfKind(kWeldingWastes, core::SubstanceKind::Waste, &WeldingWaste::waste));
+static_assert(core::namedAsInCatalogue(kWeldingWastes, &WeldingWaste::waste,
+                                       &WeldingWaste::wasteName));
 
 }  // namespace
 
 TTBOSvarka::TTBOSvarka(TBOSvarkaControls& controls, core::SwitchListener& main)
-    : entries(controls.Memo13), c_(controls), main_(main) {}
+    : entries(controls.Memo13), c_(controls), switch_(controls.CheckBox18, main) {}
 
 void TTBOSvarka::Setup() {
-  c_.CheckBox18.OnClick = [this] { OnEnableToggled(); };
+  switch_.install(*this);
   c_.ComboBox21.OnChange = [this] { KindChosen(); };
 }
 
@@ -63,8 +62,8 @@ void TTBOSvarka::KindChosen() {
   c_.Edit23.setEnabled(true);
   const int kind = c_.ComboBox21.itemIndex();
   // A change that chooses no kind leaves the unit caption as it was.
-  if (core::picks(kind, kWeldingWastes.size())) {
-    c_.Label61.setText(std::string(kWeldingWastes[static_cast<std::size_t>(kind)].unit));
+  if (const WeldingWaste* row = core::rowAt(kWeldingWastes, kind); row != nullptr) {
+    c_.Label61.setText(std::string(row->unit));
   }
   KindIndex = kind;
 }
@@ -77,26 +76,21 @@ void TTBOSvarka::Compute() {
   core::zero(Current);
   if (!core::picks(KindIndex, kWeldingWastes.size())) return;
   ReadAmount();
-  const WeldingWaste& row = kWeldingWastes[static_cast<std::size_t>(KindIndex)];
-  Current[row.index] = (core::Ext(Amount) * row.yield).toDouble();
+  const WeldingWaste& row = core::selectedRow(kWeldingWastes, KindIndex);
+  core::cell(Current, row.waste) = (core::Ext(Amount) * row.yield).toDouble();
 }
 
 void TTBOSvarka::AddEntry() {
   if (!core::picks(KindIndex, kWeldingWastes.size())) return;
   Compute();
-  const WeldingWaste& row = kWeldingWastes[static_cast<std::size_t>(KindIndex)];
+  const WeldingWaste& row = core::selectedRow(kWeldingWastes, KindIndex);
   entries.add(Current, {"Вид отходов: " + std::string(row.name),
                         "Количество: " + c_.Edit23.text() + " " + c_.Label61.text()});
-  EnableInputs(false);
-  EnableInputs(true);
-  ResetEntry(true);
+  core::nextEntry(*this);
 }
 
 void TTBOSvarka::OnEnableToggled() {
-  const bool on = c_.CheckBox18.checked();
-  main_.Proverka_sbros(on);
-  EnableInputs(on);
-  ResetEntry(false);
+  switch_.toggled(*this);
 }
 
 void TTBOSvarka::describe(core::FieldSink& out) const {

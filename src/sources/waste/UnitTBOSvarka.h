@@ -3,6 +3,7 @@
 // consumed in the year (electrodes leave stubs, gas welding's calcium carbide leaves
 // lime slag).
 
+#include "core/Lifecycle.h"
 #include "core/ModuleKit.h"
 #include "ui/Form.h"
 
@@ -43,7 +44,7 @@ class TTBOSvarka {
   void KindChosen();
 
   TBOSvarkaControls& c_;
-  core::SwitchListener& main_;
+  core::GroupSwitch switch_;
 };
 
 }  // namespace sources

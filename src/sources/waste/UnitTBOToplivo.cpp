@@ -6,29 +6,28 @@ namespace sources {
 
 namespace {
 
-constexpr std::size_t kCoalSlag = 74;  // "Шлак угольный"
+constexpr std::size_t kCoalSlag = core::indexOf(core::Substance::CoalSlag);
 static_assert(core::SubstanceCatalogue[kCoalSlag] == "Шлак угольный");
 
 }  // namespace
 
 TTBOToplivo::TTBOToplivo(TBOToplivoControls& controls, core::SwitchListener& main)
-    : c_(controls), main_(main) {}
+    : switch_(controls.CheckBox19, main), amount_(controls.Edit24, {&controls.Label63}) {}
 
 void TTBOToplivo::Setup() {
-  c_.CheckBox19.OnClick = [this] { OnEnableToggled(); };
+  switch_.install(*this);
 }
 
 void TTBOToplivo::ResetEntry() {
-  c_.Edit24.setText("0");
+  amount_.clear();
 }
 
 void TTBOToplivo::EnableInputs(bool on) {
-  c_.Label63.setEnabled(on);
-  c_.Edit24.setEnabled(on);
+  amount_.enable(on);
 }
 
 void TTBOToplivo::ReadAmount() {
-  Amount = core::readAmount(c_.Edit24);
+  Amount = amount_.read();
 }
 
 void TTBOToplivo::Compute() {
@@ -39,15 +38,11 @@ void TTBOToplivo::Compute() {
 }
 
 void TTBOToplivo::OnEnableToggled() {
-  const bool on = c_.CheckBox19.checked();
-  main_.Proverka_sbros(on);
-  EnableInputs(on);
-  ResetEntry();
+  switch_.toggled(*this);
 }
 
 void TTBOToplivo::describe(core::FieldSink& out) const {
-  out.number("Amount", Amount);
-  out.vector("Current", Current);
+  core::OneAmount::describe(out, Amount, Current);
 }
 
 }  // namespace sources

@@ -2,7 +2,9 @@
 // Source module TTBOToplivo: the slag of the heating boilers, from the tonnes of coal
 // burned in the year.
 
+#include "core/Lifecycle.h"
 #include "core/ModuleKit.h"
+#include "core/OneAmount.h"
 #include "ui/Form.h"
 
 namespace sources {
@@ -32,8 +34,8 @@ class TTBOToplivo {
   core::SubstanceVector Current{};
 
  private:
-  TBOToplivoControls& c_;
-  core::SwitchListener& main_;
+  core::GroupSwitch switch_;
+  core::OneAmount amount_;
 };
 
 }  // namespace sources

@@ -22,9 +22,13 @@ constexpr std::string_view kNoKindCaption = "Количество:";
 constexpr std::string_view kActualMass = "Фактическая масса отходов: ";
 
 const tbovid::ActivityKind* kindAt(int index) {
-  return core::picks(index, kKinds.size()) ? &kKinds[static_cast<std::size_t>(index)] : nullptr;
+  return core::rowAt(kKinds, index);
 }
 
+#ifndef __clang__  // g++ 12 -O3: a false -Wrestrict on a string from a literal (GCC bug 105329)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wrestrict"
+#endif
 // The log line of the number of units: the amount label without its leading blanks, up
 // to its colon, then the number as typed and the unit that the label names after the
 // colon (square metres of trading floor), if any.
@@ -37,14 +41,17 @@ std::string unitsLine(std::string_view label, const std::string& typed) {
   if (unit != std::string_view::npos) line += " " + std::string(label.substr(unit));
   return line;
 }
+#ifndef __clang__
+#pragma GCC diagnostic pop
+#endif
 
 }  // namespace
 
 TTBOVid::TTBOVid(TBOVidControls& controls, core::SwitchListener& main)
-    : entries(controls.Memo16), c_(controls), main_(main) {}
+    : entries(controls.Memo16), c_(controls), switch_(controls.CheckBox15, main) {}
 
 void TTBOVid::Setup() {
-  c_.CheckBox15.OnClick = [this] { OnEnableToggled(); };
+  switch_.install(*this);
   c_.ComboBox18.OnChange = [this] { ComboBox18Change(); };
   c_.CheckBox27.OnClick = [this] { CheckBox27Click(); };
 }
@@ -103,7 +110,8 @@ void TTBOVid::CheckBox27Click() {
 }
 
 bool TTBOVid::enterprise() const {
-  return KindIndex == static_cast<std::int32_t>(tbovid::kEnterprise);
+  const tbovid::ActivityKind* kind = kindAt(KindIndex);
+  return kind != nullptr && kind->enterprise;
 }
 
 void TTBOVid::ReadAmount() {
@@ -121,10 +129,10 @@ void TTBOVid::Compute() {
   const double first = core::readAmount(c_.Edit19);
   if (c_.CheckBox27.checked()) {
     if (enterprise()) {
-      Current[tbovid::kEnterpriseWaste] = first;
+      core::cell(Current, tbovid::kEnterpriseWaste) = first;
     } else {
-      CurrentHalf1[tbovid::kHouseholdWaste] = first;
-      CurrentHalf2[tbovid::kHouseholdWaste] = Amount;
+      core::cell(CurrentHalf1, tbovid::kHouseholdWaste) = first;
+      core::cell(CurrentHalf2, tbovid::kHouseholdWaste) = Amount;
     }
     return;
   }
@@ -132,16 +140,20 @@ void TTBOVid::Compute() {
   const core::Ext units = Amount;
   if (enterprise()) {
     // The enterprise's yearly tonnes come from the volume norm, not the mass norm.
-    Current[tbovid::kEnterpriseWaste] =
+    core::cell(Current, tbovid::kEnterpriseWaste) =
         (days * (units * kind->volumeNorm) / kind->divisor / 1000.0L).toDouble();
     return;
   }
-  CurrentHalf1[tbovid::kHouseholdWaste] =
+  core::cell(CurrentHalf1, tbovid::kHouseholdWaste) =
       (days * (units * kind->volumeNorm) / kind->divisor / 1000.0L / 2.0L).toDouble();
-  CurrentHalf2[tbovid::kHouseholdWaste] =
+  core::cell(CurrentHalf2, tbovid::kHouseholdWaste) =
       (days * (units * kind->massNorm) / kind->divisor / 1000.0L / 2.0L).toDouble();
 }
 
+#ifndef __clang__  // g++ 12 -O3: a false -Wrestrict on a string from a literal (GCC bug 105329)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wrestrict"
+#endif
 void TTBOVid::AddEntry() {
   const tbovid::ActivityKind* kind = kindAt(KindIndex);
   if (kind == nullptr) return;
@@ -160,16 +172,14 @@ void TTBOVid::AddEntry() {
                 {kindLine, actual + c_.Edit19.text() + " куб.м   за I-е полугодие",
                  actual + c_.Edit20.text() + " тонн   за II-е полугодие"});
   }
-  EnableInputs(false);
-  EnableInputs(true);
-  ResetEntry(true);
+  core::nextEntry(*this);
 }
+#ifndef __clang__
+#pragma GCC diagnostic pop
+#endif
 
 void TTBOVid::OnEnableToggled() {
-  const bool on = c_.CheckBox15.checked();
-  main_.Proverka_sbros(on);
-  EnableInputs(on);
-  ResetEntry(false);
+  switch_.toggled(*this);
 }
 
 void TTBOVid::describe(core::FieldSink& out) const {

@@ -1,6 +1,6 @@
-#include "ScriptParser.h"
+#include "document/Grammar.h"
 
-namespace script {
+namespace document {
 
 namespace {
 
@@ -8,14 +8,39 @@ bool blank(char c) {
   return c == ' ' || c == '\t';
 }
 
-std::vector<std::string> splitWords(std::string_view line, int number) {
-  std::vector<std::string> words;
+// What the character after a backslash stands for inside quotes; '\0' for none.
+char unescaped(char c) {
+  switch (c) {
+    case '"':
+    case '\\':
+      return c;
+    case 'r':
+      return '\r';
+    case 'n':
+      return '\n';
+    case 't':
+      return '\t';
+    default:
+      return '\0';
+  }
+}
+
+Mark markOf(std::string_view line) {
+  while (!line.empty() && blank(line.back())) line.remove_suffix(1);
+  if (line == kPaymentMark) return Mark::Payment;
+  if (line == kSavedMark) return Mark::Saved;
+  return Mark::None;
+}
+
+std::vector<Word> splitWords(std::string_view line, int number) {
+  std::vector<Word> words;
   std::size_t i = 0;
   while (true) {
     while (i < line.size() && blank(line[i])) ++i;
     if (i >= line.size()) break;
-    std::string word;
+    Word word;
     if (line[i] == '"') {
+      word.quoted = true;
       ++i;
       bool closed = false;
       while (i < line.size()) {
@@ -25,12 +50,14 @@ std::vector<std::string> splitWords(std::string_view line, int number) {
           break;
         }
         if (c == '\\') {
-          if (i >= line.size() || (line[i] != '"' && line[i] != '\\')) {
+          const char escaped = i < line.size() ? unescaped(line[i]) : '\0';
+          if (escaped == '\0') {
             throw SyntaxError(number, "недопустимая escape-последовательность в кавычках");
           }
-          word += line[i++];
+          word.text += escaped;
+          ++i;
         } else {
-          word += c;
+          word.text += c;
         }
       }
       if (!closed) throw SyntaxError(number, "не закрыты кавычки");
@@ -40,7 +67,7 @@ std::vector<std::string> splitWords(std::string_view line, int number) {
     } else {
       while (i < line.size() && !blank(line[i])) {
         if (line[i] == '"') throw SyntaxError(number, "кавычка внутри слова");
-        word += line[i++];
+        word.text += line[i++];
       }
     }
     words.push_back(std::move(word));
@@ -64,10 +91,23 @@ std::vector<Command> parseScript(std::string_view text) {
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     std::size_t first = 0;
     while (first < line.size() && blank(line[first])) ++first;
-    if (first == line.size() || line[first] == '#') continue;
+    if (first == line.size()) continue;
+    if (line[first] == '#') {
+      if (const Mark mark = markOf(line.substr(first)); mark != Mark::None) {
+        commands.push_back(Command{number, {}, mark});
+      }
+      continue;
+    }
     commands.push_back(Command{number, splitWords(line, number)});
   }
   return commands;
+}
+
+std::vector<std::string> Command::texts() const {
+  std::vector<std::string> out;
+  out.reserve(words.size());
+  for (const Word& w : words) out.push_back(w.text);
+  return out;
 }
 
 std::string quoted(std::string_view text) {
@@ -79,6 +119,9 @@ std::string quoted(std::string_view text) {
         break;
       case '\n':
         out += "\\n";
+        break;
+      case '\t':
+        out += "\\t";
         break;
       case '"':
         out += "\\\"";
@@ -93,4 +136,4 @@ std::string quoted(std::string_view text) {
   return out + "\"";
 }
 
-}  // namespace script
+}  // namespace document

@@ -1,0 +1,197 @@
+#include "document/Commands.h"
+
+#include <array>
+#include <charconv>
+#include <string_view>
+
+namespace document {
+
+namespace {
+
+using Words = std::vector<Word>;
+
+void need(const Words& w, std::size_t count) {
+  if (w.size() != count) {
+    throw CommandError("у команды " + w.front().text +
+                       " должно быть слов: " + std::to_string(count - 1));
+  }
+}
+
+int numberOf(const Word& word) {
+  int value = -1;
+  const std::string& s = word.text;
+  const auto r = std::from_chars(s.data(), s.data() + s.size(), value);
+  if (word.quoted || r.ec != std::errc() || r.ptr != s.data() + s.size()) {
+    throw CommandError("не номер: " + s);
+  }
+  return value;
+}
+
+// `#N`, unquoted: the item or row by its number.
+std::optional<int> ordinal(const Word& word) {
+  const std::string& s = word.text;
+  if (word.quoted || s.size() < 2 || s[0] != '#') return std::nullopt;
+  int value = -1;
+  const auto r = std::from_chars(s.data() + 1, s.data() + s.size(), value);
+  if (r.ec != std::errc() || r.ptr != s.data() + s.size()) return std::nullopt;
+  return value;
+}
+
+std::vector<std::string> itemsOf(const ui::Control& c) {
+  std::vector<std::string> items;
+  if (c.kind() == ui::Kind::PageControl) {
+    for (auto* page : static_cast<const ui::PageControl&>(c).pages()) items.push_back(page->text());
+  } else {
+    items = static_cast<const ui::ItemList&>(c).items();
+  }
+  return items;
+}
+
+ui::Action select(const Words& w, app::Program& p) {
+  need(w, 3);
+  ui::Control& c = controlNamed(p, w[1].text);
+  if (c.kind() != ui::Kind::PageControl && c.kind() != ui::Kind::ComboBox &&
+      c.kind() != ui::Kind::ListBox && c.kind() != ui::Kind::DriveList) {
+    throw CommandError(w[1].text + ": выбирать можно только в списке или на вкладках");
+  }
+  const std::vector<std::string> items = itemsOf(c);
+  int index = -1;
+  if (const auto n = ordinal(w[2])) {
+    index = *n;
+  } else {
+    for (std::size_t k = 0; k < items.size(); ++k) {
+      if (items[k] == w[2].text) {
+        index = static_cast<int>(k);
+        break;
+      }
+    }
+  }
+  if (index < 0 || index >= static_cast<int>(items.size())) {
+    throw CommandError("в " + w[1].text + " нет пункта " + w[2].text);
+  }
+  return ui::Action{.kind = ui::ActionKind::Pick, .target = &c, .index = index};
+}
+
+// The popup menu of the group box on show, or of a panel inside it that carries one.
+ui::Action add(const Words& w, app::Program& p) {
+  need(w, 1);
+  ui::Form& form = p.form1.form;
+  ui::Control* target = nullptr;
+  for (const auto& c : form.controls()) {
+    if (c->kind() == ui::Kind::GroupBox && c->popupMenu() != nullptr && c->showing() &&
+        c->parent() != nullptr && c->parent()->name() == "Panel1") {
+      target = c.get();
+    }
+  }
+  if (target == nullptr) {
+    for (const auto& c : form.controls()) {
+      if (c->kind() == ui::Kind::Panel && c->popupMenu() != nullptr && c->showing()) {
+        target = c.get();
+      }
+    }
+  }
+  if (target == nullptr) throw CommandError("на экране нет всплывающего меню");
+  return ui::Action{.kind = ui::ActionKind::Popup, .target = target, .text = "Добавить"};
+}
+
+// cell GRID COL ROW TEXT, or cell GRID COL "NAME" [#K] TEXT: the K-th row (from 1) whose
+// column 0 holds NAME.
+Translation cell(const Words& w, app::Program& p, MissingName missing) {
+  if (w.size() != 5 && w.size() != 6) need(w, 5);
+  ui::Control& c = controlNamed(p, w[1].text);
+  const int col = numberOf(w[2]);
+  const Word& text = w.back();
+  if (!w[3].quoted) {
+    need(w, 5);
+    return {ui::Action{.kind = ui::ActionKind::Cell,
+                       .target = &c,
+                       .col = col,
+                       .row = numberOf(w[3]),
+                       .text = text.text},
+            {}};
+  }
+  int wanted = 1;
+  if (w.size() == 6) {
+    const auto k = ordinal(w[4]);
+    if (!k || *k < 1) throw CommandError("не номер строки с тем же названием: " + w[4].text);
+    wanted = *k;
+  }
+  if (c.kind() != ui::Kind::StringGrid) throw CommandError(w[1].text + ": это не таблица");
+  const auto& grid = static_cast<const ui::StringGrid&>(c);
+  int seen = 0;
+  for (int row = 0; row < grid.rowCount(); ++row) {
+    if (grid.cell(0, row) == w[3].text && ++seen == wanted) {
+      return {ui::Action{.kind = ui::ActionKind::Cell,
+                         .target = &c,
+                         .col = col,
+                         .row = row,
+                         .text = text.text},
+              {}};
+    }
+  }
+  if (missing == MissingName::Skip) return {std::nullopt, w[3].text};
+  throw CommandError("в " + w[1].text + " нет строки " + w[3].text);
+}
+
+}  // namespace
+
+bool isAction(const Command& command) {
+  static constexpr auto kActions = std::to_array<std::string_view>(
+      {"select", "type", "click", "add", "popup", "cell", "activate", "close"});
+  if (command.words.empty()) return false;
+  for (std::string_view name : kActions) {
+    if (command.words.front().text == name) return true;
+  }
+  return false;
+}
+
+ui::Form& windowNamed(const app::Program& program, const std::string& name) {
+  ui::Form* form = program.app.find(name);
+  if (form == nullptr) throw CommandError("нет окна " + name);
+  return *form;
+}
+
+ui::Control& controlNamed(const app::Program& program, const std::string& name) {
+  const auto dot = name.find('.');
+  ui::Form& form = windowNamed(program, dot == std::string::npos ? "Form1" : name.substr(0, dot));
+  const std::string own = dot == std::string::npos ? name : name.substr(dot + 1);
+  ui::Control* c = form.find(own);
+  if (c == nullptr || c == &form) throw CommandError("нет элемента " + name);
+  return *c;
+}
+
+Translation translate(const Command& command, app::Program& p, MissingName missing) {
+  const Words& w = command.words;
+  const std::string& verb = w.front().text;
+  if (verb == "select") return {select(w, p), {}};
+  if (verb == "type") {
+    need(w, 3);
+    return {
+        ui::Action{
+            .kind = ui::ActionKind::Type, .target = &controlNamed(p, w[1].text), .text = w[2].text},
+        {}};
+  }
+  if (verb == "click") {
+    need(w, 2);
+    return {ui::Action{.kind = ui::ActionKind::Click, .target = &controlNamed(p, w[1].text)}, {}};
+  }
+  if (verb == "add") return {add(w, p), {}};
+  if (verb == "popup") {
+    need(w, 3);
+    return {ui::Action{.kind = ui::ActionKind::Popup,
+                       .target = &controlNamed(p, w[1].text),
+                       .text = w[2].text},
+            {}};
+  }
+  if (verb == "cell") return cell(w, p, missing);
+  if (verb == "activate" || verb == "close") {
+    need(w, 2);
+    return {
+        ui::Action{.kind = verb == "activate" ? ui::ActionKind::Activate : ui::ActionKind::Close,
+                   .form = &windowNamed(p, w[1].text)},
+        {}};
+  }
+  throw CommandError("неизвестная команда " + verb);
+}
+
+}  // namespace document

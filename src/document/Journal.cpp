@@ -1,0 +1,218 @@
+#include "document/Journal.h"
+
+#include <algorithm>
+
+#include "document/Serialise.h"
+
+namespace document {
+
+namespace {
+
+Entry entryOf(std::string line) {
+  Entry e;
+  e.command = parseScript(line).front();
+  e.line = std::move(line);
+  return e;
+}
+
+}  // namespace
+
+Journal::Journal(app::Program& program) : program_(&program) {
+  program.app.setActionObserver(this);
+}
+
+Journal::~Journal() {
+  program_->app.setActionObserver(nullptr);
+}
+
+void Journal::observe(app::Program& program) {
+  program_->app.setActionObserver(nullptr);
+  program_ = &program;
+  program.app.setActionObserver(this);
+}
+
+std::string Journal::paymentState() const {
+  const payment::TForm4& f = program_->form4;
+  std::string state;
+  for (const ui::StringGrid* g :
+       {&f.StringGrid1, &f.StringGrid2, &f.StringGrid4, &f.StringGrid3, &f.StringGrid5}) {
+    for (int col = 1; col < g->colCount(); ++col) {
+      for (int row = 0; row < g->rowCount(); ++row) {
+        if (!g->cell(col, row).empty()) {
+          state += std::to_string(col) + ':' + std::to_string(row) + '=' + g->cell(col, row) + '\n';
+        }
+      }
+    }
+    state += '|';
+  }
+  for (const ui::CheckBox* box :
+       {&f.CheckBox2, &f.CheckBox3, &f.CheckBox4, &f.CheckBox5, &f.CheckBox9, &f.CheckBox10,
+        &f.CheckBox6, &f.CheckBox1, &f.CheckBox8}) {
+    state += box->checked() ? '1' : '0';
+  }
+  return state;
+}
+
+// The value that tells whether an action of a choosing kind changed anything.
+std::string Journal::valueOf(const ui::Action& a) const {
+  switch (a.kind) {
+    case ui::ActionKind::Type:
+      return a.target->text();
+    case ui::ActionKind::Cell:
+      return static_cast<const ui::StringGrid*>(a.target)->cell(a.col, a.row);
+    case ui::ActionKind::Pick:
+      return std::to_string(static_cast<const ui::ItemList*>(a.target)->itemIndex());
+    case ui::ActionKind::Activate:
+      return paymentState();
+    default:
+      return {};
+  }
+}
+
+void Journal::beforeAction(const ui::Action& a) {
+  pending_ = Pending{};
+  const app::Program& p = *program_;
+  if (a.kind == ui::ActionKind::Click && a.target == &p.form4.BitBtn1) {
+    // Never replayed: a replay must not write pages.
+    pending_.payment = true;
+    return;
+  }
+  const std::optional<std::string> line = serialise(a);
+  if (!line || (a.kind == ui::ActionKind::Activate && a.form == p.app.activeForm())) {
+    pending_.skip = true;
+    return;
+  }
+  pending_.line = *line;
+  switch (a.kind) {
+    case ui::ActionKind::Type:
+      pending_.run = "type " + fullName(*a.target);
+      pending_.compare = true;
+      break;
+    case ui::ActionKind::Cell:
+      pending_.run =
+          "cell " + fullName(*a.target) + ' ' + std::to_string(a.col) + ' ' + std::to_string(a.row);
+      pending_.compare = true;
+      break;
+    case ui::ActionKind::Pick: {
+      // The medium, the lists of activities and the tabs only show another part.
+      const bool navigation = a.target == &p.form1.ComboBox10 || a.target == &p.form1.ListBox1 ||
+                              a.target == &p.form1.ListBox2 ||
+                              a.target->kind() == ui::Kind::PageControl;
+      pending_.compare = !navigation;
+      break;
+    }
+    case ui::ActionKind::Click:
+      if (a.target->kind() == ui::Kind::RadioButton) {
+        pending_.step = !static_cast<const ui::RadioButton*>(a.target)->checked();
+      } else {
+        pending_.step = true;
+      }
+      break;
+    case ui::ActionKind::Popup:
+      pending_.step = true;
+      break;
+    case ui::ActionKind::Activate:
+      // Activating the payment window empties its limits: undoable when it emptied any.
+      pending_.compare = a.form == &p.form4.form;
+      break;
+    case ui::ActionKind::Close:
+    case ui::ActionKind::Folder:
+      break;
+  }
+  if (pending_.compare) pending_.before = valueOf(a);
+}
+
+void Journal::afterAction(const ui::Action& a) {
+  Pending pending = std::move(pending_);
+  pending_ = Pending{};
+  if (pending.skip) return;
+  if (pending.payment) {
+    addPaymentMark();
+    // The window hides at the end of the run; a replay ends with the windows as they stood.
+    if (!program_->form4.form.shown()) push(entryOf("close " + program_->form4.form.name()));
+    return;
+  }
+  const std::string now = pending.compare ? valueOf(a) : std::string();
+  if (!pending.run.empty() && runOpen_ && !entries_.empty() && entries_.back().run == pending.run) {
+    Entry& last = entries_.back();
+    Entry joined = entryOf(std::move(pending.line));
+    last.line = std::move(joined.line);
+    last.command = std::move(joined.command);
+    last.step = now != last.before;
+    if (last.step) becameStep(last);
+    if (onLine) onLine(last.line);
+    return;
+  }
+  Entry entry = entryOf(std::move(pending.line));
+  entry.run = std::move(pending.run);
+  entry.before = std::move(pending.before);
+  entry.step = pending.step || (pending.compare && now != entry.before);
+  push(std::move(entry));
+}
+
+void Journal::becameStep(Entry& entry) {
+  if (entry.stepId != 0) return;
+  entry.stepId = nextStepId_++;
+  if (onStep) onStep();
+}
+
+void Journal::push(Entry entry) {
+  runOpen_ = !entry.run.empty();
+  entries_.push_back(std::move(entry));
+  Entry& added = entries_.back();
+  if (added.step) becameStep(added);
+  if (onLine) onLine(added.line);
+}
+
+void Journal::addPaymentMark() {
+  Entry mark;
+  mark.line = std::string(kPaymentMark);
+  mark.command.mark = Mark::Payment;
+  push(std::move(mark));
+}
+
+void Journal::markSaved() {
+  savedStepId_ = lastStepId(entries_.size());
+  savedIndex_ = entries_.size();
+  runOpen_ = false;
+}
+
+long long Journal::lastStepId(std::size_t end) const {
+  for (std::size_t i = end; i > 0; --i) {
+    if (entries_[i - 1].step) return entries_[i - 1].stepId;
+  }
+  return 0;
+}
+
+std::size_t Journal::undoCut() const {
+  std::size_t i = entries_.size();
+  while (i > 0 && !entries_[i - 1].step) --i;  // the navigation after the last step
+  if (i > 0) --i;                              // the last step
+  while (i > 0 && !entries_[i - 1].step) --i;  // the navigation that led to it
+  return i;
+}
+
+void Journal::truncate(std::size_t count) {
+  if (count < entries_.size()) entries_.resize(count);
+  runOpen_ = false;
+}
+
+void Journal::append(const std::vector<Entry>& entries) {
+  entries_.insert(entries_.end(), entries.begin(), entries.end());
+  for (const Entry& e : entries) nextStepId_ = std::max(nextStepId_, e.stepId + 1);
+  runOpen_ = false;
+}
+
+std::string Journal::text() const {
+  // The saved point stands where it was only while the entries before it are the same.
+  const bool saved = savedStepId_ >= 0 && savedIndex_ <= entries_.size() &&
+                     lastStepId(savedIndex_) == savedStepId_;
+  std::string out = std::string(kFormatLine) + '\n';
+  for (std::size_t i = 0; i <= entries_.size(); ++i) {
+    if (saved && i == savedIndex_) out += std::string(kSavedMark) + '\n';
+    if (i < entries_.size()) out += entries_[i].line + '\n';
+  }
+  return out;
+}
+
+}  // namespace document

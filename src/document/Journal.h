@@ -1,0 +1,90 @@
+#pragma once
+// The journal of a document: the top-level actions the program accepted, one line each,
+// in the order the user did them. A run of typing into one edit, or into one cell, is
+// one action that keeps its last text. Each entry knows whether it changed the
+// enterprise (a step of undo) or was navigation, which belongs to the next step.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/Program.h"
+#include "document/Grammar.h"
+
+namespace document {
+
+inline constexpr std::string_view kFormatLine = "# ecofee document 1";
+
+struct Entry {
+  std::string line;  // as the document writes it
+  Command command;   // the line read back: what a replay runs
+  bool step = false;
+  long long stepId = 0;  // given when it first changed the enterprise; 0: never did
+  std::string run;       // the edit or cell a typed run goes into; empty: never compacted
+  std::string before;    // that edit's or cell's text before the run
+};
+
+class Journal : public ui::ActionObserver {
+ public:
+  // Records what the program's entry point accepts from now on.
+  explicit Journal(app::Program& program);
+  ~Journal() override;
+  Journal(const Journal&) = delete;
+  Journal& operator=(const Journal&) = delete;
+
+  // Records the actions of another program (one that replaced the observed one).
+  void observe(app::Program& program);
+
+  const std::vector<Entry>& entries() const { return entries_; }
+  void addPaymentMark();
+  // The saved point is here; a typed run ends at it.
+  void markSaved();
+  // A document that no file holds: changed until it is saved.
+  void markNeverSaved() { savedStepId_ = -1; }
+  // The document differs from the saved one: its last step is not the saved point's.
+  bool changed() const { return lastStepId(entries_.size()) != savedStepId_; }
+  bool hasStep() const { return lastStepId(entries_.size()) != 0; }
+  // How many entries an undo keeps: those up to the step before the last one.
+  std::size_t undoCut() const;
+  void truncate(std::size_t count);
+  void append(const std::vector<Entry>& entries);
+  // The next action never joins the last one's run (after an undo or a redo).
+  void endRun() { runOpen_ = false; }
+
+  // The whole document: the format line, the entries, `# saved` at the saved point.
+  std::string text() const;
+
+  // Told of every line the journal takes, a compacted run's new text included.
+  std::function<void(const std::string& line)> onLine;
+  // Told when an action first changes the enterprise: what could be redone is gone.
+  std::function<void()> onStep;
+
+ private:
+  void beforeAction(const ui::Action& action) override;
+  void afterAction(const ui::Action& action) override;
+  void push(Entry entry);
+  void becameStep(Entry& entry);
+  long long lastStepId(std::size_t end) const;
+  std::string paymentState() const;  // what the user set in the payment window
+
+  struct Pending {
+    bool skip = false;
+    bool payment = false;  // "Расчет платы" pressed
+    bool step = false;     // known before it runs
+    bool compare = false;  // a step when the value below changed
+    std::string line;
+    std::string run;
+    std::string before;
+  };
+  std::string valueOf(const ui::Action& action) const;
+
+  app::Program* program_;
+  std::vector<Entry> entries_;
+  Pending pending_;
+  bool runOpen_ = false;
+  long long nextStepId_ = 1;
+  long long savedStepId_ = 0;
+  std::size_t savedIndex_ = std::string::npos;  // npos: never saved, no mark written
+};
+
+}  // namespace document

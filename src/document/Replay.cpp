@@ -1,0 +1,146 @@
+#include "document/Replay.h"
+
+#include <algorithm>
+#include <array>
+
+#include "document/Commands.h"
+#include "document/Journal.h"
+#include "document/Texts.h"
+
+namespace document {
+
+namespace {
+
+// The commands a document holds; everything else of the runner is refused in one.
+constexpr auto kVocabulary = std::to_array<std::string_view>(
+    {"select", "type", "click", "popup", "cell", "activate", "close"});
+
+// Whether bytes are well-formed UTF-8 (no overlong forms, no surrogates).
+bool utf8(std::string_view s) {
+  std::size_t i = 0;
+  while (i < s.size()) {
+    const auto c = static_cast<unsigned char>(s[i]);
+    std::size_t extra = 0;
+    unsigned min = 0;
+    unsigned code = 0;
+    if (c < 0x80) {
+      ++i;
+      continue;
+    }
+    if (c >= 0xC2 && c <= 0xDF) {
+      extra = 1;
+      min = 0x80;
+      code = c & 0x1Fu;
+    } else if (c >= 0xE0 && c <= 0xEF) {
+      extra = 2;
+      min = 0x800;
+      code = c & 0x0Fu;
+    } else if (c >= 0xF0 && c <= 0xF4) {
+      extra = 3;
+      min = 0x10000;
+      code = c & 0x07u;
+    } else {
+      return false;
+    }
+    if (i + extra >= s.size()) return false;
+    for (std::size_t k = 1; k <= extra; ++k) {
+      const auto d = static_cast<unsigned char>(s[i + k]);
+      if ((d & 0xC0u) != 0x80u) return false;
+      code = (code << 6u) | (d & 0x3Fu);
+    }
+    if (code < min || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return false;
+    i += extra + 1;
+  }
+  return true;
+}
+
+constexpr std::string_view kFormatPrefix = "# ecofee document ";
+
+std::string_view firstLine(std::string_view text) {
+  if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
+  std::string_view line = text.substr(0, text.find('\n'));
+  if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+  return line;
+}
+
+}  // namespace
+
+bool looksLikeDocument(std::string_view text) {
+  return firstLine(text).substr(0, kFormatPrefix.size()) == kFormatPrefix;
+}
+
+std::vector<Command> readDocument(std::string_view text) {
+  const std::string_view format = firstLine(text);
+  if (format.substr(0, kFormatPrefix.size()) != kFormatPrefix) {
+    throw LineError(1, texts::NoFormatLine);
+  }
+  const std::string_view version = format.substr(kFormatPrefix.size());
+  if (version != "1") {
+    const bool number =
+        !version.empty() && version.size() < 10 &&
+        std::all_of(version.begin(), version.end(), [](char c) { return c >= '0' && c <= '9'; });
+    if (!number || version == "0" || version.front() == '0')
+      throw LineError(1, texts::NoFormatLine);
+    throw LineError(1, texts::NewerFormat(std::string(version)));
+  }
+  int number = 0;
+  for (std::size_t start = 0; start < text.size();) {
+    std::size_t end = text.find('\n', start);
+    if (end == std::string_view::npos) end = text.size();
+    ++number;
+    if (!utf8(text.substr(start, end - start))) throw LineError(number, texts::NotUtf8);
+    start = end + 1;
+  }
+  std::vector<Command> commands;
+  try {
+    commands = parseScript(text);
+  } catch (const SyntaxError& error) {
+    throw LineError(error.line(), error.what());
+  }
+  for (const Command& c : commands) {
+    if (c.mark != Mark::None) continue;
+    const std::string& verb = c.words.front().text;
+    if (std::find(kVocabulary.begin(), kVocabulary.end(), verb) == kVocabulary.end()) {
+      throw LineError(c.line, texts::NotInDocument(verb));
+    }
+    if (verb == "click" && c.words.size() == 2 && c.words[1].text == "Form4.BitBtn1") {
+      throw LineError(c.line, texts::PaymentInDocument);
+    }
+  }
+  return commands;
+}
+
+std::unique_ptr<app::Program> freshProgram(const std::string& programFile, Silence& silence) {
+  auto program = std::make_unique<app::Program>(programFile, silence, silence);
+  program->start();
+  return program;
+}
+
+std::vector<std::string> replay(const std::vector<Command>& commands, app::Program& program,
+                                Journal* journal) {
+  std::vector<std::string> skipped;
+  for (const Command& c : commands) {
+    if (c.mark != Mark::None) {
+      if (journal == nullptr) continue;
+      if (c.mark == Mark::Payment) journal->addPaymentMark();
+      if (c.mark == Mark::Saved) journal->markSaved();
+      continue;
+    }
+    try {
+      const Translation t = translate(c, program, MissingName::Skip);
+      if (!t.action) {
+        if (std::find(skipped.begin(), skipped.end(), t.skippedName) == skipped.end()) {
+          skipped.push_back(t.skippedName);
+        }
+        continue;
+      }
+      const ui::Outcome outcome = program.app.perform(*t.action);
+      if (!outcome.accepted) throw LineError(c.line, outcome.refusal);
+    } catch (const CommandError& error) {
+      throw LineError(c.line, error.what());
+    }
+  }
+  return skipped;
+}
+
+}  // namespace document

@@ -1,0 +1,120 @@
+#include "payment/Fees.h"
+
+#include "payment/Format.h"
+
+namespace payment {
+
+namespace {
+
+constexpr std::uint8_t kKopecks = 2;
+
+// A payment as the reports write it and add it up.
+double kopecks(double payment) {
+  return roundedTo(payment, kKopecks);
+}
+
+// What an amount over `limit` costs at `times` the rate, and the amount left at the limit.
+core::Ext overLimit(double& amount, double limit, double rate, core::Ext k, long double times) {
+  const core::Ext over = core::Ext(times) * rate * k * (core::Ext(amount) - limit);
+  amount = limit;
+  return over;
+}
+
+}  // namespace
+
+core::Ext reportCoefficient(double inflation, double ecological, bool resortZone) {
+  core::Ext k = core::Ext(inflation) * ecological;
+  if (resortZone) k = k * 2.0L;
+  return k;
+}
+
+namespace {
+
+void add(double& sum, double payment) {
+  sum = (core::Ext(sum) + payment).toDouble();
+}
+
+}  // namespace
+
+TieredFee& TieredFee::operator+=(const TieredFee& row) {
+  add(withinNorms, row.withinNorms);
+  add(withinLimit, row.withinLimit);
+  add(overLimit, row.overLimit);
+  return *this;
+}
+
+PlacementFee& PlacementFee::operator+=(const PlacementFee& row) {
+  add(within, row.within);
+  add(over, row.over);
+  return *this;
+}
+
+MobileFee& MobileFee::operator+=(const MobileFee& row) {
+  add(permissible, row.permissible);
+  add(excess, row.excess);
+  return *this;
+}
+
+double TieredFee::total() const {
+  return (core::Ext(withinNorms) + withinLimit + overLimit).toDouble();
+}
+
+double PlacementFee::total() const {
+  return (core::Ext(within) + over).toDouble();
+}
+
+double MobileFee::total() const {
+  return (core::Ext(permissible) + excess).toDouble();
+}
+
+TieredFee tieredFee(double amount, double permitted, double agreed, double rate, core::Ext k) {
+  double norm = 0;
+  double lim = 0;
+  double over = 0;
+  double m = amount;
+  if (m > agreed) over = overLimit(m, agreed, rate, k, 25.0L).toDouble();
+  if (m > permitted) lim = overLimit(m, permitted, rate, k, 5.0L).toDouble();
+  if (!(m > permitted)) norm = (core::Ext(rate) * k * m).toDouble();
+  return {kopecks(norm), kopecks(lim), kopecks(over)};
+}
+
+namespace {
+
+// One placement against its limit, unrounded, added to what an earlier half-year cost.
+void place(double m, double limit, double rate, core::Ext k, double& within, double& over,
+           bool added) {
+  if (m > limit) {
+    core::Ext o = overLimit(m, limit, rate, k, 5.0L);
+    if (added) o = o + over;
+    over = o.toDouble();
+  }
+  if (!(m > limit)) {
+    core::Ext w = core::Ext(rate) * k * m;
+    if (added) w = w + within;
+    within = w.toDouble();
+  }
+}
+
+}  // namespace
+
+PlacementFee placementFee(double amount, double limit, double rate, core::Ext k) {
+  double within = 0;
+  double over = 0;
+  place(amount, limit, rate, k, within, over, false);
+  return {kopecks(within), kopecks(over)};
+}
+
+PlacementFee halfYearPlacementFee(const HalfYear& first, const HalfYear& second, core::Ext k) {
+  double within = 0;
+  double over = 0;
+  place(first.amount, first.limit, first.rate, k, within, over, false);
+  place(second.amount, second.limit, second.rate, k, within, over, true);
+  return {kopecks(within), kopecks(over)};
+}
+
+MobileFee mobileFee(double fuel, double rate, core::Ext k, bool controlled) {
+  if (controlled) return {kopecks((core::Ext(fuel) * (core::Ext(rate) * k)).toDouble()), 0};
+  return {0, kopecks((core::Ext(5.0L) * rate * k * fuel).toDouble())};
+}
+
+}  // namespace payment

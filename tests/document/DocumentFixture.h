@@ -1,0 +1,135 @@
+#pragma once
+// A program folder with the built data files, the user's state and home folders pointed
+// into it, and runners that work in document sessions there.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <string>
+
+#include "ScriptRunner.h"
+#include "app/SourceTable.h"
+
+namespace document_test {
+
+inline std::string readText(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::ostringstream all;
+  all << in.rdbuf();
+  return all.str();
+}
+
+inline void writeText(const std::filesystem::path& file, const std::string& text) {
+  std::ofstream(file, std::ios::binary) << text;
+}
+
+// Sets an environment variable for the life of the object.
+class ScopedEnv {
+ public:
+  ScopedEnv(const char* name, const std::string& value) : name_(name) {
+    if (const char* old = std::getenv(name)) old_ = old;
+    ::setenv(name, value.c_str(), 1);
+  }
+  ~ScopedEnv() {
+    if (old_) {
+      ::setenv(name_, old_->c_str(), 1);
+    } else {
+      ::unsetenv(name_);
+    }
+  }
+  ScopedEnv(const ScopedEnv&) = delete;
+  ScopedEnv& operator=(const ScopedEnv&) = delete;
+
+ private:
+  const char* name_;
+  std::optional<std::string> old_;
+};
+
+class DocumentFolder {
+ public:
+  DocumentFolder()
+      : path_(fresh()),
+        state_("XDG_STATE_HOME", (path_ / "state").string()),
+        home_("HOME", (path_ / "home").string()) {
+    for (const char* data : {"cena.dat", "rasch.dat"}) {
+      std::filesystem::copy_file(std::filesystem::path(ECOFEE_BUILT_DATA) / data, path_ / data);
+    }
+    std::filesystem::create_directories(path_ / "home");
+  }
+  ~DocumentFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+  }
+  DocumentFolder(const DocumentFolder&) = delete;
+  DocumentFolder& operator=(const DocumentFolder&) = delete;
+
+  const std::filesystem::path& path() const { return path_; }
+  std::string programFile() const { return (path_ / "ecofee").string(); }
+
+ private:
+  static std::filesystem::path fresh() {
+    static int counter = 0;
+    auto p = std::filesystem::temp_directory_path() /
+             ("ecofee-doc-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+    std::filesystem::remove_all(p);
+    std::filesystem::create_directories(p);
+    return p;
+  }
+
+  std::filesystem::path path_;
+  ScopedEnv state_;
+  ScopedEnv home_;
+};
+
+// A runner whose output is kept.
+class Runner {
+ public:
+  explicit Runner(const DocumentFolder& folder, const std::filesystem::path& recovery = {})
+      : runner_(folder.programFile(), out_, recovery) {}
+
+  // Runs script lines; returns what they printed.
+  std::string run(const std::string& lines) {
+    out_.str("");
+    runner_.run(document::parseScript(lines));
+    return out_.str();
+  }
+  script::ScriptRunner& runner() { return runner_; }
+  document::Session& session() { return runner_.session(); }
+  // The journal without its format line.
+  std::string lines() const {
+    const std::string text = const_cast<Runner*>(this)->session().journal().text();
+    return text.substr(text.find('\n') + 1);
+  }
+
+  // What a user could see and the program holds: every control of the windows, which
+  // are shown and active, the totals and every module; the summary matrix and the
+  // folders aside.
+  std::string state() {
+    std::string dumps;
+    app::Program& p = session().program();
+    std::string windows;
+    for (const ui::Form* form : p.app.forms()) {
+      windows += form->name() + (form->shown() ? " shown" : " hidden") +
+                 (p.app.activeForm() == form ? " active\n" : "\n");
+      for (const auto& c : form->controls()) {
+        if (c.get() != form) dumps += "dump " + form->name() + "." + c->name() + "\n";
+      }
+    }
+    dumps += "dump totals\n";
+    for (const app::SourceRow& row : app::kSources) {
+      dumps += "dump module " + std::string(row.className) + "\n";
+    }
+    return windows + run(dumps);
+  }
+
+ private:
+  std::ostringstream out_;
+  script::ScriptRunner runner_;
+};
+
+}  // namespace document_test

@@ -1,0 +1,195 @@
+// The journal of what the user did: typed runs compacted to their last text, undo and redo
+// by steps with the navigation around them, and the changed mark.
+#include <gtest/gtest.h>
+
+#include "DocumentFixture.h"
+
+namespace {
+
+using document_test::DocumentFolder;
+using document_test::Runner;
+
+// A coal boiler with its amount field on show.
+const std::string kBoiler =
+    "select ListBox1 Отопление\nclick CheckBox6\nselect ComboBox1 ВОДОГРЕЙНЫЙ\n"
+    "select ComboBox5 УГОЛЬ\n";
+// The boiler added and "РАСЧЕТ": the payment window lists its substances.
+const std::string kCalculated = kBoiler + "type Edit2 100\nadd\nclick BitBtn1\n";
+// The payment window opens on the waste tab.
+const std::string kAirTab = "select Form4.PageControl1 Воздух\n";
+
+// The document's lines after its format line and the first `skip` entries.
+std::string linesAfter(Runner& r, std::size_t skip) {
+  std::istringstream in(r.session().journal().text());
+  std::string line;
+  std::getline(in, line);
+  std::string out;
+  for (std::size_t seen = 0; std::getline(in, line);) {
+    if (line == document::kSavedMark ? seen >= skip : seen++ >= skip) out += line + "\n";
+  }
+  return out;
+}
+
+struct CompactionCase {
+  const char* name;
+  std::string setup;
+  std::string actions;  // SAVE stands for the path of a document
+  std::string journal;  // the lines after the setup's
+};
+
+class Compaction : public testing::TestWithParam<CompactionCase> {};
+
+TEST_P(Compaction, RunsEndWhereTheyShould) {
+  DocumentFolder folder;
+  Runner r(folder);
+  r.run(GetParam().setup);
+  const std::size_t setup = r.session().journal().entries().size();
+  std::string actions = GetParam().actions;
+  const std::string save = "SAVE";
+  for (auto at = actions.find(save); at != std::string::npos; at = actions.find(save)) {
+    actions.replace(at, save.size(), document::quoted((folder.path() / "e.ecofee").string()));
+  }
+  r.run(actions);
+  EXPECT_EQ(linesAfter(r, setup), GetParam().journal);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Typing, Compaction,
+    testing::Values(
+        CompactionCase{"Keystrokes", kBoiler, "type Edit2 1\ntype Edit2 10\ntype Edit2 100\n",
+                       "type Form1.Edit2 100\n"},
+        CompactionCase{"AnotherActionBetween", kBoiler,
+                       "type Edit2 1\nselect ComboBox5 УГОЛЬ\ntype Edit2 10\n",
+                       "type Form1.Edit2 1\nselect Form1.ComboBox5 \"УГОЛЬ\"\n"
+                       "type Form1.Edit2 10\n"},
+        CompactionCase{"SavedPointBetween", kBoiler, "type Edit2 1\nsave SAVE\ntype Edit2 10\n",
+                       "type Form1.Edit2 1\n# saved\ntype Form1.Edit2 10\n"},
+        CompactionCase{"UndoBetween", kBoiler,
+                       "type Edit2 1\nselect ComboBox5 УГОЛЬ\ntype Edit2 2\nundo\ntype Edit2 3\n",
+                       "type Form1.Edit2 1\ntype Form1.Edit2 3\n"},
+        CompactionCase{"RedoBetween", kBoiler,
+                       "type Edit2 1\nselect ComboBox5 УГОЛЬ\ntype Edit2 2\nundo\nredo\n"
+                       "type Edit2 3\n",
+                       "type Form1.Edit2 1\nselect Form1.ComboBox5 \"УГОЛЬ\"\n"
+                       "type Form1.Edit2 2\ntype Form1.Edit2 3\n"},
+        CompactionCase{"CellKeystrokes", kCalculated + kAirTab,
+                       "cell Form4.StringGrid1 1 0 1\ncell Form4.StringGrid1 1 0 12\n"
+                       "cell Form4.StringGrid1 2 0 3\n",
+                       "cell Form4.StringGrid1 1 \"Оксид азота\" 12\n"
+                       "cell Form4.StringGrid1 2 \"Оксид азота\" 3\n"},
+        CompactionCase{"CellThenEditThenCell", kCalculated + kAirTab,
+                       "cell Form4.StringGrid1 1 0 1\ntype Form4.Edit1 2\n"
+                       "cell Form4.StringGrid1 1 0 12\n",
+                       "cell Form4.StringGrid1 1 \"Оксид азота\" 1\ntype Form4.Edit1 2\n"
+                       "cell Form4.StringGrid1 1 \"Оксид азота\" 12\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct UndoCase {
+  const char* name;
+  std::string before;  // ends with a step
+  std::string step;    // one step with the navigation before and after it
+};
+
+class UndoRedo : public testing::TestWithParam<UndoCase> {};
+
+TEST_P(UndoRedo, UndoGoesBackAndRedoForward) {
+  DocumentFolder folder;
+  Runner r(folder);
+  r.run(GetParam().before);
+  const std::string before = r.state();
+  r.run(GetParam().step);
+  const std::string after = r.state();
+  ASSERT_NE(before, after);
+  r.run("undo\n");
+  EXPECT_EQ(r.state(), before);
+  EXPECT_TRUE(r.session().canRedo());
+  r.run("redo\n");
+  EXPECT_EQ(r.state(), after);
+  EXPECT_FALSE(r.session().canRedo());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Undoable, UndoRedo,
+    testing::Values(
+        UndoCase{"TypedAmount", kBoiler, "type Edit2 1\ntype Edit2 10\ntype Edit2 100\n"},
+        UndoCase{"Add", kBoiler + "type Edit2 100\n", "add\nselect ComboBox10 Отходы\n"},
+        UndoCase{"Reset", kBoiler + "type Edit2 100\nadd\n", "click BitBtn2\n"},
+        UndoCase{"Limit", kCalculated,
+                 "select Form4.PageControl1 Воздух\n"
+                 "cell Form4.StringGrid1 1 0 5\n"},
+        UndoCase{"LimitCheckBox", kCalculated, kAirTab + "click Form4.CheckBox2\n"},
+        UndoCase{"ResortZone", kCalculated, "click Form4.CheckBox8\n"},
+        UndoCase{"AccidentalWindowSwitch", kCalculated + kAirTab + "cell Form4.StringGrid1 1 0 5\n",
+                 "activate Form1\nactivate Form4\n"},
+        UndoCase{"CloseBoxAfterCalculation", kBoiler + "type Edit2 100\nadd\n",
+                 "click BitBtn1\nclose Form4\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(UndoRedo, ASwitchThatEmptiesNoLimitIsNavigation) {
+  DocumentFolder folder;
+  Runner r(folder);
+  r.run(kBoiler + "type Edit2 100\nadd\n");
+  const std::string beforeCalculation = r.state();
+  r.run("click BitBtn1\nactivate Form1\nactivate Form4\n");
+  r.run("undo\n");
+  EXPECT_EQ(r.state(), beforeCalculation);
+}
+
+TEST(UndoRedo, NavigationKeepsTheRedoAndANewStepClearsIt) {
+  DocumentFolder folder;
+  Runner r(folder);
+  r.run(kBoiler);
+  r.run("type Edit2 5\n");
+  const std::string typed = r.state();
+  r.run("undo\nselect ComboBox10 Отходы\n");
+  EXPECT_TRUE(r.session().canRedo());
+  r.run("redo\n");
+  EXPECT_EQ(r.state(), typed);
+  r.run("undo\ntype Edit2 6\n");
+  EXPECT_FALSE(r.session().canRedo());
+  EXPECT_THROW(r.run("redo\n"), script::ScriptError);
+}
+
+TEST(UndoRedo, NothingToUndoInAnEmptyEnterprise) {
+  DocumentFolder folder;
+  Runner r(folder);
+  r.run("select ComboBox10 Отходы\n");
+  EXPECT_FALSE(r.session().canUndo());
+  EXPECT_THROW(r.run("undo\n"), script::ScriptError);
+}
+
+TEST(ChangedMark, FollowsTheSavedPoint) {
+  DocumentFolder folder;
+  Runner r(folder);
+  EXPECT_FALSE(r.session().changed());
+  EXPECT_EQ(r.session().displayName(), "Новое предприятие");
+  r.run(kBoiler);
+  EXPECT_TRUE(r.session().changed());
+  ASSERT_TRUE(r.session().saveAs(folder.path() / "boiler.ecofee").ok);
+  EXPECT_EQ(r.session().displayName(), "boiler.ecofee");
+  EXPECT_FALSE(r.session().changed());
+  r.run("select ListBox1 Лакокраска\nselect ListBox1 Отопление\n");
+  EXPECT_FALSE(r.session().changed()) << "navigation alone";
+  r.run("type Edit2 7\n");
+  EXPECT_TRUE(r.session().changed());
+  r.run("undo\n");
+  EXPECT_FALSE(r.session().changed()) << "back at the saved point";
+  r.run("redo\n");
+  EXPECT_TRUE(r.session().changed());
+  r.run("undo\nundo\n");
+  EXPECT_TRUE(r.session().changed()) << "before the saved point";
+  r.run("redo\n");
+  EXPECT_FALSE(r.session().changed()) << "redone up to the saved point";
+}
+
+TEST(ChangedMark, ATypedRunBackToItsTextChangesNothing) {
+  DocumentFolder folder;
+  Runner r(folder);
+  r.run(kBoiler);
+  ASSERT_TRUE(r.session().saveAs(folder.path() / "boiler.ecofee").ok);
+  const std::string text = r.session().program().form1.form.find("Edit2")->text();
+  r.run("type Edit2 1\ntype Edit2 " + document::quoted(text) + "\n");
+  EXPECT_FALSE(r.session().changed());
+}
+
+}  // namespace

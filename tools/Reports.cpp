@@ -1,0 +1,48 @@
+#include "Reports.h"
+
+namespace script {
+
+int writeReports(ScriptRunner& runner, const std::string& documentName,
+                 const std::filesystem::path& folder, std::ostream& err) {
+  document::Session& session = runner.session();
+  const document::Session::Result opened = session.open(documentName);
+  if (!opened.ok) {
+    err << opened.message << '\n';
+    return 1;
+  }
+  if (!opened.message.empty()) err << opened.message << '\n';
+  const auto& entries = session.journal().entries();
+  std::size_t mark = entries.size();
+  bool stepAfter = false;
+  for (std::size_t i = entries.size(); i > 0; --i) {
+    if (entries[i - 1].command.mark == document::Mark::Payment) {
+      mark = i - 1;
+      break;
+    }
+    stepAfter = stepAfter || entries[i - 1].step;
+  }
+  std::vector<std::string> boxes;
+  if (mark < entries.size() && !stepAfter) {
+    const document::Session::Result kept = session.keepFirst(mark);
+    if (!kept.ok) {
+      err << kept.message << '\n';
+      return 1;
+    }
+  } else if (session.program().app.activeForm() != &session.program().form4.form) {
+    err << "ecofee-script: после документа нажата «РАСЧЕТ»: лимиты не действуют\n";
+    boxes = runner.pressCalculation();
+  }
+  std::error_code error;
+  std::filesystem::create_directories(folder, error);
+  if (error || !std::filesystem::is_directory(folder)) {
+    err << "ecofee-script: не удалось создать папку " << folder.string() << '\n';
+    return 1;
+  }
+  if (boxes.empty()) {
+    boxes = runner.pressPayment(std::filesystem::absolute(folder).lexically_normal().string());
+  }
+  for (const std::string& box : boxes) err << box << '\n';
+  return boxes.empty() ? 0 : 1;
+}
+
+}  // namespace script
