@@ -1,9 +1,11 @@
 #include "payment/Format.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
 
+#include "core/Catalogue.h"
 #include "core/Number.h"
 
 namespace payment {
@@ -100,6 +102,15 @@ std::string FormatAmount(double& value, std::uint8_t decimals) {
   std::string text = amountText(value, decimals);
   value = core::parseNumber(text);
   return text;
+}
+
+std::uint8_t airDecimals(int index) {
+  using core::Substance;
+  constexpr auto fine =
+      std::to_array({Substance::Benzopyrene, Substance::Microorganisms, Substance::SulphuricAcid});
+  const bool isFine = std::ranges::any_of(
+      fine, [index](Substance s) { return static_cast<int>(core::indexOf(s)) == index; });
+  return isFine ? kFineDecimals : kDecimals;
 }
 
 double roundedTo(double value, std::uint8_t decimals) {

@@ -32,20 +32,6 @@ constexpr std::string_view kNote2 =
     "<li>Дополнительный коэффициент при выбросе за загрязняющих веществ в атмосферный воздух "
     "городов &#150; ";
 
-// Air pollutants emitted in such small amounts that their amounts and limits show 11
-// decimals instead of 6, by the catalogue index that a report row carries.
-constexpr int kBenzopyrene = static_cast<int>(core::indexOf(core::Substance::Benzopyrene));
-constexpr int kMicroorganisms = static_cast<int>(core::indexOf(core::Substance::Microorganisms));
-constexpr int kSulphuricAcid = static_cast<int>(core::indexOf(core::Substance::SulphuricAcid));
-
-constexpr std::uint8_t kDecimals = 6;
-constexpr std::uint8_t kFineDecimals = 11;
-
-std::uint8_t airDecimals(int index) {
-  const bool fine = index == kBenzopyrene || index == kMicroorganisms || index == kSulphuricAcid;
-  return fine ? kFineDecimals : kDecimals;
-}
-
 }  // namespace
 
 std::unique_ptr<PageSink> TForm4::createPage(const std::string& fileName) {

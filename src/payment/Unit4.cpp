@@ -66,7 +66,7 @@ struct Amounts {
 
 // The air report shows its very small amounts with more decimals.
 int amountDecimals(int index, bool air) {
-  return air && (index == 3 || index == 29 || index == 62) ? 11 : 6;
+  return air ? airDecimals(index) : kDecimals;
 }
 
 std::string amountText(double amount, int decimals) {
