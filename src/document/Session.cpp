@@ -31,7 +31,7 @@ Session::Session(Options options, ui::MessageService& messages, ui::DialogServic
   journal_ = std::make_unique<Journal>(*program_);
   if (!options_.recoveryFile.empty()) {
     if (options_.findOrphans) scanOrphans(options_.recoveryFile.parent_path());
-    recovery_ = std::make_unique<RecoveryJournal>(options_.recoveryFile);
+    recovery_ = std::make_unique<RecoveryJournal>(options_.recoveryFile, options_.findOrphans);
     for (auto& orphan : orphans_) {
       if (orphan == options_.recoveryFile && !recovery_->movedAside().empty()) {
         orphan = recovery_->movedAside();
