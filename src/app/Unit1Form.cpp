@@ -21,6 +21,7 @@ T& looking(T& control, const ui::Look& look) {
 
 std::vector<std::string> mediumCaptions() {
   std::vector<std::string> items;
+  items.reserve(kMedia.size());
   for (const MediumRow& row : kMedia) items.emplace_back(row.caption);
   return items;
 }

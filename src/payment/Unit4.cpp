@@ -33,12 +33,14 @@ constexpr bool fuel(int i) {
 // The control flags of the fuels are kept from the first fuel of the catalogue on.
 static_assert(kFirstFuel == static_cast<int>(core::indexOf(core::Substance::Kerosene)) &&
               kLastFuel == static_cast<int>(core::indexOf(core::Substance::CompressedNaturalGas)));
-static_assert([] {
-  for (int i = 0; i < static_cast<int>(core::SUBSTANCE_COUNT); ++i) {
+// The fuels of the catalogue are those of the flags' range, and no other entry.
+constexpr bool fuelsInFlagRange() {
+  for (int i = 0; i != static_cast<int>(core::SUBSTANCE_COUNT); ++i) {
     if (fuel(i) != (i >= kFirstFuel && i <= kLastFuel)) return false;
   }
   return true;
-}());
+}
+static_assert(fuelsInFlagRange());
 static_assert(std::tuple_size_v<FuelControlFlags> == kLastFuel - kFirstFuel + 1);
 
 // The twin catalogue entries: the amount of `twin` is counted under `kept`.
@@ -64,7 +66,7 @@ struct Amounts {
 
 // The air report shows its very small amounts with more decimals.
 int amountDecimals(int index, bool air) {
-  return air && (index == 3 || index == 29 || index == 62) ? 11 : 6;
+  return air ? airDecimals(index) : kDecimals;
 }
 
 std::string amountText(double amount, int decimals) {

@@ -108,7 +108,8 @@ class Runner {
 
   // What a user could see and the program holds: every control of the windows, which
   // are shown and active, the totals and every module; the summary matrix and the
-  // folders aside.
+  // folders aside (the drive list is read when the folder dialog is first shown, which a
+  // replay never does).
   std::string state() {
     std::string dumps;
     app::Program& p = session().program();
@@ -117,7 +118,8 @@ class Runner {
       windows += form->name() + (form->shown() ? " shown" : " hidden") +
                  (p.app.activeForm() == form ? " active\n" : "\n");
       for (const auto& c : form->controls()) {
-        if (c.get() != form) dumps += "dump " + form->name() + "." + c->name() + "\n";
+        if (c.get() == form || c->name() == "DriveComboBox1") continue;
+        dumps += "dump " + form->name() + "." + c->name() + "\n";
       }
     }
     dumps += "dump totals\n";
