@@ -350,7 +350,12 @@ class WrittenPages : public MainWindowTest {
     click(at("BitBtn1"));
     settle();
     ASSERT_TRUE(payment->isVisible());
-    watch.expectDialog([](gui::FormView& dialog) { click(dialog.widgetOf("OKBtn")); });
+    watch.expectDialog([this](gui::FormView& dialog) {
+      // Above its list the dialog shows in full the folder that "OK" takes.
+      const QString shown = dialog.find<QLabel>("Label1")->text().remove(QChar(0x200b));
+      EXPECT_EQ(shown, folderText());
+      click(dialog.widgetOf("OKBtn"));
+    });
     click(payment->widgetOf("BitBtn1"));
     settle();
   }
@@ -369,6 +374,29 @@ TEST_F(WrittenPages, TheStatusBarSaysWhereAndOpensTheSummary) {
   click(&frame().openReport());
   ASSERT_EQ(browser.opened.size(), 1u);
   EXPECT_EQ(browser.opened.front(), QUrl::fromLocalFile(folderText() + "Расчет платы.html"));
+}
+
+TEST_F(WrittenPages, AfterTheErrorBoxOfABadLimitTheFocusIsOnItsCell) {
+  click(at("BitBtn1"));
+  settle();
+  ASSERT_TRUE(payment->isVisible());
+  program->form4.PageControl1.pick(0);  // "Воздух"
+  settle();
+  // Without an entry the air grid lists nothing: a limit is typed into a listed row.
+  program->totals.Main[0] = 1;  // Оксид азота, rated in the shipped rates
+  program->form4.FormActivate();
+  settle();
+  auto* grid = payment->find<QTableWidget>("StringGrid1");
+  ASSERT_FALSE(program->form4.StringGrid1.cell(0, 0).empty());
+  typeIntoCell(grid, 0, 2, "сто");
+  expectedBoxes = {core::messages::notANumber("сто")};
+  watch.expectDialog([](gui::FormView& dialog) { click(dialog.widgetOf("OKBtn")); });
+  click(payment->widgetOf("BitBtn1"));
+  settle();
+  EXPECT_TRUE(payment->isVisible());
+  EXPECT_EQ(QApplication::focusWidget(), grid);
+  EXPECT_EQ(grid->currentRow(), 0);
+  EXPECT_EQ(grid->currentColumn(), 2);
 }
 
 TEST_F(WrittenPages, APageNotWrittenIsNamedAndWithoutASummaryNothingOpens) {
