@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
 #include <cstring>
 
@@ -74,16 +75,16 @@ std::optional<std::string> readWhole(const std::filesystem::path& path, std::str
     return std::nullopt;
   }
   std::string bytes;
-  char buffer[65536];
+  std::array<char, 65536> buffer{};
   while (true) {
-    const ssize_t n = ::read(file.fd, buffer, sizeof buffer);
+    const ssize_t n = ::read(file.fd, buffer.data(), buffer.size());
     if (n < 0) {
       if (errno == EINTR) continue;
       reason = reasonOf(errno);
       return std::nullopt;
     }
     if (n == 0) break;
-    bytes.append(buffer, static_cast<std::size_t>(n));
+    bytes.append(buffer.data(), static_cast<std::size_t>(n));
     if (bytes.size() > kLargestDocument) {
       reason = texts::TooLarge;
       return std::nullopt;

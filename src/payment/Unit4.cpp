@@ -30,9 +30,6 @@ constexpr bool fuel(int i) {
   return core::isKind(i, core::SubstanceKind::Fuel);
 }
 
-// The control flags of the fuels are kept from the first fuel of the catalogue on.
-static_assert(kFirstFuel == static_cast<int>(core::indexOf(core::Substance::Kerosene)) &&
-              kLastFuel == static_cast<int>(core::indexOf(core::Substance::CompressedNaturalGas)));
 // The fuels of the catalogue are those of the flags' range, and no other entry.
 constexpr bool fuelsInFlagRange() {
   for (int i = 0; i != static_cast<int>(core::SUBSTANCE_COUNT); ++i) {

@@ -19,10 +19,11 @@
 
 namespace payment {
 
-// Whether control of the vehicles is in place, per mobile-source fuel (index - 91).
+// Whether control of the vehicles is in place, per mobile-source fuel (index - kFirstFuel).
 using FuelControlFlags = std::array<bool, 6>;
-inline constexpr int kFirstFuel = 91;
-inline constexpr int kLastFuel = 96;
+inline constexpr int kFirstFuel = static_cast<int>(core::indexOf(core::Substance::Kerosene));
+inline constexpr int kLastFuel =
+    static_cast<int>(core::indexOf(core::Substance::CompressedNaturalGas));
 
 // A substance listed in a grid and charged in the same row of its report.
 struct Listed {
