@@ -45,6 +45,12 @@ std::vector<Scene> scenes() {
   std::vector<Scene> all;
   all.push_back(
       {"Form1", [](app::Program& p, gui::Desktop& d) { return Shown{d.view(p.form1.form)}; }});
+  // The waste sources' list in place of the air sources'.
+  all.push_back({"Form1.WasteList", [](app::Program& p, gui::Desktop& d) {
+                   p.form1.ComboBox10.setItemIndex(1);
+                   p.form1.ComboBox10Change();
+                   return Shown{d.view(p.form1.form)};
+                 }});
   // Each source group on its own, switched on and with its log shown, as after an entry.
   for (const app::SourceRow& row : app::kSources) {
     all.push_back(
