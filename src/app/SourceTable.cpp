@@ -36,8 +36,12 @@ ui::CheckBox& switchOf(SourceGroups& g, ModuleId id) {
   std::abort();
 }
 
+// A module's vectors are mostly zeros: a zero leaves the total's cell as it stands
+// (a total is never -0, being +0 or a checked sum), so only the other cells go through
+// the checked sum.
 void addCells(core::SubstanceVector& total, const core::SubstanceVector& a) {
   for (std::size_t i = 0; i < core::SUBSTANCE_COUNT; ++i) {
+    if (a[i] == 0) continue;
     total[i] = (core::Ext(total[i]) + a[i]).toDouble();
   }
 }
@@ -45,6 +49,7 @@ void addCells(core::SubstanceVector& total, const core::SubstanceVector& a) {
 void addCells(core::SubstanceVector& total, const core::SubstanceVector& a,
               const core::SubstanceVector& b) {
   for (std::size_t i = 0; i < core::SUBSTANCE_COUNT; ++i) {
+    if (a[i] == 0 && b[i] == 0) continue;
     total[i] = (core::Ext(total[i]) + a[i] + b[i]).toDouble();
   }
 }

@@ -1,11 +1,11 @@
 #include "payment/PageStore.h"
 
 #include <fcntl.h>
+#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <random>
 #include <system_error>
 
 #include "core/Errors.h"
@@ -78,6 +78,19 @@ class FileSink : public PageSink {
   bool committed_ = false;
 };
 
+// A number for a temporary name from the kernel's entropy, one system call. The name
+// only has to be unlikely to stand already, as the exclusive create tells; a
+// std::random_device would be built for each page and probes the processor with cpuid,
+// which a virtual machine traps: it cost more than writing the page.
+unsigned nameNumber(int attempt) {
+  unsigned number = 0;
+  if (::getrandom(&number, sizeof number, GRND_NONBLOCK) != sizeof number) {
+    // Without entropy yet: a name of this process and its try serves.
+    number = static_cast<unsigned>(::getpid()) * 16U + static_cast<unsigned>(attempt);
+  }
+  return number;
+}
+
 }  // namespace
 
 std::unique_ptr<PageSink> FilePageStore::create(const std::string& folder,
@@ -87,14 +100,13 @@ std::unique_ptr<PageSink> FilePageStore::create(const std::string& folder,
   if (::stat((folder + fileName).c_str(), &existing) == 0 && S_ISDIR(existing.st_mode)) {
     return nullptr;
   }
-  std::random_device entropy;
   for (int attempt = 0; attempt < 16; ++attempt) {
     // A fresh name created exclusively: nothing that already stands there is written into.
     std::string temporary = folder;
     temporary += '.';
     temporary += fileName;
     temporary += '.';
-    temporary += std::to_string(entropy() % 1000000);
+    temporary += std::to_string(nameNumber(attempt) % 1000000);
     temporary += ".tmp";
     const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd >= 0) return std::make_unique<FileSink>(fd, temporary, folder + fileName);

@@ -1,13 +1,10 @@
 #include "payment/RateFile.h"
 
-#include <array>
 #include <bit>
 #include <cmath>
-#include <filesystem>
-#include <fstream>
-#include <system_error>
 
 #include "core/Catalogue.h"
+#include "core/WholeFile.h"
 
 namespace payment {
 
@@ -76,26 +73,23 @@ std::string encodeRecord(const RateRecord& record) {
 
 RecordRead readRecords(const std::string& file) {
   RecordRead result;
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    result.status = RecordRead::Status::CannotOpen;
-    return result;
-  }
-  std::error_code error;
-  const auto size = std::filesystem::file_size(file, error);
-  if (error) {
-    result.status = RecordRead::Status::ReadError;
-    return result;
-  }
-  result.trailingBytes = static_cast<std::size_t>(size % kRecordSize);
-  const auto count = size / kRecordSize;
-  std::array<unsigned char, kRecordSize> bytes{};
-  for (std::uintmax_t n = 0; n < count; ++n) {
-    if (!in.read(reinterpret_cast<char*>(bytes.data()), kRecordSize)) {
+  std::string bytes;
+  switch (core::readWholeFile(file, bytes)) {
+    case core::FileRead::Ok:
+      break;
+    case core::FileRead::CannotOpen:
+      result.status = RecordRead::Status::CannotOpen;
+      return result;
+    case core::FileRead::ReadError:
       result.status = RecordRead::Status::ReadError;
       return result;
-    }
-    const RateRecord record = decodeRecord(bytes.data());
+  }
+  result.trailingBytes = bytes.size() % kRecordSize;
+  const std::size_t count = bytes.size() / kRecordSize;
+  result.records.reserve(count);
+  const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
+  for (std::size_t n = 0; n < count; ++n) {
+    const RateRecord record = decodeRecord(data + n * kRecordSize);
     result.fault = checkRecord(record);
     if (result.fault != RecordFault::None) {
       result.status = RecordRead::Status::Damaged;

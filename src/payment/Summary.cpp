@@ -2,9 +2,9 @@
 // sums gathered and the summary page written from the template rasch.dat.
 #include <algorithm>
 #include <array>
-#include <cstdio>
 
 #include "core/Encoding.h"
+#include "core/WholeFile.h"
 #include "payment/Format.h"
 #include "payment/SummaryLines.h"
 #include "payment/Texts.h"
@@ -18,6 +18,8 @@ namespace {
 // the template's text.
 std::vector<std::string_view> splitLines(std::string_view bytes) {
   std::vector<std::string_view> lines;
+  // One allocation for the template's thousand lines rather than a dozen as it grows.
+  lines.reserve(static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n')) + 1);
   std::size_t start = 0;
   for (std::size_t end = 0; end < bytes.size(); ++end) {
     const char c = bytes[end];
@@ -50,20 +52,6 @@ constexpr auto kCells = [] {
 }();
 static_assert(std::is_sorted(kCells.begin(), kCells.end(),
                              [](const Cell& a, const Cell& b) { return a.line < b.line; }));
-
-// The whole file as bytes; false if it cannot be opened, core::IoError if reading fails.
-bool readFile(const std::string& path, std::string& bytes) {
-  std::FILE* file = std::fopen(path.c_str(), "rb");
-  if (file == nullptr) return false;
-  std::array<char, 65536> buffer{};
-  std::size_t n = 0;
-  while ((n = std::fread(buffer.data(), 1, buffer.size(), file)) > 0) {
-    bytes.append(buffer.data(), n);
-  }
-  const bool failed = std::ferror(file) != 0;
-  if (std::fclose(file) != 0 || failed) throw core::IoError(path);
-  return true;
-}
 
 }  // namespace
 
@@ -105,11 +93,13 @@ void TForm4::BitBtn1Click() {
 void TForm4::writeSummary() {
   const std::string templateFile = save_.ProgramFolder() + std::string(texts::kTemplateFile);
   std::string bytes;
-  if (!readFile(templateFile, bytes)) {
+  const core::FileRead read = core::readWholeFile(templateFile, bytes);
+  if (read == core::FileRead::CannotOpen) {
     // No page is written: a summary without its values would look like a result.
     app_.showMessage(std::string(texts::kNoTemplate));
     return;
   }
+  if (read == core::FileRead::ReadError) throw core::IoError(templateFile);
   const std::vector<std::string_view> lines = splitLines(bytes);
 
   const std::unique_ptr<PageSink> sink = createPage(std::string(texts::kSummaryPage));

@@ -37,19 +37,4 @@ void Form::setModalResult(ModalResult result) {
   publish(Change{*this, Prop::ModalResult});
 }
 
-int Form::observe(Observer observer) {
-  observers_.emplace_back(nextObserver_, std::move(observer));
-  return nextObserver_++;
-}
-
-void Form::unobserve(int id) {
-  std::erase_if(observers_, [id](const auto& entry) { return entry.first == id; });
-}
-
-void Form::publish(const Change& change) const {
-  // Observers may unsubscribe while they are told; tell a copy.
-  const auto observers = observers_;
-  for (const auto& entry : observers) entry.second(change);
-}
-
 }  // namespace ui

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "ui/Controls.h"
+#include "ui/Observers.h"
 
 namespace ui {
 
@@ -52,10 +53,10 @@ class Form : public Control {
   ModalResult modalResult() const { return modalResult_; }
   void setModalResult(ModalResult result);
 
-  using Observer = std::function<void(const Change&)>;
-  int observe(Observer observer);
-  void unobserve(int id);
-  void publish(const Change& change) const;
+  using Observer = Observers<const Change&>::Observer;
+  int observe(Observer observer) { return observers_.add(std::move(observer)); }
+  void unobserve(int id) { observers_.remove(id); }
+  void publish(const Change& change) { observers_.tell(change); }
 
  private:
   friend class Application;
@@ -70,8 +71,7 @@ class Form : public Control {
   // The controls by name, the names kept by the controls themselves: a window declares
   // hundreds, and each new one is checked against all before it.
   std::unordered_map<std::string_view, Control*> byName_;
-  std::vector<std::pair<int, Observer>> observers_;
-  int nextObserver_ = 1;
+  Observers<const Change&> observers_;
 };
 
 }  // namespace ui

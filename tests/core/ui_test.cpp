@@ -1,6 +1,9 @@
 // The semantics of the control layer that the windows and the modules rely on.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <string>
+
 #include "ui/Application.h"
 
 namespace {
@@ -219,5 +222,60 @@ TEST_F(ControlLayer, ObserversHearEachChangeOnce) {
   EXPECT_EQ(heard[1], std::make_pair(std::string("Edit"), ui::Prop::Text));
   EXPECT_EQ(memo.lines(), (std::vector<std::string>{"Добавленно:", "line"}));
 }
+
+// Observers that change the list while a notice goes round: "a" acts during the first
+// notice, then a second notice follows. Each heard notice is the observer's letter and
+// the notice's number.
+struct WhileTold {
+  const char* name;
+  void (*act)(ui::Observers<int>& list, const std::array<int, 3>& ids, std::string& heard);
+  const char* heard;
+};
+
+class ObserversWhileTold : public ::testing::TestWithParam<WhileTold> {};
+
+TEST_P(ObserversWhileTold, TellThoseThereAtTheStartAndNotTheRemoved) {
+  ui::Observers<int> list;
+  std::string heard;
+  std::array<int, 3> ids{};
+  bool acted = false;
+  const auto hear = [&heard](char letter, int notice) {
+    heard += letter;
+    heard += std::to_string(notice);
+  };
+  ids[0] = list.add([&](int notice) {
+    hear('a', notice);
+    if (acted) return;
+    acted = true;
+    GetParam().act(list, ids, heard);
+  });
+  ids[1] = list.add([&](int notice) { hear('b', notice); });
+  ids[2] = list.add([&](int notice) { hear('c', notice); });
+  list.tell(1);
+  list.tell(2);
+  EXPECT_EQ(heard, GetParam().heard);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, ObserversWhileTold,
+    ::testing::Values(
+        WhileTold{"RemovingItself", [](auto& list, const auto& ids, auto&) { list.remove(ids[0]); },
+                  "a1b1c1b2c2"},
+        WhileTold{"RemovingALaterOne",
+                  [](auto& list, const auto& ids, auto&) { list.remove(ids[2]); }, "a1b1a2b2"},
+        WhileTold{"AddingOne",
+                  [](auto& list, const auto&, auto& heard) {
+                    list.add([&heard](int notice) { heard += "d" + std::to_string(notice); });
+                  },
+                  "a1b1c1a2b2c2d2"},
+        WhileTold{"TellingInside", [](auto& list, const auto&, auto&) { list.tell(9); },
+                  "a1a9b9c9b1c1a2b2c2"},
+        WhileTold{"RemovingThenTellingInside",
+                  [](auto& list, const auto& ids, auto&) {
+                    list.remove(ids[1]);
+                    list.tell(9);
+                  },
+                  "a1a9c9c1a2c2"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
