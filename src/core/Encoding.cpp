@@ -47,7 +47,12 @@ void appendUtf8(std::string& out, char32_t cp) {
 
 std::string toCp1251(std::string_view utf8) {
   std::string out;
-  out.reserve(utf8.size());
+  appendCp1251(out, utf8);
+  return out;
+}
+
+void appendCp1251(std::string& out, std::string_view utf8) {
+  out.reserve(out.size() + utf8.size());
   for (std::size_t i = 0; i < utf8.size();) {
     // ASCII is the same bytes in Windows-1251: the markup of a page is copied in runs.
     std::size_t run = i;
@@ -86,7 +91,6 @@ std::string toCp1251(std::string_view utf8) {
     out += static_cast<char>(byte);
     i += len;
   }
-  return out;
 }
 
 std::string fromCp1251(std::string_view bytes) {

@@ -10,6 +10,8 @@ namespace core {
 
 // A character that Windows-1251 cannot hold, or text that is not UTF-8: EncodingError.
 std::string toCp1251(std::string_view utf8);
+// The same appended to `out`, which keeps what it held before the error.
+void appendCp1251(std::string& out, std::string_view utf8);
 // Every byte of Windows-1251 but 0x98 has a character; 0x98 is the encoding error.
 std::string fromCp1251(std::string_view bytes);
 

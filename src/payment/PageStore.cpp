@@ -21,7 +21,10 @@ std::string reason(int error) {
 class FileSink : public PageSink {
  public:
   FileSink(int fd, std::string temporary, std::string final)
-      : fd_(fd), temporary_(std::move(temporary)), final_(std::move(final)) {}
+      : fd_(fd), temporary_(std::move(temporary)), final_(std::move(final)) {
+    // Room for a whole report page at once, rather than a dozen copies as it grows.
+    pending_.reserve(kFirstRoom);
+  }
 
   ~FileSink() override { discard(); }
 
@@ -45,6 +48,7 @@ class FileSink : public PageSink {
 
  private:
   static constexpr std::size_t kChunk = std::size_t{64} * 1024;
+  static constexpr std::size_t kFirstRoom = std::size_t{16} * 1024;
 
   void flush() {
     std::string_view bytes = pending_;

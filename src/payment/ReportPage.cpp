@@ -12,9 +12,15 @@ constexpr std::string_view kLineEnd = "\r\n";
 }  // namespace
 
 void ReportPage::line(std::string_view utf8) {
-  // Written one by one into the page's buffer: no copy of the line but its encoding.
-  sink_.write(core::toCp1251(utf8));
-  sink_.write(kLineEnd);
+  line({}, utf8);
+}
+
+void ReportPage::line(std::string_view asciiHead, std::string_view utf8) {
+  // Encoded into the page's one line buffer, which keeps its room from line to line.
+  line_ = asciiHead;
+  core::appendCp1251(line_, utf8);
+  line_ += kLineEnd;
+  sink_.write(line_);
 }
 
 void ReportPage::lines(std::initializer_list<std::string_view> utf8) {
@@ -31,9 +37,10 @@ void ReportPage::open(std::string_view title) {
 
 void ReportPage::number(double value, int width, int decimals) {
   // The cell is ASCII, the same bytes in Windows-1251: nothing to encode.
-  sink_.write("<td align=right>");
-  sink_.write(fixedPoint(value, width, decimals));
-  sink_.write(kLineEnd);
+  line_ = "<td align=right>";
+  line_ += fixedPoint(value, width, decimals);
+  line_ += kLineEnd;
+  sink_.write(line_);
 }
 
 void ReportPage::close(std::string_view note1, std::string_view edit1, std::string_view note2,

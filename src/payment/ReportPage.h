@@ -29,8 +29,8 @@ class ReportPage {
   void lines(std::initializer_list<std::string_view> utf8);
   // One data row begins.
   void row() { line("<tr>"); }
-  void text(std::string_view name) { line("<td>" + std::string(name)); }
-  void centred(std::string_view text) { line("<td><center>" + std::string(text)); }
+  void text(std::string_view name) { line("<td>", name); }
+  void centred(std::string_view text) { line("<td><center>", text); }
   void number(double value, int width, int decimals);
   // Lines 10 to 18: the notes (each text followed by its edit's text as typed), the
   // resort-zone note when it applies, the grand total and the report's sums, rounded.
@@ -39,7 +39,11 @@ class ReportPage {
              std::initializer_list<SumLine> sums);
 
  private:
+  // A line of markup in ASCII, the same in both encodings, and a text after it.
+  void line(std::string_view asciiHead, std::string_view utf8);
+
   PageSink& sink_;
+  std::string line_;  // the line being written, in Windows-1251
 };
 
 }  // namespace payment
