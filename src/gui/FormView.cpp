@@ -9,7 +9,7 @@
 namespace gui {
 
 FormView::FormView(ui::Application& app, ui::Form& form, QWidget* frame)
-    : QWidget(frame), app_(app), form_(form) {
+    : QWidget(frame), app_(&app), form_(&form) {
   applyLook(*this, form.look(), Surface::Face);
   if (frame == nullptr) {
     duties_ = std::make_unique<WindowDuties>(*this, app, form,
@@ -43,28 +43,44 @@ FormView::FormView(ui::Application& app, ui::Form& form, QWidget* frame)
 }
 
 FormView::~FormView() {
-  form_.unobserve(observer_);
+  form_->unobserve(observer_);
+}
+
+void FormView::rebind(ui::Application& app, ui::Form& form) {
+  form_->unobserve(observer_);
+  app_ = &app;
+  form_ = &form;
+  std::unordered_map<const ui::Control*, Binder*> byControl;
+  for (const auto& binder : binders_) {
+    ui::Control* control = form.find(binder->control().name());
+    if (control == nullptr) continue;  // the same program: never so
+    binder->rebind(*control);
+    byControl[control] = binder.get();
+  }
+  byControl_ = std::move(byControl);
+  observer_ = form.observe([this](const ui::Change& change) { onChange(change); });
+  if (duties_ != nullptr) duties_->rebind(app, form);
 }
 
 QWidget* FormView::widgetOf(const ui::Control& control) const {
-  if (&control == &form_) return const_cast<FormView*>(this);
+  if (&control == form_) return const_cast<FormView*>(this);
   const auto found = byControl_.find(&control);
   return found == byControl_.end() ? nullptr : found->second->widget();
 }
 
 QWidget* FormView::widgetOf(const std::string& name) const {
-  const ui::Control* control = form_.find(name);
+  const ui::Control* control = form_->find(name);
   return control == nullptr ? nullptr : widgetOf(*control);
 }
 
 ui::Outcome FormView::perform(const ui::Action& action) {
   ++actions_;
-  last_ = app_.perform(action);
+  last_ = route_ ? route_(action) : app_->perform(action);
   return last_;
 }
 
 void FormView::onChange(const ui::Change& change) {
-  if (&change.control != &form_) {
+  if (&change.control != form_) {
     const auto found = byControl_.find(&change.control);
     if (found != byControl_.end()) found->second->apply(change);
     return;
@@ -87,7 +103,7 @@ void FormView::keyPressEvent(QKeyEvent* event) {
   // Enter that no control took presses the default button of the window.
   const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
   if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
-    for (const auto& owned : form_.controls()) {
+    for (const auto& owned : form_->controls()) {
       if (owned->kind() != ui::Kind::Button) continue;
       auto& button = static_cast<ui::Button&>(*owned);
       if (button.isDefault() && button.showing() && button.usable()) {

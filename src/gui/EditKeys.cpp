@@ -1,0 +1,65 @@
+#include "gui/EditKeys.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+
+namespace gui {
+
+EditKeys::EditKeys(QList<QKeySequence> keys) : keys_(std::move(keys)) {
+  qApp->installEventFilter(this);
+}
+
+EditKeys::~EditKeys() {
+  qApp->removeEventFilter(this);
+}
+
+bool EditKeys::isDocumentKey(const QEvent* event) const {
+  const auto* key = static_cast<const QKeyEvent*>(event);
+  const QKeySequence pressed(key->keyCombination());
+  return keys_.contains(pressed);
+}
+
+bool EditKeys::eventFilter(QObject* watched, QEvent* event) {
+  // Every event of the program passes here: the cheap test first.
+  const QEvent::Type type = event->type();
+  if (type != QEvent::ShortcutOverride && type != QEvent::KeyPress && type != QEvent::ContextMenu) {
+    return false;
+  }
+  auto* edit = qobject_cast<QLineEdit*>(watched);
+  if (edit == nullptr) return false;
+  switch (type) {
+    case QEvent::ShortcutOverride:
+      // Not taken by the edit: the key goes on to the document's shortcut.
+      if (!isDocumentKey(event)) return false;
+      event->ignore();
+      return true;
+    case QEvent::KeyPress:
+      // While there is nothing to undo the shortcut is off; the edit still must not undo.
+      return isDocumentKey(event);
+    case QEvent::ContextMenu: {
+      QMenu* menu = edit->createStandardContextMenu();
+      menu->setAttribute(Qt::WA_DeleteOnClose);
+      const QList<QAction*> actions = menu->actions();
+      for (QAction* action : actions) {
+        const QString name = action->objectName();
+        if (name == QLatin1String("edit-undo") || name == QLatin1String("edit-redo")) {
+          menu->removeAction(action);
+        }
+      }
+      // The separator that followed undo and redo no longer separates anything.
+      if (!menu->actions().isEmpty() && menu->actions().front()->isSeparator()) {
+        menu->removeAction(menu->actions().front());
+      }
+      menu->popup(static_cast<QContextMenuEvent*>(event)->globalPos());
+      return true;
+    }
+    default:
+      return false;
+  }
+}
+
+}  // namespace gui

@@ -1,0 +1,29 @@
+#pragma once
+// The keys of the document's undo and redo belong to the document in every window: an
+// edit (a cell's editor too) neither takes them for its own undo of typed letters nor
+// offers that undo in its context menu, which would disagree with the document's.
+
+#include <QKeySequence>
+#include <QList>
+#include <QObject>
+
+namespace gui {
+
+class EditKeys : public QObject {
+ public:
+  // keys: the shortcuts of the document's undo and redo. Watches the whole application.
+  explicit EditKeys(QList<QKeySequence> keys);
+  ~EditKeys() override;
+  EditKeys(const EditKeys&) = delete;
+  EditKeys& operator=(const EditKeys&) = delete;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  bool isDocumentKey(const QEvent* event) const;
+
+  QList<QKeySequence> keys_;
+};
+
+}  // namespace gui
