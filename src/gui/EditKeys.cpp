@@ -23,6 +23,16 @@ bool EditKeys::isDocumentKey(const QEvent* event) const {
   return keys_.contains(pressed);
 }
 
+bool EditKeys::isUndoItem(const QAction& item) {
+  // Qt names the items in later versions; before, they are known by the keys they show.
+  const QString name = item.objectName();
+  if (name == QLatin1String("edit-undo") || name == QLatin1String("edit-redo")) return true;
+  const QString keys = item.text().section(QLatin1Char('\t'), 1);
+  return !keys.isEmpty() &&
+         (keys == QKeySequence(QKeySequence::Undo).toString(QKeySequence::NativeText) ||
+          keys == QKeySequence(QKeySequence::Redo).toString(QKeySequence::NativeText));
+}
+
 bool EditKeys::eventFilter(QObject* watched, QEvent* event) {
   // Every event of the program passes here: the cheap test first.
   const QEvent::Type type = event->type();
@@ -45,10 +55,7 @@ bool EditKeys::eventFilter(QObject* watched, QEvent* event) {
       menu->setAttribute(Qt::WA_DeleteOnClose);
       const QList<QAction*> actions = menu->actions();
       for (QAction* action : actions) {
-        const QString name = action->objectName();
-        if (name == QLatin1String("edit-undo") || name == QLatin1String("edit-redo")) {
-          menu->removeAction(action);
-        }
+        if (isUndoItem(*action)) menu->removeAction(action);
       }
       // The separator that followed undo and redo no longer separates anything.
       if (!menu->actions().isEmpty() && menu->actions().front()->isSeparator()) {

@@ -3,6 +3,7 @@
 // edit (a cell's editor too) neither takes them for its own undo of typed letters nor
 // offers that undo in its context menu, which would disagree with the document's.
 
+#include <QAction>
 #include <QKeySequence>
 #include <QList>
 #include <QObject>
@@ -22,6 +23,8 @@ class EditKeys : public QObject {
 
  private:
   bool isDocumentKey(const QEvent* event) const;
+  // The edit's own undo and redo in its standard context menu.
+  static bool isUndoItem(const QAction& item);
 
   QList<QKeySequence> keys_;
 };

@@ -22,7 +22,7 @@ QColor rgb(int r, int g, int b) {
 }
 
 TEST_F(MainWindowTest, LooksAsDesigned) {
-  EXPECT_EQ(main->window()->windowTitle(), "ООО \"Зотрил\" --- расчет платы");
+  EXPECT_EQ(main->window()->windowTitle(), "Новое предприятие — ООО \"Зотрил\" --- расчет платы");
   EXPECT_EQ(main->size(), QSize(784, 520));
   EXPECT_EQ(main->window()->minimumSize(), main->window()->maximumSize());
   EXPECT_EQ(main->palette().color(QPalette::Window), rgb(192, 220, 192));
