@@ -15,7 +15,8 @@ std::string number(double value) {
 ScriptRunner::ScriptRunner(const std::string& programFile, std::ostream& out,
                            const std::filesystem::path& recoveryFile)
     : out_(out),
-      session_({.programFile = programFile, .recoveryFile = recoveryFile}, *this, *this) {
+      session_({.programFile = programFile, .recoveryFile = recoveryFile, .keepRecoveryFile = true},
+               *this, *this) {
   commands_ = {
       {"dialog", [this](const document::Command& c) { dialog(c.texts()); }},
       {"dump", [this](const document::Command& c) { dump(c.texts()); }},

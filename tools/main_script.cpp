@@ -92,9 +92,6 @@ int main(int argc, char** argv) {
     } else {
       commands = document::parseScript(text.str());
     }
-  } catch (const document::SyntaxError& error) {
-    std::cerr << shownName << ':' << error.line() << ": " << error.what() << '\n';
-    return 1;
   } catch (const document::LineError& error) {
     std::cerr << shownName << ':' << error.line() << ": " << error.what() << '\n';
     return 1;

@@ -23,6 +23,7 @@ constexpr ui::Look kListLook{.fontPx = 12};
 
 std::vector<std::string> mediumCaptions() {
   std::vector<std::string> items;
+  items.reserve(kMedia.size());
   for (const MediumRow& row : kMedia) items.emplace_back(row.caption);
   return items;
 }

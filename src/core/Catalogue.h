@@ -314,14 +314,15 @@ inline constexpr auto kRows = std::to_array<SubstanceRow>({
 }  // namespace catalogue
 
 static_assert(catalogue::kRows.size() == SUBSTANCE_COUNT);
-static_assert(
-    [] {
-      for (std::size_t i = 0; i < catalogue::kRows.size(); ++i) {
-        if (catalogue::kRows[i].id != static_cast<Substance>(i)) return false;
-      }
-      return true;
-    }(),
-    "every row stands at the index of its entry");
+// Every row stands at the index of its entry.
+constexpr bool rowsInIndexOrder() {
+  std::size_t index = 0;
+  for (const SubstanceRow& row : catalogue::kRows) {
+    if (row.id != static_cast<Substance>(index++)) return false;
+  }
+  return true;
+}
+static_assert(rowsInIndexOrder());
 
 constexpr std::size_t indexOf(Substance s) {
   return static_cast<std::size_t>(s);

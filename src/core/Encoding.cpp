@@ -52,9 +52,11 @@ std::string toCp1251(std::string_view utf8) {
     // ASCII is the same bytes in Windows-1251: the markup of a page is copied in runs.
     std::size_t run = i;
     while (run < utf8.size() && static_cast<std::uint8_t>(utf8[run]) < 0x80) ++run;
-    out.append(utf8.substr(i, run - i));
-    i = run;
-    if (i == utf8.size()) break;
+    if (run > i) {
+      out.append(utf8.substr(i, run - i));
+      i = run;
+      if (i == utf8.size()) break;
+    }
     const auto b0 = static_cast<std::uint8_t>(utf8[i]);
     char32_t cp = 0;
     std::size_t len = 0;

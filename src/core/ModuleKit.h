@@ -2,7 +2,9 @@
 // What every source module shares: the switch counter it reports to, the added entries
 // with their log, the amount edit, the filling of lists, and the description that the
 // dumps read. Modules use these by composition; each keeps only its own tables,
-// handlers and formulas.
+// handlers and formulas. The order of the start calls, the switch check box and the end
+// of an added entry are in core/Lifecycle.h; the input of the groups that read one
+// amount is core/OneAmount.h.
 
 #include <cstdint>
 #include <initializer_list>

@@ -1,5 +1,6 @@
 #include "document/Commands.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <string_view>
@@ -139,10 +140,8 @@ bool isAction(const Command& command) {
   static constexpr auto kActions = std::to_array<std::string_view>(
       {"select", "type", "click", "add", "popup", "cell", "activate", "close"});
   if (command.words.empty()) return false;
-  for (std::string_view name : kActions) {
-    if (command.words.front().text == name) return true;
-  }
-  return false;
+  const std::string& verb = command.words.front().text;
+  return std::ranges::any_of(kActions, [&verb](std::string_view name) { return verb == name; });
 }
 
 ui::Form& windowNamed(const app::Program& program, const std::string& name) {

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
 #include <cstring>
 
@@ -74,16 +75,16 @@ std::optional<std::string> readWhole(const std::filesystem::path& path, std::str
     return std::nullopt;
   }
   std::string bytes;
-  char buffer[65536];
+  std::array<char, 65536> buffer{};
   while (true) {
-    const ssize_t n = ::read(file.fd, buffer, sizeof buffer);
+    const ssize_t n = ::read(file.fd, buffer.data(), buffer.size());
     if (n < 0) {
       if (errno == EINTR) continue;
       reason = reasonOf(errno);
       return std::nullopt;
     }
     if (n == 0) break;
-    bytes.append(buffer, static_cast<std::size_t>(n));
+    bytes.append(buffer.data(), static_cast<std::size_t>(n));
     if (bytes.size() > kLargestDocument) {
       reason = texts::TooLarge;
       return std::nullopt;
@@ -92,6 +93,10 @@ std::optional<std::string> readWhole(const std::filesystem::path& path, std::str
   return bytes;
 }
 
+#ifndef __clang__  // g++ 12 -O3: a false -Wrestrict on a string from a literal (GCC bug 105329)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wrestrict"
+#endif
 bool writeAtomically(const std::filesystem::path& path, const std::string& bytes,
                      std::string& reason) {
   const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
@@ -122,5 +127,8 @@ bool writeAtomically(const std::filesystem::path& path, const std::string& bytes
   if (dir.fd >= 0) ::fsync(dir.fd);
   return true;
 }
+#ifndef __clang__
+#pragma GCC diagnostic pop
+#endif
 
 }  // namespace document

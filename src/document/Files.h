@@ -1,6 +1,7 @@
 #pragma once
 // Documents on disk: read whole, written so that a failure leaves the previous file whole.
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -8,7 +9,7 @@
 namespace document {
 
 // Larger than any document a user types; a file past it is refused before it is read.
-inline constexpr std::uintmax_t kLargestDocument = 64u << 20u;
+inline constexpr std::uintmax_t kLargestDocument = 64U << 20U;
 
 // The file's bytes, or nothing with the reason in Russian.
 std::optional<std::string> readWhole(const std::filesystem::path& path, std::string& reason);

@@ -36,14 +36,16 @@ struct Command {
   std::vector<std::string> texts() const;
 };
 
-class SyntaxError : public std::runtime_error {
+// A line of a script or document that cannot be read or run.
+class LineError : public std::runtime_error {
  public:
-  SyntaxError(int line, const std::string& what) : std::runtime_error(what), line_(line) {}
+  LineError(int line, const std::string& what) : std::runtime_error(what), line_(line) {}
   int line() const { return line_; }
 
  private:
   int line_;
 };
+using SyntaxError = LineError;
 
 // The whole script as UTF-8; a byte-order mark is skipped and CR LF accepted.
 std::vector<Command> parseScript(std::string_view text);

@@ -78,7 +78,10 @@ void Journal::beforeAction(const ui::Action& a) {
     return;
   }
   const std::optional<std::string> line = serialise(a);
-  if (!line || (a.kind == ui::ActionKind::Activate && a.form == p.app.activeForm())) {
+  // Activating the active window does nothing; closing the main window ends the program,
+  // which a document never replays.
+  if (!line || (a.kind == ui::ActionKind::Activate && a.form == p.app.activeForm()) ||
+      (a.kind == ui::ActionKind::Close && a.form == p.app.mainForm())) {
     pending_.skip = true;
     return;
   }

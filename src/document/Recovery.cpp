@@ -75,6 +75,10 @@ std::string wholeLines(std::string text) {
   return text;
 }
 
+#ifndef __clang__  // g++ 12 -O3: a false -Wrestrict on a string from a literal (GCC bug 105329)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wrestrict"
+#endif
 RecoveryJournal::RecoveryJournal(std::filesystem::path path) : path_(std::move(path)) {
   std::error_code error;
   std::filesystem::create_directories(path_.parent_path(), error);
@@ -92,6 +96,9 @@ RecoveryJournal::RecoveryJournal(std::filesystem::path path) : path_(std::move(p
   }
   fd_ = lockedOpen(path_, O_WRONLY | O_CREAT | O_TRUNC | O_APPEND);
 }
+#ifndef __clang__
+#pragma GCC diagnostic pop
+#endif
 
 RecoveryJournal::~RecoveryJournal() {
   if (fd_ >= 0) ::close(fd_);

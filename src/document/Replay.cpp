@@ -30,23 +30,23 @@ bool utf8(std::string_view s) {
     if (c >= 0xC2 && c <= 0xDF) {
       extra = 1;
       min = 0x80;
-      code = c & 0x1Fu;
+      code = c & 0x1FU;
     } else if (c >= 0xE0 && c <= 0xEF) {
       extra = 2;
       min = 0x800;
-      code = c & 0x0Fu;
+      code = c & 0x0FU;
     } else if (c >= 0xF0 && c <= 0xF4) {
       extra = 3;
       min = 0x10000;
-      code = c & 0x07u;
+      code = c & 0x07U;
     } else {
       return false;
     }
     if (i + extra >= s.size()) return false;
     for (std::size_t k = 1; k <= extra; ++k) {
       const auto d = static_cast<unsigned char>(s[i + k]);
-      if ((d & 0xC0u) != 0x80u) return false;
-      code = (code << 6u) | (d & 0x3Fu);
+      if ((d & 0xC0U) != 0x80U) return false;
+      code = (code << 6U) | (d & 0x3FU);
     }
     if (code < min || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return false;
     i += extra + 1;
@@ -79,8 +79,9 @@ std::vector<Command> readDocument(std::string_view text) {
     const bool number =
         !version.empty() && version.size() < 10 &&
         std::all_of(version.begin(), version.end(), [](char c) { return c >= '0' && c <= '9'; });
-    if (!number || version == "0" || version.front() == '0')
+    if (!number || version.front() == '0') {
       throw LineError(1, texts::NoFormatLine);
+    }
     throw LineError(1, texts::NewerFormat(std::string(version)));
   }
   int number = 0;
@@ -91,12 +92,7 @@ std::vector<Command> readDocument(std::string_view text) {
     if (!utf8(text.substr(start, end - start))) throw LineError(number, texts::NotUtf8);
     start = end + 1;
   }
-  std::vector<Command> commands;
-  try {
-    commands = parseScript(text);
-  } catch (const SyntaxError& error) {
-    throw LineError(error.line(), error.what());
-  }
+  std::vector<Command> commands = parseScript(text);
   for (const Command& c : commands) {
     if (c.mark != Mark::None) continue;
     const std::string& verb = c.words.front().text;

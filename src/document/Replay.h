@@ -16,16 +16,6 @@ namespace document {
 
 class Journal;
 
-// A line of a document that cannot be run.
-class LineError : public std::runtime_error {
- public:
-  LineError(int line, const std::string& what) : std::runtime_error(what), line_(line) {}
-  int line() const { return line_; }
-
- private:
-  int line_;
-};
-
 // Whether a text begins with a format line `# ecofee document N`.
 bool looksLikeDocument(std::string_view text);
 
@@ -36,7 +26,7 @@ std::vector<Command> readDocument(std::string_view text);
 // Boxes shown during a replay go nowhere; a dialog is closed unanswered.
 class Silence : public ui::MessageService, public ui::DialogService {
  public:
-  void showMessage(const std::string&) override {}
+  void showMessage(const std::string& /*text*/) override {}
   void runModal(ui::Form& dialog) override { dialog.setModalResult(ui::ModalResult::Cancel); }
 };
 

@@ -44,7 +44,7 @@ Session::Session(Options options, ui::MessageService& messages, ui::DialogServic
 
 Session::~Session() {
   journal_.reset();
-  if (recovery_) recovery_->remove();
+  if (recovery_ && !options_.keepRecoveryFile) recovery_->remove();
 }
 
 const std::filesystem::path& Session::recoveryFile() const {
@@ -151,8 +151,9 @@ Session::Result Session::saveAs(const std::filesystem::path& path) {
   for (const Entry& e : journal_->entries()) text += e.line + '\n';
   text += std::string(kSavedMark) + '\n';
   std::string reason;
-  if (!writeAtomically(path, text, reason))
+  if (!writeAtomically(path, text, reason)) {
     return {false, texts::saveFailed(path.string(), reason)};
+  }
   journal_->markSaved();
   file_ = path;
   recovered_ = false;
@@ -182,7 +183,7 @@ Session::Result Session::undo() {
   const std::vector<Entry>& entries = journal_->entries();
   Redo redo{cut, {entries.begin() + static_cast<long>(cut), entries.end()}};
   std::vector<Redo> kept = std::move(redo_);
-  const Result r = keepFirst(cut);
+  Result r = keepFirst(cut);
   redo_ = std::move(kept);
   if (r.ok) redo_.push_back(std::move(redo));
   return r;

@@ -34,6 +34,9 @@ class Session {
     // Look for orphans in the recovery file's folder, before this session's own journal
     // is created (the desktop program at start).
     bool findOrphans = false;
+    // Leave the recovery journal in place at the end (the runner's --recovery, which a
+    // person asked for by name); the desktop program removes it.
+    bool keepRecoveryFile = false;
   };
 
   // What a command of the "Файл" and "Правка" menus did. message: the text of a box to
@@ -45,7 +48,7 @@ class Session {
   };
 
   Session(Options options, ui::MessageService& messages, ui::DialogService& dialogs);
-  // The clean end: the recovery journal is removed.
+  // The clean end: the recovery journal is removed (unless kept by the options).
   ~Session();
   Session(const Session&) = delete;
   Session& operator=(const Session&) = delete;

@@ -115,12 +115,28 @@ void FormView::keyPressEvent(QKeyEvent* event) {
   QWidget::keyPressEvent(event);
 }
 
+namespace {
+
+// The view of `form` in a top-level window, the window itself or a widget inside it.
+// FormView has no meta-object of its own, so findChild<FormView*> would take any widget
+// for one: the views are told apart by dynamic_cast.
+FormView* viewIn(QWidget* top, const ui::Form& form) {
+  auto* view = dynamic_cast<FormView*>(top);
+  if (view != nullptr && &view->form() == &form) return view;
+  for (QWidget* child : top->findChildren<QWidget*>()) {
+    view = dynamic_cast<FormView*>(child);
+    if (view != nullptr && &view->form() == &form) return view;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
 FormView* findView(const ui::Form& form) {
   FormView* any = nullptr;
   for (QWidget* widget : QApplication::topLevelWidgets()) {
-    auto* view = dynamic_cast<FormView*>(widget);
-    if (view == nullptr) view = widget->findChild<FormView*>();
-    if (view == nullptr || &view->form() != &form) continue;
+    FormView* view = viewIn(widget, form);
+    if (view == nullptr) continue;
     if (view->window()->isVisible()) return view;
     if (any == nullptr) any = view;
   }

@@ -61,7 +61,12 @@ class GridBinder : public WidgetBinder<QTableWidget, ui::StringGrid> {
     const QString text = toQt(c().cell(col, row));
     QTableWidgetItem* item = w()->item(row, col);
     if (item == nullptr) {
-      w()->setItem(row, col, new QTableWidgetItem(text));
+      item = new QTableWidgetItem(text);
+      item->setTextAlignment(c().numbers(col) ? Qt::AlignRight | Qt::AlignVCenter
+                                              : Qt::AlignLeft | Qt::AlignVCenter);
+      // A column that only shows can be chosen and read, never typed into.
+      if (c().readOnly(col)) item->setFlags(item->flags() & ~Qt::ItemIsEditable);
+      w()->setItem(row, col, item);
     } else if (item->text() != text) {
       item->setText(text);
     }

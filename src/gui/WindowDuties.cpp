@@ -19,7 +19,8 @@ WindowDuties::WindowDuties(QWidget& window, ui::Application& app, ui::Form& form
 Qt::WindowFlags WindowDuties::flagsOf(ui::Frame frame) {
   switch (frame) {
     case ui::Frame::Main:
-      // Minimize and the system menu; the close box ends the program.
+    case ui::Frame::Fixed:
+      // Minimize and the system menu; the main window's close box ends the program.
       return Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
              Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
     case ui::Frame::Dialog:

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 
 namespace payment {
 
@@ -35,7 +36,10 @@ bool reachableFolder(const std::string& folder) {
          ::access(folder.c_str(), R_OK | X_OK) == 0;
 }
 
+// The user's home as the session gives it, as the report folder's start does; the user
+// database only where the session names none (asking it costs a look for a name service).
 std::string homeFolder() {
+  if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') return home;
   if (const passwd* user = ::getpwuid(::getuid()); user != nullptr && user->pw_dir != nullptr) {
     return user->pw_dir;
   }

@@ -20,6 +20,17 @@ core::Ext overLimit(double& amount, double limit, double rate, core::Ext k, long
   return over;
 }
 
+void add(double& sum, double payment) {
+  sum = (core::Ext(sum) + payment).toDouble();
+}
+
+// One placement against its limit, added to what an earlier half-year cost (0 for the
+// first): each part is summed in the extended type, then stored unrounded.
+void place(double m, double limit, double rate, core::Ext k, double& within, double& over) {
+  if (m > limit) over = (overLimit(m, limit, rate, k, 5.0L) + over).toDouble();
+  if (!(m > limit)) within = (core::Ext(rate) * k * m + within).toDouble();
+}
+
 }  // namespace
 
 core::Ext reportCoefficient(double inflation, double ecological, bool resortZone) {
@@ -27,14 +38,6 @@ core::Ext reportCoefficient(double inflation, double ecological, bool resortZone
   if (resortZone) k = k * 2.0L;
   return k;
 }
-
-namespace {
-
-void add(double& sum, double payment) {
-  sum = (core::Ext(sum) + payment).toDouble();
-}
-
-}  // namespace
 
 TieredFee& TieredFee::operator+=(const TieredFee& row) {
   add(withinNorms, row.withinNorms);
@@ -78,37 +81,18 @@ TieredFee tieredFee(double amount, double permitted, double agreed, double rate,
   return {kopecks(norm), kopecks(lim), kopecks(over)};
 }
 
-namespace {
-
-// One placement against its limit, unrounded, added to what an earlier half-year cost.
-void place(double m, double limit, double rate, core::Ext k, double& within, double& over,
-           bool added) {
-  if (m > limit) {
-    core::Ext o = overLimit(m, limit, rate, k, 5.0L);
-    if (added) o = o + over;
-    over = o.toDouble();
-  }
-  if (!(m > limit)) {
-    core::Ext w = core::Ext(rate) * k * m;
-    if (added) w = w + within;
-    within = w.toDouble();
-  }
-}
-
-}  // namespace
-
 PlacementFee placementFee(double amount, double limit, double rate, core::Ext k) {
   double within = 0;
   double over = 0;
-  place(amount, limit, rate, k, within, over, false);
+  place(amount, limit, rate, k, within, over);
   return {kopecks(within), kopecks(over)};
 }
 
 PlacementFee halfYearPlacementFee(const HalfYear& first, const HalfYear& second, core::Ext k) {
   double within = 0;
   double over = 0;
-  place(first.amount, first.limit, first.rate, k, within, over, false);
-  place(second.amount, second.limit, second.rate, k, within, over, true);
+  place(first.amount, first.limit, first.rate, k, within, over);
+  place(second.amount, second.limit, second.rate, k, within, over);
   return {kopecks(within), kopecks(over)};
 }
 

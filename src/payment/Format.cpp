@@ -1,9 +1,11 @@
 #include "payment/Format.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
 
+#include "core/Catalogue.h"
 #include "core/Number.h"
 
 namespace payment {
@@ -50,26 +52,29 @@ std::string fixedPoint(double x, int width, int decimals) {
   // scaled: the digits of |x| × 10^decimals, rounded half up at the units.
   std::string scaled;
   if (x != 0) {
-    std::string digits;
     int exponent = 0;
-    significantDigits(x, digits, exponent);
+    significantDigits(x, scaled, exponent);
     const int keep = exponent + decimals + 1;  // digits at 10^-decimals and above
     if (keep >= kSignificant) {
-      scaled = digits + std::string(static_cast<std::size_t>(keep - kSignificant), '0');
+      scaled.append(static_cast<std::size_t>(keep - kSignificant), '0');
     } else if (keep >= 0) {
-      scaled = digits.substr(0, static_cast<std::size_t>(keep));
-      if (digits[static_cast<std::size_t>(keep)] >= '5') increment(scaled);
+      const bool up = scaled[static_cast<std::size_t>(keep)] >= '5';
+      scaled.resize(static_cast<std::size_t>(keep));
+      if (up) increment(scaled);
+    } else {
+      scaled.clear();
     }
   }
   const auto places = static_cast<std::size_t>(decimals);
   if (scaled.size() < places + 1) scaled.insert(0, places + 1 - scaled.size(), '0');
-  std::string text = x < 0 ? "-" : "";
-  text += scaled.substr(0, scaled.size() - places);
+  const std::string_view digits = scaled;
+  const std::size_t length = (x < 0 ? 1 : 0) + digits.size() + 1;
+  std::string text;
+  if (static_cast<int>(length) < width) text.assign(static_cast<std::size_t>(width) - length, ' ');
+  if (x < 0) text += '-';
+  text += digits.substr(0, digits.size() - places);
   text += '.';
-  text += scaled.substr(scaled.size() - places);
-  if (static_cast<int>(text.size()) < width) {
-    text.insert(0, static_cast<std::size_t>(width) - text.size(), ' ');
-  }
+  text += digits.substr(digits.size() - places);
   return text;
 }
 
@@ -80,8 +85,8 @@ namespace {
 #pragma GCC diagnostic ignored "-Wrestrict"
 #endif
 std::string amountText(double value, std::uint8_t decimals) {
+  if (value == 0) return "0";
   std::string text = fixedPoint(value, 19, decimals);
-  if (value == 0) text = "0";
   text.erase(0, text.find_first_not_of(' '));
   if (!text.empty() && (text.back() == '.' || text.back() == ',')) text.pop_back();
   if (const auto point = text.find('.'); point != std::string::npos) text[point] = ',';
@@ -97,6 +102,15 @@ std::string FormatAmount(double& value, std::uint8_t decimals) {
   std::string text = amountText(value, decimals);
   value = core::parseNumber(text);
   return text;
+}
+
+std::uint8_t airDecimals(int index) {
+  using core::Substance;
+  constexpr auto fine =
+      std::to_array({Substance::Benzopyrene, Substance::Microorganisms, Substance::SulphuricAcid});
+  const bool isFine = std::ranges::any_of(
+      fine, [index](Substance s) { return static_cast<int>(core::indexOf(s)) == index; });
+  return isFine ? kFineDecimals : kDecimals;
 }
 
 double roundedTo(double value, std::uint8_t decimals) {

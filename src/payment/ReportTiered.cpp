@@ -32,24 +32,6 @@ constexpr std::string_view kNote2 =
     "<li>Дополнительный коэффициент при выбросе за загрязняющих веществ в атмосферный воздух "
     "городов &#150; ";
 
-// Air pollutants emitted in such small amounts that their amounts and limits show 11
-// decimals instead of 6. Named here by their catalogue index until the catalogue
-// names its substances itself.
-constexpr int kBenzopyrene = 3;
-constexpr int kMicroorganisms = 29;
-constexpr int kSulphuricAcid = 62;
-static_assert(core::SubstanceCatalogue[kBenzopyrene] == "Бензапирен");
-static_assert(core::SubstanceCatalogue[kMicroorganisms] == "Микроорганизмы");
-static_assert(core::SubstanceCatalogue[kSulphuricAcid] == "Серная кислота");
-
-constexpr std::uint8_t kDecimals = 6;
-constexpr std::uint8_t kFineDecimals = 11;
-
-std::uint8_t airDecimals(int index) {
-  const bool fine = index == kBenzopyrene || index == kMicroorganisms || index == kSulphuricAcid;
-  return fine ? kFineDecimals : kDecimals;
-}
-
 }  // namespace
 
 std::unique_ptr<PageSink> TForm4::createPage(const std::string& fileName) {

@@ -20,8 +20,6 @@ std::string_view hazardClass(int category) {
   return kHazardClass[static_cast<std::size_t>(category - kWasteFirst)];
 }
 
-constexpr std::uint8_t kDecimals = 6;
-
 }  // namespace
 
 void TForm4::ItogOthod() {

@@ -42,8 +42,9 @@ constexpr auto kCells = [] {
   std::array<Cell, kSummaryRows*(kRowTotal + 1)> cells{};
   std::size_t k = 0;
   for (std::size_t row = 0; row < kSummaryRows; ++row) {
-    for (std::size_t col = 0; col <= kRowTotal; ++col)
+    for (std::size_t col = 0; col <= kRowTotal; ++col) {
       cells[k++] = {kSummaryLines[row][col], row, col};
+    }
   }
   return cells;
 }();

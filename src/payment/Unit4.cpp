@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "payment/Format.h"
 #include "payment/Texts.h"
 
 namespace payment {
@@ -29,15 +30,14 @@ constexpr bool fuel(int i) {
   return core::isKind(i, core::SubstanceKind::Fuel);
 }
 
-// The control flags of the fuels are kept from the first fuel of the catalogue on.
-static_assert(kFirstFuel == static_cast<int>(core::indexOf(core::Substance::Kerosene)) &&
-              kLastFuel == static_cast<int>(core::indexOf(core::Substance::CompressedNaturalGas)));
-static_assert([] {
-  for (int i = 0; i < static_cast<int>(core::SUBSTANCE_COUNT); ++i) {
+// The fuels of the catalogue are those of the flags' range, and no other entry.
+constexpr bool fuelsInFlagRange() {
+  for (int i = 0; i != static_cast<int>(core::SUBSTANCE_COUNT); ++i) {
     if (fuel(i) != (i >= kFirstFuel && i <= kLastFuel)) return false;
   }
   return true;
-}());
+}
+static_assert(fuelsInFlagRange());
 static_assert(std::tuple_size_v<FuelControlFlags> == kLastFuel - kFirstFuel + 1);
 
 // The twin catalogue entries: the amount of `twin` is counted under `kept`.
@@ -55,9 +55,33 @@ static_assert(std::ranges::all_of(kTwins, [](const Twin& t) {
   return core::kindOf(t.kept) == core::kindOf(t.twin) && t.kept != t.twin;
 }));
 
-void list(ui::StringGrid& grid, const std::vector<Listed>& rows) {
+// An amount of a read-only column, in the decimals of its report's mass column.
+struct Amounts {
+  int col;
+  const core::SubstanceVector& of;  // tonnes a year, or cubic metres for a first half-year
+};
+
+// The air report shows its very small amounts with more decimals.
+int amountDecimals(int index, bool air) {
+  return air ? airDecimals(index) : kDecimals;
+}
+
+std::string amountText(double amount, int decimals) {
+  std::string text = fixedPoint(amount, 0, decimals);
+  std::replace(text.begin(), text.end(), '.', ',');
+  return text;
+}
+
+void list(ui::StringGrid& grid, const std::vector<Listed>& rows,
+          std::initializer_list<Amounts> amounts, bool air = false) {
   for (std::size_t r = 0; r < rows.size(); ++r) {
-    grid.setCell(0, static_cast<int>(r), name(rows[r].index));  // grows past 100 rows
+    const int row = static_cast<int>(r);
+    const int index = rows[r].index;
+    grid.setCell(0, row, name(index));  // grows past 100 rows
+    for (const Amounts& a : amounts) {
+      grid.setCell(a.col, row,
+                   amountText(a.of[static_cast<std::size_t>(index)], amountDecimals(index, air)));
+    }
   }
 }
 
@@ -97,11 +121,11 @@ void TForm4::FormActivate() {
                             &CheckBox6, &CheckBox1, &CheckBox8}) {
     box->setChecked(false);
   }
-  list(StringGrid1, airListing());
-  list(StringGrid2, waterListing());
-  list(StringGrid4, runoffListing());
-  list(StringGrid3, wasteYearListing());
-  list(StringGrid5, wasteHalfYearListing());
+  list(StringGrid1, airListing(), {{3, totals_.Main}}, true);
+  list(StringGrid2, waterListing(), {{3, totals_.Main}});
+  list(StringGrid4, runoffListing(), {{3, totals_.Runoff}});
+  list(StringGrid3, wasteYearListing(), {{2, totals_.Main}});
+  list(StringGrid5, wasteHalfYearListing(), {{3, totals_.WasteHalf1}, {4, totals_.WasteHalf2}});
   showUnrated();
 }
 
@@ -224,7 +248,7 @@ ui::Place TForm4::placeOf(const std::string& typed) const {
         Read{Edit4, StringGrid3}, Read{Edit4, StringGrid5}}) {
     if (bad(r.ecological.text())) return {&r.ecological};
     for (int row = 0; row < r.grid.rowCount(); ++row) {
-      for (int col = 1; col < r.grid.colCount(); ++col) {
+      for (int col = 1; col < r.grid.colCount() && !r.grid.readOnly(col); ++col) {
         if (bad(r.grid.cell(col, row))) return {&r.grid, col, row};
       }
     }

@@ -19,10 +19,11 @@
 
 namespace payment {
 
-// Whether control of the vehicles is in place, per mobile-source fuel (index - 91).
+// Whether control of the vehicles is in place, per mobile-source fuel (index - kFirstFuel).
 using FuelControlFlags = std::array<bool, 6>;
-inline constexpr int kFirstFuel = 91;
-inline constexpr int kLastFuel = 96;
+inline constexpr int kFirstFuel = static_cast<int>(core::indexOf(core::Substance::Kerosene));
+inline constexpr int kLastFuel =
+    static_cast<int>(core::indexOf(core::Substance::CompressedNaturalGas));
 
 // A substance listed in a grid and charged in the same row of its report.
 struct Listed {
@@ -49,6 +50,7 @@ class TForm4 {
   ui::CheckBox& CheckBox2;
   ui::CheckBox& CheckBox3;
   ui::StringGrid& StringGrid1;
+  ui::Label& Label14;       // "Масса, т/год"
   ui::TabSheet& TabSheet2;  // "Вода"
   ui::Label& Label1;
   ui::Edit& Edit3;
@@ -56,6 +58,7 @@ class TForm4 {
   ui::CheckBox& CheckBox4;
   ui::CheckBox& CheckBox5;
   ui::StringGrid& StringGrid2;
+  ui::Label& Label15;
   ui::TabSheet& TabSheet3;  // "Неорганизованный сброс"
   ui::Label& Label4;
   ui::Edit& Edit2;
@@ -63,17 +66,21 @@ class TForm4 {
   ui::CheckBox& CheckBox9;
   ui::CheckBox& CheckBox10;
   ui::StringGrid& StringGrid4;
+  ui::Label& Label16;
   ui::TabSheet& TabSheet4;  // "Отходы"
   ui::Label& Label6;
   ui::Edit& Edit4;
   ui::Label& Label7;
   ui::CheckBox& CheckBox6;
   ui::StringGrid& StringGrid3;
+  ui::Label& Label17;
   ui::Label& Label10;
   ui::CheckBox& CheckBox1;
   ui::Label& Label11;
   ui::Label& Label12;
   ui::StringGrid& StringGrid5;
+  ui::Label& Label18;  // "I пол., куб.м"
+  ui::Label& Label19;  // "II пол., т"
   ui::Label& Label13;  // the note of substances that no rate covers
   ui::Memo& Memo1;
   ui::Button& BitBtn1;

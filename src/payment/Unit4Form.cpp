@@ -7,7 +7,7 @@ namespace payment {
 namespace {
 
 constexpr int kRows = 100;
-constexpr ui::Rect kSheet{4, 28, 676, 468};
+constexpr ui::Rect kSheet{4, 28, 916, 468};
 const ui::Look kSilver{.background = ui::Rgb{192, 192, 192}};
 
 template <class T>
@@ -21,10 +21,14 @@ ui::Form& styled(ui::Form& form) {
   return form;
 }
 
+// Column 0 names the substance; the limits follow, then from `firstAmount` on the
+// amounts that the report charges, shown and never typed.
 ui::StringGrid& grid(ui::Form& form, const char* name, ui::Control& sheet, ui::Rect rect,
-                     std::vector<int> widths) {
+                     std::vector<int> widths, int firstAmount) {
   auto& g = form.add<ui::StringGrid>(name, sheet, rect, static_cast<int>(widths.size()), kRows);
   g.setColWidths(std::move(widths));
+  g.setNumbersFrom(1);
+  g.setReadOnlyFrom(firstAmount);
   return g;
 }
 
@@ -32,13 +36,13 @@ ui::StringGrid& grid(ui::Form& form, const char* name, ui::Control& sheet, ui::R
 
 TForm4::TForm4(ui::Application& app, core::Totals& totals, TTSave& save,
                std::function<FuelControlFlags()> fuelControl)
-    : form("Form4", "Form4", ui::Rect{0, 0, 700, 684}),
+    : form("Form4", "Form4", ui::Rect{0, 0, 940, 684}, ui::Frame::Fixed),
       Label8(form.add<ui::Label>("Label8", styled(form),
                                  "Коэффициент инфляции:", ui::Rect{8, 12, 224, 20})),
       Edit5(form.add<ui::Edit>("Edit5", form, "1,2", ui::Rect{236, 8, 64, 24})),
       CheckBox8(
           form.add<ui::CheckBox>("CheckBox8", form, "Курортная зона", ui::Rect{320, 10, 176, 20})),
-      PageControl1(form.add<ui::PageControl>("PageControl1", form, "", ui::Rect{8, 40, 684, 500})),
+      PageControl1(form.add<ui::PageControl>("PageControl1", form, "", ui::Rect{8, 40, 924, 500})),
       // "Воздух"
       TabSheet1(form.add<ui::TabSheet>("TabSheet1", PageControl1, "Воздух", kSheet)),
       Label3(form.add<ui::Label>("Label3", TabSheet1,
@@ -47,9 +51,12 @@ TForm4::TForm4(ui::Application& app, core::Totals& totals, TTSave& save,
       Label9(looking(form.add<ui::Label>("Label9", TabSheet1, "Наименование загрязняющего вещества",
                                          ui::Rect{8, 40, 369, 24}),
                      kSilver)),
-      CheckBox2(form.add<ui::CheckBox>("CheckBox2", TabSheet1, "ПДВ", ui::Rect{378, 42, 73, 20})),
-      CheckBox3(form.add<ui::CheckBox>("CheckBox3", TabSheet1, "ВСВ", ui::Rect{452, 42, 71, 20})),
-      StringGrid1(grid(form, "StringGrid1", TabSheet1, ui::Rect{8, 66, 540, 394}, {368, 73, 71})),
+      CheckBox2(form.add<ui::CheckBox>("CheckBox2", TabSheet1, "ПДВ", ui::Rect{378, 42, 94, 20})),
+      CheckBox3(form.add<ui::CheckBox>("CheckBox3", TabSheet1, "ВСВ", ui::Rect{474, 42, 94, 20})),
+      StringGrid1(
+          grid(form, "StringGrid1", TabSheet1, ui::Rect{8, 66, 716, 394}, {368, 96, 96, 136}, 3)),
+      Label14(
+          form.add<ui::Label>("Label14", TabSheet1, "Масса, т/год", ui::Rect{570, 42, 134, 20})),
       // "Вода"
       TabSheet2(form.add<ui::TabSheet>("TabSheet2", PageControl1, "Вода", kSheet)),
       Label1(form.add<ui::Label>("Label1", TabSheet2,
@@ -58,9 +65,12 @@ TForm4::TForm4(ui::Application& app, core::Totals& totals, TTSave& save,
       Label2(looking(form.add<ui::Label>("Label2", TabSheet2, "Наименование загрязняющего вещества",
                                          ui::Rect{8, 40, 369, 24}),
                      kSilver)),
-      CheckBox4(form.add<ui::CheckBox>("CheckBox4", TabSheet2, "ПДС", ui::Rect{378, 42, 73, 20})),
-      CheckBox5(form.add<ui::CheckBox>("CheckBox5", TabSheet2, "ВСС", ui::Rect{452, 42, 71, 20})),
-      StringGrid2(grid(form, "StringGrid2", TabSheet2, ui::Rect{8, 66, 540, 394}, {368, 73, 71})),
+      CheckBox4(form.add<ui::CheckBox>("CheckBox4", TabSheet2, "ПДС", ui::Rect{378, 42, 94, 20})),
+      CheckBox5(form.add<ui::CheckBox>("CheckBox5", TabSheet2, "ВСС", ui::Rect{474, 42, 94, 20})),
+      StringGrid2(
+          grid(form, "StringGrid2", TabSheet2, ui::Rect{8, 66, 716, 394}, {368, 96, 96, 136}, 3)),
+      Label15(
+          form.add<ui::Label>("Label15", TabSheet2, "Масса, т/год", ui::Rect{570, 42, 134, 20})),
       // "Неорганизованный сброс"
       TabSheet3(
           form.add<ui::TabSheet>("TabSheet3", PageControl1, "Неорганизованный сброс", kSheet)),
@@ -70,9 +80,12 @@ TForm4::TForm4(ui::Application& app, core::Totals& totals, TTSave& save,
       Label5(looking(form.add<ui::Label>("Label5", TabSheet3, "Наименование загрязняющего вещества",
                                          ui::Rect{8, 40, 369, 24}),
                      kSilver)),
-      CheckBox9(form.add<ui::CheckBox>("CheckBox9", TabSheet3, "ПДС", ui::Rect{378, 42, 73, 20})),
-      CheckBox10(form.add<ui::CheckBox>("CheckBox10", TabSheet3, "ВСС", ui::Rect{452, 42, 71, 20})),
-      StringGrid4(grid(form, "StringGrid4", TabSheet3, ui::Rect{8, 66, 540, 394}, {368, 73, 71})),
+      CheckBox9(form.add<ui::CheckBox>("CheckBox9", TabSheet3, "ПДС", ui::Rect{378, 42, 94, 20})),
+      CheckBox10(form.add<ui::CheckBox>("CheckBox10", TabSheet3, "ВСС", ui::Rect{474, 42, 94, 20})),
+      StringGrid4(
+          grid(form, "StringGrid4", TabSheet3, ui::Rect{8, 66, 716, 394}, {368, 96, 96, 136}, 3)),
+      Label16(
+          form.add<ui::Label>("Label16", TabSheet3, "Масса, т/год", ui::Rect{570, 42, 134, 20})),
       // "Отходы": the yearly table above, the half-year table below
       TabSheet4(form.add<ui::TabSheet>("TabSheet4", PageControl1, "Отходы", kSheet)),
       Label6(form.add<ui::Label>("Label6", TabSheet4,
@@ -82,23 +95,32 @@ TForm4::TForm4(ui::Application& app, core::Totals& totals, TTSave& save,
                                          ui::Rect{8, 40, 369, 24}),
                      kSilver)),
       CheckBox6(form.add<ui::CheckBox>("CheckBox6", TabSheet4, "Лимит на размещение",
-                                       ui::Rect{378, 42, 224, 20})),
-      StringGrid3(grid(form, "StringGrid3", TabSheet4, ui::Rect{8, 66, 540, 150}, {369, 150})),
+                                       ui::Rect{378, 42, 214, 20})),
+      StringGrid3(
+          grid(form, "StringGrid3", TabSheet4, ui::Rect{8, 66, 740, 150}, {369, 216, 136}, 2)),
+      Label17(
+          form.add<ui::Label>("Label17", TabSheet4, "Масса, т/год", ui::Rect{596, 42, 134, 20})),
       Label10(
           looking(form.add<ui::Label>("Label10", TabSheet4, "Наименование загрязняющего вещества",
                                       ui::Rect{8, 270, 369, 24}),
                   kSilver)),
       CheckBox1(form.add<ui::CheckBox>("CheckBox1", TabSheet4, "Лимит на размещение",
                                        ui::Rect{378, 224, 224, 20})),
+      // The blanks inside the two headers put their second half over column 2: the first
+      // half-year column is as wide as "I-е полугодие   " in the window font.
       Label11(form.add<ui::Label>("Label11", TabSheet4, "I-е полугодие   II-е полугодие",
-                                  ui::Rect{378, 248, 260, 20})),
+                                  ui::Rect{378, 248, 264, 20})),
       Label12(form.add<ui::Label>("Label12", TabSheet4, "куб.м                тонн",
-                                  ui::Rect{378, 272, 260, 20})),
-      StringGrid5(grid(form, "StringGrid5", TabSheet4, ui::Rect{8, 296, 540, 164}, {369, 75, 75})),
+                                  ui::Rect{382, 272, 260, 20})),
+      StringGrid5(grid(form, "StringGrid5", TabSheet4, ui::Rect{8, 296, 894, 164},
+                       {369, 128, 136, 120, 120}, 3)),
+      Label18(
+          form.add<ui::Label>("Label18", TabSheet4, "I пол., куб.м", ui::Rect{642, 272, 118, 20})),
+      Label19(form.add<ui::Label>("Label19", TabSheet4, "II пол., т", ui::Rect{762, 272, 118, 20})),
       Label13(form.add<ui::Label>("Label13", form, std::string(texts::kUnratedTitle),
-                                  ui::Rect{8, 548, 480, 20})),
-      Memo1(form.add<ui::Memo>("Memo1", form, "", ui::Rect{8, 570, 480, 104})),
-      BitBtn1(form.add<ui::Button>("BitBtn1", form, "Расчет платы", ui::Rect{504, 618, 188, 56})),
+                                  ui::Rect{8, 548, 720, 20})),
+      Memo1(form.add<ui::Memo>("Memo1", form, "", ui::Rect{8, 570, 720, 104})),
+      BitBtn1(form.add<ui::Button>("BitBtn1", form, "Расчет платы", ui::Rect{744, 618, 188, 56})),
       app_(app),
       totals_(totals),
       save_(save),

@@ -46,6 +46,12 @@ TTSave::TTSave(ui::Application& app, std::string programFile, std::vector<std::s
   OKBtn.setDefault(true);
   form.OnCreate = [this] { FormCreate(); };
   form.OnActivate = [this] { FormActivate(); };
+  // The drives are the system's, not the user's: listed while the dialog is open only.
+  form.observe([this](const ui::Change& change) {
+    if (&change.control == &form && change.prop == ui::Prop::Shown && !form.shown()) {
+      DriveComboBox1.setItems({});
+    }
+  });
   OKBtn.OnClick = [this] { OKBtnClick(); };
 }
 
@@ -88,10 +94,7 @@ void TTSave::FormCreate() {
 }
 
 void TTSave::FormActivate() {
-  if (drives_) {
-    DriveComboBox1.setItems(drives_());
-    drives_ = nullptr;
-  }
+  DriveComboBox1.setItems(drives_());
   show(reportFolder_);
 }
 

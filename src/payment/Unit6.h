@@ -22,11 +22,11 @@ class TTSave {
   };
 
   // programFile: the full path of the program file. drives: what DriveComboBox1 lists
-  // from the dialog's first showing on.
+  // while the dialog is shown.
   TTSave(ui::Application& app, std::string programFile, std::vector<std::string> drives,
          Home home = {});
-  // The drives and the home folder of this system; the drives are read when the dialog is
-  // first shown, as the program's start has no use for them.
+  // The drives and the home folder of this system; the drives are read each time the
+  // dialog is shown, never at the program's start, which has no use for them.
   TTSave(ui::Application& app, std::string programFile);
 
   ui::Form form;
@@ -50,7 +50,7 @@ class TTSave {
 
   ui::Application& app_;
   std::string programFile_;
-  std::function<std::vector<std::string>()> drives_;  // emptied once they are listed
+  std::function<std::vector<std::string>()> drives_;
   Home home_;
   std::string programFolder_;
   std::string reportFolder_;

@@ -144,6 +144,7 @@ Outcome Application::check(const Action& action) const {
           action.row >= grid->rowCount()) {
         return Outcome::refused(refusal::NoSuchCell);
       }
+      if (grid->readOnly(action.col)) return Outcome::refused(refusal::ReadOnlyCell);
       return Outcome{};
     }
     case ActionKind::Folder:

@@ -139,6 +139,12 @@ class StringGrid : public Control {
   void setRowCount(int rows);
   const std::vector<int>& colWidths() const { return widths_; }
   void setColWidths(std::vector<int> widths) { widths_ = std::move(widths); }
+  // Columns from `first` on hold numbers, shown right-aligned.
+  bool numbers(int col) const { return col >= numbersFrom_; }
+  void setNumbersFrom(int first) { numbersFrom_ = first; }
+  // Columns from `first` on are shown to the user, who cannot type into them.
+  bool readOnly(int col) const { return col >= readOnlyFrom_; }
+  void setReadOnlyFrom(int first) { readOnlyFrom_ = first; }
   const std::string& cell(int col, int row) const;
   void setCell(int col, int row, std::string text);
 
@@ -146,6 +152,8 @@ class StringGrid : public Control {
   std::vector<std::vector<std::string>> cells_;  // [column][row]
   std::vector<int> widths_;
   int rows_;
+  int numbersFrom_ = 1 << 16;
+  int readOnlyFrom_ = 1 << 16;
 };
 
 class TabSheet : public Control {

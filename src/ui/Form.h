@@ -18,6 +18,7 @@ enum class ModalResult { None, Ok, Cancel };
 enum class Frame {
   Main,    // system menu and minimize only
   Dialog,  // close box only
+  Fixed,   // a window of its own at its declared size: minimize and the close box
   Sizeable,
 };
 

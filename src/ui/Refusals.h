@@ -8,6 +8,7 @@ namespace ui::refusal {
 inline const std::string NoTarget = "нет такого окна или элемента";
 inline const std::string NoSuchItem = "нет такого пункта";
 inline const std::string NoSuchCell = "нет такой ячейки";
+inline const std::string ReadOnlyCell = "ячейка только для чтения";
 inline std::string WindowHidden(const std::string& form) {
   return "окно " + form + " не показано";
 }

@@ -14,19 +14,24 @@
 
 #include "ScriptRunner.h"
 #include "app/SourceTable.h"
+#include "payment/PaymentFiles.h"
 
 namespace document_test {
 
-inline std::string readText(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream all;
-  all << in.rdbuf();
-  return all.str();
-}
+// A coal boiler with its amount field on show.
+inline const std::string kBoiler =
+    "select ListBox1 Отопление\nclick CheckBox6\nselect ComboBox1 ВОДОГРЕЙНЫЙ\n"
+    "select ComboBox5 УГОЛЬ\n";
+// The same as a document writes it.
+inline const std::string kBoilerLines =
+    "# ecofee document 1\nselect Form1.ListBox1 \"Отопление\"\nclick Form1.CheckBox6\n"
+    "select Form1.ComboBox1 \"ВОДОГРЕЙНЫЙ\"\nselect Form1.ComboBox5 \"УГОЛЬ\"\n";
+// The boiler added and "РАСЧЕТ": the payment window lists its substances, on the waste tab.
+inline const std::string kCalculated = kBoiler + "type Edit2 100\nadd\nclick BitBtn1\n";
+inline const std::string kAirTab = "select Form4.PageControl1 Воздух\n";
 
-inline void writeText(const std::filesystem::path& file, const std::string& text) {
-  std::ofstream(file, std::ios::binary) << text;
-}
+using payment_test::readBytes;
+using payment_test::writeBytes;
 
 // Sets an environment variable for the life of the object.
 class ScopedEnv {
@@ -108,8 +113,7 @@ class Runner {
 
   // What a user could see and the program holds: every control of the windows, which
   // are shown and active, the totals and every module; the summary matrix and the
-  // folders aside (the drive list is read when the folder dialog is first shown, which a
-  // replay never does).
+  // folders (the report-folder dialog's lists among them) aside.
   std::string state() {
     std::string dumps;
     app::Program& p = session().program();
@@ -117,9 +121,9 @@ class Runner {
     for (const ui::Form* form : p.app.forms()) {
       windows += form->name() + (form->shown() ? " shown" : " hidden") +
                  (p.app.activeForm() == form ? " active\n" : "\n");
+      if (form == &p.tsave.form) continue;
       for (const auto& c : form->controls()) {
-        if (c.get() == form || c->name() == "DriveComboBox1") continue;
-        dumps += "dump " + form->name() + "." + c->name() + "\n";
+        if (c.get() != form) dumps += "dump " + form->name() + "." + c->name() + "\n";
       }
     }
     dumps += "dump totals\n";

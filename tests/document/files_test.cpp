@@ -16,9 +16,7 @@ using document_test::DocumentFolder;
 using document_test::Runner;
 namespace texts = document::texts;
 
-const std::string kBoiler =
-    "select ListBox1 Отопление\nclick CheckBox6\nselect ComboBox1 ВОДОГРЕЙНЫЙ\n"
-    "select ComboBox5 УГОЛЬ\ntype Edit2 100\n";
+const std::string kBoiler = document_test::kBoiler + "type Edit2 100\n";
 
 struct OpenFailure {
   const char* name;
@@ -45,7 +43,7 @@ TEST_P(OpenFails, NamesTheReasonAndKeepsTheState) {
   if (c.make != nullptr) {
     c.make(file);
   } else {
-    document_test::writeText(file, c.text);
+    document_test::writeBytes(file, c.text);
   }
   const document::Session::Result result = r.session().open(file);
   EXPECT_FALSE(result.ok);
@@ -68,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(
                     [](const auto& f) { std::filesystem::create_directory(f); }},
         OpenFailure{"TooLarge", "", 0, texts::TooLarge,
                     [](const auto& f) {
-                      document_test::writeText(f, kFormat);
+                      document_test::writeBytes(f, kFormat);
                       std::filesystem::resize_file(f, document::kLargestDocument + 1);
                     }},
         OpenFailure{"NoFormatLine", "select Form1.ListBox1 \"Отопление\"\n", 1,
@@ -100,7 +98,7 @@ class SaveFails : public testing::Test {
   void SetUp() override {
     r_.run(kBoiler);
     ASSERT_TRUE(r_.session().saveAs(file_).ok);
-    old_ = document_test::readText(file_);
+    old_ = document_test::readBytes(file_);
     r_.run("type Edit2 150\nselect ComboBox10 Отходы\nselect ComboBox10 Воздух\n");
   }
   // Nothing but the document and what the test made stands in the folder.
@@ -139,13 +137,13 @@ TEST_F(SaveFails, PastTheFileSizeLimitTheOldFileStaysWhole) {
     result = r_.session().save().message;
   }
   EXPECT_EQ(result, texts::saveFailed(file_.string(), texts::TooLarge));
-  EXPECT_EQ(document_test::readText(file_), old_);
+  EXPECT_EQ(document_test::readBytes(file_), old_);
   EXPECT_TRUE(r_.session().changed());
   EXPECT_EQ(temporaries(), std::vector<std::string>{});
   // With room again the save goes through.
   EXPECT_TRUE(r_.session().save().ok);
   EXPECT_FALSE(r_.session().changed());
-  EXPECT_NE(document_test::readText(file_).find("type Form1.Edit2 150\n"), std::string::npos);
+  EXPECT_NE(document_test::readBytes(file_).find("type Form1.Edit2 150\n"), std::string::npos);
 }
 
 TEST_F(SaveFails, IntoAFolderThatIsNot) {
@@ -161,7 +159,7 @@ TEST(SavedFile, IsUtf8WithLineFeedsAndTheSavedMarkAtItsEnd) {
   r.run(kBoiler + "type Edit2 \"1\\t2\"\n");
   const std::filesystem::path file = folder.path() / "boiler.ecofee";
   ASSERT_TRUE(r.session().saveAs(file).ok);
-  const std::string text = document_test::readText(file);
+  const std::string text = document_test::readBytes(file);
   EXPECT_TRUE(text.starts_with("# ecofee document 1\n"));
   EXPECT_TRUE(text.ends_with("\ntype Form1.Edit2 \"1\\t2\"\n# saved\n"));
   EXPECT_EQ(text.find('\r'), std::string::npos);

@@ -9,14 +9,9 @@ namespace {
 using document_test::DocumentFolder;
 using document_test::Runner;
 
-// A coal boiler with its amount field on show.
-const std::string kBoiler =
-    "select ListBox1 Отопление\nclick CheckBox6\nselect ComboBox1 ВОДОГРЕЙНЫЙ\n"
-    "select ComboBox5 УГОЛЬ\n";
-// The boiler added and "РАСЧЕТ": the payment window lists its substances.
-const std::string kCalculated = kBoiler + "type Edit2 100\nadd\nclick BitBtn1\n";
-// The payment window opens on the waste tab.
-const std::string kAirTab = "select Form4.PageControl1 Воздух\n";
+using document_test::kAirTab;
+using document_test::kBoiler;
+using document_test::kCalculated;
 
 // The document's lines after its format line and the first `skip` entries.
 std::string linesAfter(Runner& r, std::size_t skip) {

@@ -14,10 +14,7 @@ namespace {
 using document_test::DocumentFolder;
 using document_test::Runner;
 
-const std::string kCalculated =
-    "select ListBox1 Отопление\nclick CheckBox6\nselect ComboBox1 ВОДОГРЕЙНЫЙ\n"
-    "select ComboBox5 УГОЛЬ\ntype Edit2 100\nadd\nclick BitBtn1\n"
-    "select Form4.PageControl1 Воздух\n";
+const std::string kCalculated = document_test::kCalculated + document_test::kAirTab;
 
 int indexOf(std::string_view name) {
   const auto& c = core::SubstanceCatalogue;
@@ -32,7 +29,7 @@ class RatesChange : public testing::Test {
   void useRates(const std::vector<payment::RateRecord>& records) {
     std::string bytes;
     for (const auto& r : records) bytes += payment::encodeRecord(r);
-    document_test::writeText(folder_.path() / "cena.dat", bytes);
+    document_test::writeBytes(folder_.path() / "cena.dat", bytes);
   }
   static payment::RateRecord air(std::string_view name) {
     return payment::RateRecord{indexOf(name), payment::kAir, 1, 0};
@@ -53,18 +50,20 @@ class RatesChange : public testing::Test {
     return -1;
   }
   std::filesystem::path file() const { return folder_.path() / "boiler.ecofee"; }
-
-  DocumentFolder folder_;
-};
-
-TEST_F(RatesChange, OneMoreSubstanceListedFirst) {
-  {
+  // A document with a limit on "Диоксид серы" and one on "Оксид азота".
+  void saveTwoLimits() {
     Runner made(folder_);
     made.run(kCalculated);
     made.run("cell Form4.StringGrid1 1 " + std::to_string(rowOf(made, "Диоксид серы")) +
              " 5\ncell Form4.StringGrid1 2 0 0,2\n");
     ASSERT_TRUE(made.session().saveAs(file()).ok);
   }
+
+  DocumentFolder folder_;
+};
+
+TEST_F(RatesChange, OneMoreSubstanceListedFirst) {
+  saveTwoLimits();
   std::vector<payment::RateRecord> rates = shipped();
   rates.insert(rates.begin(), air("Оксид углерода"));
   useRates(rates);
@@ -92,7 +91,7 @@ TEST_F(RatesChange, ARepeatedNameKeepsItsOwnRow) {
     ASSERT_TRUE(made.session().saveAs(file()).ok);
   }
   EXPECT_NE(
-      document_test::readText(file()).find("cell Form4.StringGrid1 1 \"Диоксид серы\" #2 7\n"),
+      document_test::readBytes(file()).find("cell Form4.StringGrid1 1 \"Диоксид серы\" #2 7\n"),
       std::string::npos);
   rates.insert(rates.begin(), air("Оксид углерода"));
   useRates(rates);
@@ -104,13 +103,7 @@ TEST_F(RatesChange, ARepeatedNameKeepsItsOwnRow) {
 }
 
 TEST_F(RatesChange, ASubstanceNoLongerRatedIsNamedInTheBox) {
-  {
-    Runner made(folder_);
-    made.run(kCalculated);
-    made.run("cell Form4.StringGrid1 1 " + std::to_string(rowOf(made, "Диоксид серы")) +
-             " 5\ncell Form4.StringGrid1 2 0 0,2\n");
-    ASSERT_TRUE(made.session().saveAs(file()).ok);
-  }
+  saveTwoLimits();
   std::vector<payment::RateRecord> rates = shipped();
   std::erase_if(rates, [](const auto& r) { return r.index == indexOf("Диоксид серы"); });
   useRates(rates);

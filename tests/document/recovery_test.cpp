@@ -11,12 +11,8 @@ namespace {
 using document_test::DocumentFolder;
 using document_test::Runner;
 
-const std::string kBoiler =
-    "select ListBox1 Отопление\nclick CheckBox6\nselect ComboBox1 ВОДОГРЕЙНЫЙ\n"
-    "select ComboBox5 УГОЛЬ\n";
-const std::string kBoilerLines =
-    "# ecofee document 1\nselect Form1.ListBox1 \"Отопление\"\nclick Form1.CheckBox6\n"
-    "select Form1.ComboBox1 \"ВОДОГРЕЙНЫЙ\"\nselect Form1.ComboBox5 \"УГОЛЬ\"\n";
+using document_test::kBoiler;
+using document_test::kBoilerLines;
 
 class Recovery : public testing::Test {
  protected:
@@ -24,7 +20,7 @@ class Recovery : public testing::Test {
   std::filesystem::path journal(const std::string& name) const { return journals() / name; }
   void leave(const std::string& name, const std::string& text) {
     std::filesystem::create_directories(journals());
-    document_test::writeText(journal(name), text);
+    document_test::writeBytes(journal(name), text);
   }
   // A session as the desktop program starts one.
   std::unique_ptr<document::Session> start(const std::string& own = "recovery-own.ecofee") {
@@ -45,22 +41,30 @@ TEST_F(Recovery, TheFolderFollowsXdgStateHomeAndHome) {
   EXPECT_EQ(document::recoveryFolder(), folder_.path() / "home" / ".local/state/ecofee");
 }
 
-TEST_F(Recovery, EachActionIsAppendedAtOnceAndACleanEndRemovesIt) {
+TEST_F(Recovery, EachActionIsAppendedAtOnce) {
   const std::filesystem::path file = journal("recovery-live.ecofee");
   {
     Runner r(folder_, file);
     r.run(kBoiler + "type Edit2 1\ntype Edit2 10\n");
-    EXPECT_EQ(document_test::readText(file),
+    EXPECT_EQ(document_test::readBytes(file),
               kBoilerLines + "type Form1.Edit2 1\ntype Form1.Edit2 10\n");
     ASSERT_TRUE(r.session().saveAs(folder_.path() / "b.ecofee").ok);
-    EXPECT_EQ(document_test::readText(file), kBoilerLines + "type Form1.Edit2 10\n# saved\n");
+    EXPECT_EQ(document_test::readBytes(file), kBoilerLines + "type Form1.Edit2 10\n# saved\n");
     r.run("select ComboBox10 Отходы\n");
-    EXPECT_EQ(document_test::readText(file),
+    EXPECT_EQ(document_test::readBytes(file),
               kBoilerLines + "type Form1.Edit2 10\n# saved\nselect Form1.ComboBox10 \"Отходы\"\n");
     r.run("undo\n");
-    EXPECT_EQ(document_test::readText(file), kBoilerLines) << "begun again without the undone";
+    EXPECT_EQ(document_test::readBytes(file), kBoilerLines) << "begun again without the undone";
   }
-  EXPECT_FALSE(std::filesystem::exists(file));
+  EXPECT_TRUE(std::filesystem::exists(file)) << "the runner's journal, asked for by name, stays";
+}
+
+TEST_F(Recovery, ACleanEndRemovesTheProgramsJournal) {
+  auto session = start();
+  EXPECT_TRUE(std::filesystem::exists(journal("recovery-own.ecofee")));
+  EXPECT_EQ(document_test::readBytes(journal("recovery-own.ecofee")), "# ecofee document 1\n");
+  session.reset();
+  EXPECT_FALSE(std::filesystem::exists(journal("recovery-own.ecofee")));
 }
 
 struct OrphanCase {
@@ -105,7 +109,7 @@ TEST_F(Recovery, AnOrphanUnderThisProcesssNameIsKept) {
   const auto session = start("recovery-own.ecofee");
   ASSERT_EQ(session->orphans().size(), 1u);
   EXPECT_NE(session->orphans().front(), journal("recovery-own.ecofee"));
-  EXPECT_EQ(document_test::readText(session->orphans().front()), kBoilerLines);
+  EXPECT_EQ(document_test::readBytes(session->orphans().front()), kBoilerLines);
   EXPECT_TRUE(session->recover(session->orphans().front()).ok);
 }
 
@@ -122,7 +126,7 @@ TEST_F(Recovery, ATornLastLineIsDroppedAndNothingBeforeItLost) {
   EXPECT_TRUE(session->orphans().empty());
   EXPECT_FALSE(std::filesystem::exists(journal("recovery-1.ecofee")));
   // The session's own journal holds the recovered document now.
-  EXPECT_EQ(document_test::readText(journal("recovery-own.ecofee")),
+  EXPECT_EQ(document_test::readBytes(journal("recovery-own.ecofee")),
             kBoilerLines + "type Form1.Edit2 12\n");
 }
 

@@ -42,10 +42,25 @@ std::string acceptedPart(const DocumentFolder& folder, const std::string& text) 
 
 class RoundTrip : public testing::TestWithParam<std::string> {};
 
+// Relative document names of a script are taken from the current folder.
+class InFolder {
+ public:
+  explicit InFolder(const std::filesystem::path& folder) : old_(std::filesystem::current_path()) {
+    std::filesystem::current_path(folder);
+  }
+  ~InFolder() { std::filesystem::current_path(old_); }
+  InFolder(const InFolder&) = delete;
+  InFolder& operator=(const InFolder&) = delete;
+
+ private:
+  std::filesystem::path old_;
+};
+
 TEST_P(RoundTrip, OpenedDocumentHasTheSameState) {
   DocumentFolder folder;
+  const InFolder here(folder.path());
   const std::string text =
-      document_test::readText(std::filesystem::path(ECOFEE_SCENARIOS) / (GetParam() + ".script"));
+      document_test::readBytes(std::filesystem::path(ECOFEE_SCENARIOS) / (GetParam() + ".script"));
   const std::string script = acceptedPart(folder, text);
   const std::filesystem::path file = folder.path() / "enterprise.ecofee";
 
@@ -57,10 +72,10 @@ TEST_P(RoundTrip, OpenedDocumentHasTheSameState) {
 
   Runner opened(folder);
   const document::Session::Result r = opened.session().open(file);
-  ASSERT_TRUE(r.ok) << r.message << "\n" << document_test::readText(file);
+  ASSERT_TRUE(r.ok) << r.message << "\n" << document_test::readBytes(file);
   EXPECT_EQ(r.message, "");
   EXPECT_FALSE(opened.session().changed());
-  EXPECT_EQ(opened.state(), before) << document_test::readText(file);
+  EXPECT_EQ(opened.state(), before) << document_test::readBytes(file);
   // Written again, the document is the same text.
   EXPECT_EQ(opened.session().journal().text(), made.session().journal().text());
 }

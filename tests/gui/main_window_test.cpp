@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTableWidget>
 
 #include "ProgramFixture.h"
 #include "core/Messages.h"
@@ -136,6 +137,15 @@ TEST_F(HeatingEntry, IsLoggedAndCountedByTheRun) {
   EXPECT_GT(program->totals.Main[0], 0.0);
   EXPECT_TRUE(payment->isVisible());
   EXPECT_EQ(program->app.activeForm(), &program->form4.form);
+  // Beside the limits, the mass that the air report charges: read, right-aligned, not typed.
+  auto* air = payment->find<QTableWidget>("StringGrid1");
+  const QTableWidgetItem* mass = air->item(0, 3);
+  ASSERT_NE(mass, nullptr);
+  EXPECT_EQ(mass->text().toStdString(), program->form4.StringGrid1.cell(3, 0));
+  EXPECT_TRUE(mass->text().contains(','));
+  EXPECT_FALSE(mass->flags().testFlag(Qt::ItemIsEditable));
+  EXPECT_TRUE(air->item(0, 1)->flags().testFlag(Qt::ItemIsEditable));
+  EXPECT_TRUE(mass->textAlignment() & Qt::AlignRight);
 }
 
 TEST_F(HeatingEntry, ABadNumberGivesTheErrorBoxAndAddsNothing) {
@@ -164,6 +174,44 @@ TEST_F(MainWindowTest, ThePaymentWindowEmptiesItsChoicesEachTimeTheUserReturnsTo
   EXPECT_EQ(program->app.activeForm(), &program->form4.form);
   EXPECT_FALSE(program->form4.CheckBox8.checked());
   EXPECT_FALSE(resort->isChecked());
+}
+
+// Each half of a half-year header and each limit or amount column: the text begins over
+// the column it names, and the limit columns hold "0,000001" whole.
+TEST_F(MainWindowTest, ThePaymentHeadersStandOverTheirOwnColumns) {
+  program->form4.PageControl1.setActivePageIndex(3);
+  payment->show();  // a look only: the window is not activated
+  waitShown(*payment);
+  auto* grid = payment->find<QTableWidget>("StringGrid5");
+  auto columnSpan = [grid](int col) {
+    const int left = grid->x() + grid->frameWidth() + grid->columnViewportPosition(col);
+    return std::pair{left, left + grid->columnWidth(col)};
+  };
+  auto startOf = [this](const char* label, const QString& part) {
+    auto* shown = payment->find<QLabel>(label);
+    const QString text = shown->text();
+    return shown->x() +
+           QFontMetrics(shown->font()).horizontalAdvance(text.left(text.indexOf(part)));
+  };
+  struct Part {
+    const char* label;
+    QString text;
+    int col;
+  };
+  for (const Part& part :
+       {Part{"Label11", "I-е", 1}, Part{"Label11", "II-е", 2}, Part{"Label12", "куб.м", 1},
+        Part{"Label12", "тонн", 2}, Part{"Label18", "I пол.", 3}, Part{"Label19", "II пол.", 4}}) {
+    const auto [left, right] = columnSpan(part.col);
+    const int start = startOf(part.label, part.text);
+    EXPECT_GE(start, left) << part.text.toStdString();
+    EXPECT_LT(start, right) << part.text.toStdString();
+  }
+  const int need = QFontMetrics(grid->font()).horizontalAdvance("0,000001") + 8;
+  for (const char* name : {"StringGrid1", "StringGrid2", "StringGrid4", "StringGrid5"}) {
+    auto* limits = payment->find<QTableWidget>(name);
+    EXPECT_GE(limits->columnWidth(1), need) << name;
+    EXPECT_GE(limits->columnWidth(2), need) << name;
+  }
 }
 
 // After "Расчет платы" the status bar of the main window says where the pages went, and

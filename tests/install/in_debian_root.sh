@@ -10,7 +10,7 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 deb=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
 mirror=${ECOFEE_DEBIAN_MIRROR:-http://deb.debian.org/debian}
-cache=${XDG_CACHE_HOME:-$HOME/.cache}/ecofee
+cache=${XDG_CACHE_HOME:-${HOME:-/var/tmp}/.cache}/ecofee
 tarball=$cache/bookworm-minbase.tar.gz
 archives=$cache/bookworm-archives
 mkdir -p "$cache" "$archives"

@@ -49,6 +49,62 @@ TEST(PaymentWindow, ListsRatedSubstancesWithAmountsInFileOrder) {
   EXPECT_TRUE(f.BitBtn1.enabled());
 }
 
+// Beside the limits, each grid shows what its report charges, in the report's decimals
+// with a decimal comma; the user reads those cells and cannot type into them.
+struct AmountColumn {
+  const char* name;
+  ui::StringGrid& (*grid)(payment::TForm4&);
+  int col;
+  Strings shown;
+};
+
+void PrintTo(const AmountColumn& row, std::ostream* out) {
+  *out << row.name;
+}
+
+class AmountColumns : public ::testing::TestWithParam<AmountColumn> {};
+
+TEST_P(AmountColumns, ShowTheChargedAmountsAndRefuseTyping) {
+  PaymentHarness p(kRates);
+  p.open(enterprise);
+  ui::StringGrid& grid = GetParam().grid(p.form4());
+  EXPECT_EQ(p.column(grid, GetParam().col), GetParam().shown);
+  const ui::Outcome typed = p.h.program().app.perform(ui::Action{
+      .kind = ui::ActionKind::Cell, .target = &grid, .col = GetParam().col, .row = 0, .text = "5"});
+  EXPECT_FALSE(typed.accepted);
+  EXPECT_EQ(grid.cell(GetParam().col, 0), GetParam().shown.front());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Grids, AmountColumns,
+    ::testing::Values(
+        // The twins folded: 52 holds 59's amount, 116 holds 43's.
+        AmountColumn{"Air",
+                     [](payment::TForm4& f) -> ui::StringGrid& { return f.StringGrid1; },
+                     3,
+                     {"1,000000", "0,300000", "1,000000", "0,500000"}},
+        AmountColumn{"Water",
+                     [](payment::TForm4& f) -> ui::StringGrid& { return f.StringGrid2; },
+                     3,
+                     {"2,000000", "0,500000"}},
+        AmountColumn{"Runoff",
+                     [](payment::TForm4& f) -> ui::StringGrid& { return f.StringGrid4; },
+                     3,
+                     {"0,500000", "0,200000"}},
+        AmountColumn{"WasteYear",
+                     [](payment::TForm4& f) -> ui::StringGrid& { return f.StringGrid3; },
+                     2,
+                     {"3,000000"}},
+        AmountColumn{"WasteFirstHalf",
+                     [](payment::TForm4& f) -> ui::StringGrid& { return f.StringGrid5; },
+                     3,
+                     {"4,000000", "0,000000"}},
+        AmountColumn{"WasteSecondHalf",
+                     [](payment::TForm4& f) -> ui::StringGrid& { return f.StringGrid5; },
+                     4,
+                     {"0,000000", "1,000000"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST(PaymentWindow, FoldsTheTwinsOnceAndOnlyOnce) {
   PaymentHarness p(kRates);
   p.open(enterprise);

@@ -43,8 +43,11 @@ TEST(Drives, TheDriveOfAFolderIsTheLongestThatHoldsIt) {
 class SaveDialog : public ::testing::Test, ui::MessageService, ui::DialogService {
  protected:
   void showMessage(const std::string&) override {}
-  void runModal(ui::Form&) override {}
+  void runModal(ui::Form& dialog) override {
+    listedWhileShown = static_cast<ui::ItemList*>(dialog.find("DriveComboBox1"))->items();
+  }
   ui::Application app{*this, *this};
+  Strings listedWhileShown;
 };
 
 TEST_F(SaveDialog, StartsAtTheProgramFolderAndEndsFoldersInASlash) {

@@ -10,6 +10,7 @@ namespace sources::akkumulator {
 
 // The acid mist of charging is counted as sulphuric acid.
 inline constexpr core::Substance kSulphuricAcid = core::Substance::SulphuricAcid;
+static_assert(core::kindOf(kSulphuricAcid) == core::SubstanceKind::AirPollutant);
 
 struct BatteryGrade {
   std::string_view name;

@@ -14,6 +14,7 @@ using enum core::Substance;
 
 // The paint lost as a mist of droplets.
 inline constexpr core::Substance kAerosol = Aerosol;
+static_assert(core::kindOf(kAerosol) == core::SubstanceKind::AirPollutant);
 
 struct PaintMethod {
   std::string_view name;

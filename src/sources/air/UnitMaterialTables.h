@@ -11,6 +11,7 @@ namespace sources::material {
 
 // The dust of every material is counted as inorganic dust with 20-70 % SiO2, coal too.
 inline constexpr core::Substance kDust = core::Substance::SilicaDust20To70;
+static_assert(core::kindOf(kDust) == core::SubstanceKind::AirPollutant);
 
 // K1 to K7 and B are dimensionless; q is grams per second from a square metre of
 // surface. The table holds doubles.

@@ -38,7 +38,7 @@ inline constexpr auto kArcSubstances =
                    SilicaDust20To70, Fluorides, HydrogenFluoride, NitrogenDioxide});
 // clang-format off
 inline constexpr auto kArcElectrodes = std::to_array<WeldingGrade>({
-    //              [2]    [51]    [52]   [53]   [54]   [55]   [56]    [57]
+    //              CO     FeO     Mn     Cr(VI) SiO2   F      HF      NO2
     {"УОНИ-13/45", {13.3L, 10.69L, 0.92L, 0.0L,  1.4L,  3.3L,  0.75L,  1.5L}},
     {"УОНИ-13/65", {0.0L,  4.49L,  1.41L, 0.0L,  0.8L,  0.8L,  1.17L,  0.0L}},
     {"УОНИ-13/80", {0.0L,  8.32L,  0.78L, 0.0L,  1.05L, 1.05L, 1.14L,  0.0L}},
@@ -66,7 +66,7 @@ inline constexpr auto kShieldedWires = std::to_array<WeldingGrade>({
 inline constexpr auto kSurfacingSubstances =
     std::to_array({IronOxide, ManganeseAndItsCompounds, Fluorides, NickelOxide});
 inline constexpr auto kSurfacingWires = std::to_array<WeldingGrade>({
-    //                    [51]   [52]  [55]  [58]
+    //                    FeO    Mn    F     NiO
     {"Нп-3ОХГ-СА (1,6)", {8.5L,  0.4L, 0.0L, 0.0L}},
     {"Св-08Г2С (1,6)",   {8.7L,  0.3L, 0.0L, 1.3L}},
     {"Св-08 (2,0)",      {25.0L, 1.0L, 0.0L, 0.0L}},
@@ -87,7 +87,7 @@ inline constexpr auto kCuttingSubstances =
     std::to_array({CarbonMonoxide, IronOxide, NitrogenDioxide, ManganeseAndCompounds,
                    ChromiumOxide, SiliconOxide});
 inline constexpr auto kCutSteels = std::to_array<WeldingGrade>({
-    //                                           [2]    [51]    [57]   [59]  [60]   [61]
+    //                                           CO     FeO     NO2    Mn    Cr2O3  SiO2
     {"Сталь углеродистая (5 мм)",               {49.5L, 72.9L,  39.0L, 1.1L, 0.0L,  0.0L}},
     {"Сталь углеродистая (10 мм)",              {63.4L, 129.1L, 64.1L, 1.9L, 0.0L,  0.0L}},
     {"Сталь углеродистая (20 мм)",              {65.0L, 197.0L, 53.2L, 3.0L, 0.0L,  0.0L}},

@@ -4,8 +4,8 @@ namespace sources {
 
 namespace {
 
-constexpr std::size_t kWaste = core::indexOf(core::Substance::SpentFluorescentLamps);
-static_assert(core::SubstanceCatalogue[kWaste] == "Отработанные люминесцентные лампы");
+constexpr core::Substance kWaste = core::Substance::SpentFluorescentLamps;
+static_assert(core::kindOf(kWaste) == core::SubstanceKind::Waste);
 
 }  // namespace
 
@@ -29,7 +29,7 @@ void TTBOLamp::ReadAmount() {
 void TTBOLamp::Compute() {
   core::zero(Current);
   ReadAmount();
-  Current[kWaste] = Amount;
+  core::cell(Current, kWaste) = Amount;
 }
 
 void TTBOLamp::OnEnableToggled() {

@@ -4,8 +4,8 @@ namespace sources {
 
 namespace {
 
-constexpr std::size_t kWaste = core::indexOf(core::Substance::ConstructionWaste);
-static_assert(core::SubstanceCatalogue[kWaste] == "Строительные отходы");
+constexpr core::Substance kWaste = core::Substance::ConstructionWaste;
+static_assert(core::kindOf(kWaste) == core::SubstanceKind::Waste);
 
 }  // namespace
 
@@ -29,7 +29,7 @@ void TTBOStrMaterial::ReadAmount() {
 void TTBOStrMaterial::Compute() {
   core::zero(Current);
   ReadAmount();
-  Current[kWaste] = Amount;
+  core::cell(Current, kWaste) = Amount;
 }
 
 void TTBOStrMaterial::OnEnableToggled() {

@@ -6,8 +6,8 @@ namespace sources {
 
 namespace {
 
-constexpr std::size_t kCoalSlag = core::indexOf(core::Substance::CoalSlag);
-static_assert(core::SubstanceCatalogue[kCoalSlag] == "Шлак угольный");
+constexpr core::Substance kCoalSlag = core::Substance::CoalSlag;
+static_assert(core::kindOf(kCoalSlag) == core::SubstanceKind::Waste);
 
 }  // namespace
 
@@ -34,7 +34,7 @@ void TTBOToplivo::Compute() {
   core::zero(Current);
   ReadAmount();
   // 385 kg of slag per tonne of coal.
-  Current[kCoalSlag] = (core::Ext(Amount) * 385.0L / 1000.0L).toDouble();
+  core::cell(Current, kCoalSlag) = (core::Ext(Amount) * 385.0L / 1000.0L).toDouble();
 }
 
 void TTBOToplivo::OnEnableToggled() {
