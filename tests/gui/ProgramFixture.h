@@ -9,13 +9,12 @@
 #include <QComboBox>
 #include <QListWidget>
 #include <QSettings>
-#include <cstdlib>
-#include <optional>
 
 #include "GuiSupport.h"
 #include "app/Program.h"
 #include "document/Session.h"
 #include "gui/DocumentDesktop.h"
+#include "support/ScopedEnv.h"
 
 namespace gui_test {
 
@@ -26,35 +25,13 @@ struct LiveProgram {
   app::Program& operator*() const { return session->program(); }
 };
 
-// An environment variable set for the test and put back after it.
-class EnvironmentVariable {
- public:
-  EnvironmentVariable(const char* name, const std::string& value) : name_(name) {
-    if (const char* old = std::getenv(name)) old_ = old;
-    ::setenv(name, value.c_str(), 1);
-  }
-  ~EnvironmentVariable() {
-    if (old_) {
-      ::setenv(name_, old_->c_str(), 1);
-    } else {
-      ::unsetenv(name_);
-    }
-  }
-  EnvironmentVariable(const EnvironmentVariable&) = delete;
-  EnvironmentVariable& operator=(const EnvironmentVariable&) = delete;
-
- private:
-  const char* name_;
-  std::optional<std::string> old_;
-};
-
 class ProgramFixture : public ::testing::Test {
  protected:
   std::filesystem::path folder;  // the program's folder, which holds the data files
   std::filesystem::path home;    // HOME, with the state and settings folders below it
   std::filesystem::path state;   // where the recovery journals go
-  std::unique_ptr<EnvironmentVariable> homeVariable;
-  std::unique_ptr<EnvironmentVariable> stateVariable;
+  std::unique_ptr<test_support::ScopedEnv> homeVariable;
+  std::unique_ptr<test_support::ScopedEnv> stateVariable;
   DialogWatch watch;
   gui::Modals modals;
   std::unique_ptr<document::Session> session;
@@ -97,8 +74,8 @@ class ProgramFixture : public ::testing::Test {
     for (const char* data : {"cena.dat", "rasch.dat"}) {
       std::filesystem::copy_file(std::filesystem::path(ECOFEE_DATA_DIR) / data, folder / data);
     }
-    homeVariable = std::make_unique<EnvironmentVariable>("HOME", home.string());
-    stateVariable = std::make_unique<EnvironmentVariable>("XDG_STATE_HOME", state.string());
+    homeVariable = std::make_unique<test_support::ScopedEnv>("HOME", home.string());
+    stateVariable = std::make_unique<test_support::ScopedEnv>("XDG_STATE_HOME", state.string());
     const QString settings = QString::fromStdString((home / "config").string());
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings);
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings);
