@@ -6,7 +6,6 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
-#include <stdexcept>
 #include <string_view>
 
 #include "gui/Look.h"
@@ -31,7 +30,16 @@ constexpr auto kMenus = std::to_array<MenuRow>({
     {Command::Undo, "Правка", "Отменить", "Ctrl+Z"},
     {Command::Redo, "Правка", "Повторить", "Ctrl+Y; Ctrl+Shift+Z"},
 });
-static_assert(kMenus.size() == 7);
+static_assert(kMenus.size() == kCommandCount);
+
+// A command's row is found by its value.
+constexpr bool menusInCommandOrder() {
+  for (std::size_t i = 0; i < kMenus.size(); ++i) {
+    if (kMenus[i].command != static_cast<Command>(i)) return false;
+  }
+  return true;
+}
+static_assert(menusInCommandOrder());
 
 constexpr std::string_view kFilter = "Описание предприятия (*.ecofee)";
 constexpr std::string_view kSuffix = "ecofee";
@@ -52,9 +60,6 @@ QList<QKeySequence> keysOf(Command command) {
 
 DocumentDesktop::DocumentDesktop(document::Session& session, Modals& modals)
     : session_(session), modals_(modals) {
-  for (std::size_t i = 0; i < kMenus.size(); ++i) {
-    if (kMenus[i].command != static_cast<Command>(i)) throw std::logic_error("menu rows");
-  }
   modals_.attach(session_.program().app);
   desktop_ = std::make_unique<Desktop>(session_.program().app);
   desktop_->setRoute([this](const ui::Action& action) {

@@ -8,9 +8,10 @@
 #include <QMenu>
 #include <QStringList>
 #include <array>
+#include <cstddef>
 #include <filesystem>
 #include <memory>
-#include <optional>
+#include <vector>
 
 #include "document/Session.h"
 #include "gui/Desktop.h"
@@ -21,6 +22,7 @@ namespace gui {
 
 // The commands of the menus, in their order there.
 enum class Command { New, Open, Save, SaveAs, Exit, Undo, Redo };
+inline constexpr std::size_t kCommandCount = 7;
 
 class DocumentDesktop {
  public:
@@ -68,7 +70,7 @@ class DocumentDesktop {
   std::unique_ptr<Desktop> desktop_;
   std::unique_ptr<EditKeys> editKeys_;
   RecentDocuments recentDocuments_;
-  std::array<QAction*, 7> actions_{};
+  std::array<QAction*, kCommandCount> actions_{};
   QMenu* fileMenu_ = nullptr;
   QAction* beforeExit_ = nullptr;  // the separator above "Выход"
   std::vector<QAction*> recent_;

@@ -7,6 +7,8 @@
 #include <QLineEdit>
 #include <QMenu>
 
+#include "gui/FormView.h"
+
 namespace gui {
 
 EditKeys::EditKeys(QList<QKeySequence> keys) : keys_(std::move(keys)) {
@@ -21,6 +23,14 @@ bool EditKeys::isDocumentKey(const QEvent* event) const {
   const auto* key = static_cast<const QKeyEvent*>(event);
   const QKeySequence pressed(key->keyCombination());
   return keys_.contains(pressed);
+}
+
+bool EditKeys::inProgramWindow(const QWidget& edit) {
+  // Fields of Qt's own dialogs, such as the file name of the file dialog, keep their undo.
+  for (const QWidget* up = edit.parentWidget(); up != nullptr; up = up->parentWidget()) {
+    if (dynamic_cast<const FormView*>(up) != nullptr) return true;
+  }
+  return false;
 }
 
 bool EditKeys::isUndoItem(const QAction& item) {
@@ -40,7 +50,7 @@ bool EditKeys::eventFilter(QObject* watched, QEvent* event) {
     return false;
   }
   auto* edit = qobject_cast<QLineEdit*>(watched);
-  if (edit == nullptr) return false;
+  if (edit == nullptr || !inProgramWindow(*edit)) return false;
   switch (type) {
     case QEvent::ShortcutOverride:
       // Not taken by the edit: the key goes on to the document's shortcut.
