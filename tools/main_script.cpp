@@ -23,7 +23,9 @@ constexpr std::string_view kUsage =
     "                          восстановления программы\n"
     "  --reports ПАПКА         пишет шесть отчетов сохраненного предприятия ДОКУМЕНТ в ПАПКУ\n"
     "Команды: select, type, click, add, popup, cell, activate, close, dialog, dump,\n"
-    "new, open, save, undo, redo (см. man ecofee-script).\n";
+    "new, open, save, undo, redo (см. man ecofee-script).\n"
+    "dump totals | module КЛАСС | matrix | folders | pages | ЭЛЕМЕНТ; dump pages - каждая\n"
+    "страница последнего \"Расчет платы\": 1 записана, 0 нет.\n";
 
 int usage() {
   std::cerr << kUsage.substr(0, kUsage.find("       ecofee-script --help"));

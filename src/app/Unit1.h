@@ -27,6 +27,7 @@ class TForm1 : public core::SwitchListener {
   ui::Button& BitBtn1;
   ui::Button& BitBtn2;
   ui::Panel& Panel1;
+  ui::Label& Label79;  // the hint while no group is on show
   ui::PopupMenu& PopupMenu1;
   ui::MenuItem& N1;
   SourceGroups groups;

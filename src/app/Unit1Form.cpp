@@ -19,8 +19,6 @@ T& looking(T& control, const ui::Look& look) {
   return control;
 }
 
-constexpr ui::Look kListLook{.fontPx = 12};
-
 std::vector<std::string> mediumCaptions() {
   std::vector<std::string> items;
   items.reserve(kMedia.size());
@@ -37,34 +35,39 @@ std::vector<std::string> sourceItems(Medium medium) {
   return items;
 }
 
+constexpr std::string_view kNoGroupHint =
+    "Выберите вид деятельности в списке слева и отметьте его флажок.";
+constexpr std::string_view kAddHint = "Enter или правая кнопка мыши — Добавить";
+
 }  // namespace
 
 TForm1::TForm1(ui::Application& app, core::Totals& totals, std::function<void()> showPayment)
-    : form("Form1", "", ui::Rect{0, 0, 784, 520}, ui::Frame::Main),
+    : form("Form1", "", ui::Rect{0, 0, 864, 520}, ui::Frame::Main),
       GroupBox5(
-          looking(form.add<ui::GroupBox>("GroupBox5", styled(form), "", ui::Rect{0, 0, 784, 56}),
+          looking(form.add<ui::GroupBox>("GroupBox5", styled(form), "", ui::Rect{0, 0, 864, 56}),
                   ui::Look{.background = ui::Rgb{166, 202, 240}})),
       Label66(looking(
           form.add<ui::Label>("Label66", GroupBox5,
                               "Программа для рассчета количества вредных веществ от предприятия, а "
                               "также для расчета платы за загрязнение окружающей природной среды.",
-                              ui::Rect{8, 6, 768, 44}),
+                              ui::Rect{8, 6, 848, 44}),
           ui::Look{.wordWrap = true})),
-      // The longest medium and source names fit the left column in a smaller font.
-      ComboBox10(looking(form.add<ui::ComboBox>("ComboBox10", form, "", ui::Rect{8, 64, 200, 24}),
-                         kListLook)),
-      ListBox1(looking(form.add<ui::ListBox>("ListBox1", form, "", ui::Rect{8, 96, 200, 296}),
-                       kListLook)),
-      ListBox2(looking(form.add<ui::ListBox>("ListBox2", form, "", ui::Rect{8, 96, 200, 296}),
-                       kListLook)),
-      BitBtn1(looking(form.add<ui::Button>("BitBtn1", form, "РАСЧЕТ", ui::Rect{8, 400, 200, 56}),
+      // The left column is wide enough for the longest medium and source names in the
+      // window font, so that lists, combo boxes and groups share one font and size.
+      ComboBox10(form.add<ui::ComboBox>("ComboBox10", form, "", ui::Rect{8, 64, 280, 24})),
+      ListBox1(form.add<ui::ListBox>("ListBox1", form, "", ui::Rect{8, 96, 280, 296})),
+      ListBox2(form.add<ui::ListBox>("ListBox2", form, "", ui::Rect{8, 96, 280, 296})),
+      BitBtn1(looking(form.add<ui::Button>("BitBtn1", form, "РАСЧЕТ", ui::Rect{8, 400, 280, 56}),
                       ui::Look{.fontColour = ui::Rgb{128, 0, 0},
                                .family = ui::FontFamily::Serif,
                                .fontPx = 24,
                                .bold = true})),
-      BitBtn2(looking(form.add<ui::Button>("BitBtn2", form, "Сброс", ui::Rect{8, 464, 200, 44}),
+      BitBtn2(looking(form.add<ui::Button>("BitBtn2", form, "Сброс", ui::Rect{8, 464, 280, 44}),
                       ui::Look{.fontColour = ui::Rgb{0, 128, 0}, .bold = true})),
-      Panel1(form.add<ui::Panel>("Panel1", form, "", ui::Rect{212, 64, 568, 448})),
+      Panel1(form.add<ui::Panel>("Panel1", form, "", ui::Rect{292, 64, 568, 448})),
+      Label79(looking(form.add<ui::Label>("Label79", Panel1, std::string(kNoGroupHint),
+                                          ui::Rect{16, 16, 536, 44}),
+                      ui::Look{.fontColour = ui::Rgb{96, 96, 96}, .wordWrap = true})),
       PopupMenu1(form.add<ui::PopupMenu>("PopupMenu1", form)),
       N1(form.add<ui::MenuItem>("N1", PopupMenu1, "Добавить")),
       groups(form, Panel1, PopupMenu1),
@@ -82,6 +85,25 @@ TForm1::TForm1(ui::Application& app, core::Totals& totals, std::function<void()>
   N1.OnClick = [this] { N1Click(); };
   BitBtn1.OnClick = [this] { BitBtn1Click(); };
   BitBtn2.OnClick = [this] { BitBtn2Click(); };
+  // Tab as the eye reads the window: the medium, the list, the group on show, the buttons.
+  form.setTabOrder({&ComboBox10, &ListBox1, &ListBox2, &Panel1, &BitBtn1, &BitBtn2});
+  // The groups whose "Добавить" adds an entry take Enter for it and say so.
+  for (const SourceRow& row : kSources) {
+    if (!addsEntry(row.id)) continue;
+    ui::GroupBox& box = groupBoxOf(groups, row.id);
+    box.setEnterItem(&N1);
+    box.setHint(std::string(kAddHint));
+  }
+  // The hint stands in the empty right side while no group is on show.
+  form.observe([this](const ui::Change& change) {
+    if (change.prop != ui::Prop::Visible || change.control.parent() != &Panel1 ||
+        &change.control == &Label79) {
+      return;
+    }
+    bool any = false;
+    for (const ui::Control* c : Panel1.children()) any = any || (c != &Label79 && c->visible());
+    Label79.setVisible(!any);
+  });
 }
 
 }  // namespace app

@@ -79,10 +79,11 @@ std::string wholeLines(std::string text) {
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wrestrict"
 #endif
-RecoveryJournal::RecoveryJournal(std::filesystem::path path) : path_(std::move(path)) {
+RecoveryJournal::RecoveryJournal(std::filesystem::path path, bool keepOrphan)
+    : path_(std::move(path)) {
   std::error_code error;
   std::filesystem::create_directories(path_.parent_path(), error);
-  if (std::filesystem::exists(path_, error)) {
+  if (keepOrphan && std::filesystem::exists(path_, error)) {
     // Left by a dead process of the same PID: kept under a name of its own.
     for (int n = 1; n < 1000; ++n) {
       auto aside = path_;

@@ -23,9 +23,10 @@ std::string wholeLines(std::string text);
 
 class RecoveryJournal {
  public:
-  // Creates (or takes over) the file and holds it. An existing file under the same name
-  // is moved aside first, so that an orphan is never overwritten.
-  explicit RecoveryJournal(std::filesystem::path path);
+  // Creates the file and holds it. With keepOrphan an existing file under the same name
+  // is moved aside first, so that an orphan is never overwritten; otherwise it begins
+  // again empty.
+  RecoveryJournal(std::filesystem::path path, bool keepOrphan);
   ~RecoveryJournal();
   RecoveryJournal(const RecoveryJournal&) = delete;
   RecoveryJournal& operator=(const RecoveryJournal&) = delete;

@@ -31,7 +31,7 @@ Session::Session(Options options, ui::MessageService& messages, ui::DialogServic
   journal_ = std::make_unique<Journal>(*program_);
   if (!options_.recoveryFile.empty()) {
     if (options_.findOrphans) scanOrphans(options_.recoveryFile.parent_path());
-    recovery_ = std::make_unique<RecoveryJournal>(options_.recoveryFile);
+    recovery_ = std::make_unique<RecoveryJournal>(options_.recoveryFile, options_.findOrphans);
     for (auto& orphan : orphans_) {
       if (orphan == options_.recoveryFile && !recovery_->movedAside().empty()) {
         orphan = recovery_->movedAside();
@@ -54,8 +54,14 @@ const std::filesystem::path& Session::recoveryFile() const {
 void Session::wire() {
   journal_->onLine = [this](const std::string& line) {
     if (recovery_) recovery_->append(line);
+    if (documentChanged_) documentChanged_();
   };
   journal_->onStep = [this] { redo_.clear(); };
+}
+
+Session::Result Session::told(Result result) {
+  if (result.ok && documentChanged_) documentChanged_();
+  return result;
 }
 
 void Session::restartRecovery(bool synced) {
@@ -123,7 +129,7 @@ Session::Result Session::newDocument() {
   file_.clear();
   recovered_ = false;
   restartRecovery(false);
-  return {};
+  return told({});
 }
 
 Session::Result Session::open(const std::filesystem::path& path) {
@@ -137,7 +143,7 @@ Session::Result Session::open(const std::filesystem::path& path) {
   file_ = path;
   recovered_ = false;
   restartRecovery(false);
-  return {true, skipped_};
+  return told({true, skipped_});
 }
 
 Session::Result Session::save() {
@@ -158,10 +164,16 @@ Session::Result Session::saveAs(const std::filesystem::path& path) {
   file_ = path;
   recovered_ = false;
   restartRecovery(true);
-  return {};
+  return told({});
 }
 
 Session::Result Session::keepFirst(std::size_t count) {
+  Result r = rewind(count);
+  if (r.ok) redo_.clear();
+  return told(r);
+}
+
+Session::Result Session::rewind(std::size_t count) {
   const std::vector<Entry>& entries = journal_->entries();
   count = std::min(count, entries.size());
   const std::vector<Entry> kept(entries.begin(), entries.begin() + static_cast<long>(count));
@@ -182,11 +194,9 @@ Session::Result Session::undo() {
   const std::size_t cut = journal_->undoCut();
   const std::vector<Entry>& entries = journal_->entries();
   Redo redo{cut, {entries.begin() + static_cast<long>(cut), entries.end()}};
-  std::vector<Redo> kept = std::move(redo_);
-  Result r = keepFirst(cut);
-  redo_ = std::move(kept);
+  Result r = rewind(cut);
   if (r.ok) redo_.push_back(std::move(redo));
-  return r;
+  return told(r);
 }
 
 Session::Result Session::redo() {
@@ -208,7 +218,7 @@ Session::Result Session::redo() {
   redo_.pop_back();
   install(std::move(fresh));
   restartRecovery(false);
-  return {};
+  return told({});
 }
 
 void Session::scanOrphans(const std::filesystem::path& folder) {
@@ -241,7 +251,7 @@ Session::Result Session::recover(const std::filesystem::path& orphan) {
   recovered_ = true;
   restartRecovery(false);
   discardOrphans();
-  return {true, skipped_};
+  return told({true, skipped_});
 }
 
 void Session::discardOrphans() {

@@ -9,6 +9,18 @@
 // succeeded; the real message and dialog services and the report folder carry over.
 // Every Form* and Control* of the replaced program is gone once onProgramReplaced's
 // callback returns.
+//
+// A desktop program, in outline:
+//   Session session({.programFile = self, .recoveryFile = recoveryFileOf(recoveryFolder()),
+//                    .findOrphans = true}, messages, dialogs);
+//   if (!session.orphans().empty())  // "Восстановить несохраненные данные?"
+//     yes ? show(session.recover(session.orphans().front())) : session.discardOrphans();
+//   session.onProgramReplaced([&](app::Program& old, app::Program& now) { rebind views });
+//   menu "Сохранить": auto r = session.hasFile() ? session.save() : saveAs(ask a name);
+//   any result: if (!r.message.empty()) show it in the error box; then the title
+//   (displayName(), "*" while changed()) and the enabled state of "Отменить" (canUndo())
+//   and "Повторить" (canRedo()). A view's own user signals still go through the
+//   program's Application::perform (or session.perform): the journal observes it.
 
 #include <filesystem>
 #include <functional>
@@ -95,6 +107,10 @@ class Session {
   // views can read their geometry and focused control by name and rebind to `current`.
   using Replaced = std::function<void(app::Program& replaced, app::Program& current)>;
   void onProgramReplaced(Replaced callback) { replaced_ = std::move(callback); }
+  // Called after each action the journal takes and after each command above that
+  // succeeded, so that a view updates its title (changed(), displayName()) and the
+  // enabled state of "Отменить" and "Повторить".
+  void onDocumentChanged(std::function<void()> callback) { documentChanged_ = std::move(callback); }
 
   // Recovery journals left by programs that ended without removing them, with actions
   // after their saved point (those without are removed at start). The desktop program
@@ -134,6 +150,9 @@ class Session {
   void wire();
   void restartRecovery(bool synced);
   void scanOrphans(const std::filesystem::path& folder);
+  Result told(Result result);
+  // The program replayed with the first `count` entries alone; what could be redone stays.
+  Result rewind(std::size_t count);
 
   Options options_;
   ui::MessageService& messages_;
@@ -148,6 +167,7 @@ class Session {
   std::string skipped_;
   std::vector<std::filesystem::path> orphans_;
   Replaced replaced_;
+  std::function<void()> documentChanged_;
 };
 
 }  // namespace document

@@ -1,16 +1,52 @@
 #include "gui/Binder.h"
 
+#include <QKeyEvent>
+
 #include "gui/BinderKinds.h"
 #include "gui/FormView.h"
 #include "gui/Look.h"
 
 namespace gui {
 
+namespace {
+
+// Enter in the widget performs the action, and goes no further.
+class EnterKey : public QObject {
+ public:
+  EnterKey(QWidget* widget, std::function<void()> action)
+      : QObject(widget), action_(std::move(action)) {
+    widget->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::KeyPress) return QObject::eventFilter(watched, event);
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+    if (!enter || (key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return false;
+    action_();
+    return true;
+  }
+
+ private:
+  std::function<void()> action_;
+};
+
+}  // namespace
+
 Binder::Binder(ui::Control& control, FormView& view, QWidget* widget)
     : control_(&control), view_(view), widget_(widget) {
   const ui::Rect& r = control.geometry();
   widget->setGeometry(r.left, r.top, r.width, r.height);
   applyLook(*widget, control.look(), surfaceOf(control.kind()));
+  if (!control.hint().empty()) widget->setToolTip(toQt(control.hint()));
+  // A combo box with its list open gives Enter to the list, which sees no filter.
+  if (ui::enterAction(control)) {
+    new EnterKey(widget, [this] {
+      if (const auto action = ui::enterAction(*control_)) view_.perform(*action);
+      refresh();
+    });
+  }
 }
 
 void Binder::apply(const ui::Change& change) {

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -33,14 +34,34 @@ bool EditKeys::inProgramWindow(const QWidget& edit) {
   return false;
 }
 
-bool EditKeys::isUndoItem(const QAction& item) {
-  // Qt names the items in later versions; before, they are known by the keys they show.
+namespace {
+
+// The edit's own undo or redo in its standard context menu.
+bool isUndoItem(const QAction& item) {
+  // Qt names the items in later versions; before, they are known by their captions, in
+  // Qt's own translation. The keys they show are no help: Qt leaves out a key that a
+  // shortcut of the program holds.
   const QString name = item.objectName();
   if (name == QLatin1String("edit-undo") || name == QLatin1String("edit-redo")) return true;
-  const QString keys = item.text().section(QLatin1Char('\t'), 1);
-  return !keys.isEmpty() &&
-         (keys == QKeySequence(QKeySequence::Undo).toString(QKeySequence::NativeText) ||
-          keys == QKeySequence(QKeySequence::Redo).toString(QKeySequence::NativeText));
+  const QString caption = item.text().section(QLatin1Char('\t'), 0, 0);
+  return caption == QCoreApplication::translate("QLineEdit", "&Undo") ||
+         caption == QCoreApplication::translate("QLineEdit", "&Redo");
+}
+
+}  // namespace
+
+QMenu* editMenu(QLineEdit& edit) {
+  QMenu* menu = edit.createStandardContextMenu();
+  menu->setAttribute(Qt::WA_DeleteOnClose);
+  const QList<QAction*> actions = menu->actions();
+  for (QAction* action : actions) {
+    if (isUndoItem(*action)) menu->removeAction(action);
+  }
+  // The separator that followed undo and redo no longer separates anything.
+  if (!menu->actions().isEmpty() && menu->actions().front()->isSeparator()) {
+    menu->removeAction(menu->actions().front());
+  }
+  return menu;
 }
 
 bool EditKeys::eventFilter(QObject* watched, QEvent* event) {
@@ -60,20 +81,11 @@ bool EditKeys::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::KeyPress:
       // While there is nothing to undo the shortcut is off; the edit still must not undo.
       return isDocumentKey(event);
-    case QEvent::ContextMenu: {
-      QMenu* menu = edit->createStandardContextMenu();
-      menu->setAttribute(Qt::WA_DeleteOnClose);
-      const QList<QAction*> actions = menu->actions();
-      for (QAction* action : actions) {
-        if (isUndoItem(*action)) menu->removeAction(action);
-      }
-      // The separator that followed undo and redo no longer separates anything.
-      if (!menu->actions().isEmpty() && menu->actions().front()->isSeparator()) {
-        menu->removeAction(menu->actions().front());
-      }
-      menu->popup(static_cast<QContextMenuEvent*>(event)->globalPos());
+    case QEvent::ContextMenu:
+      // An edit with a menu of its own builds it from editMenu.
+      if (edit->contextMenuPolicy() == Qt::CustomContextMenu) return false;
+      editMenu(*edit)->popup(static_cast<QContextMenuEvent*>(event)->globalPos());
       return true;
-    }
     default:
       return false;
   }

@@ -6,11 +6,17 @@
 
 #include <QAction>
 #include <QKeySequence>
+#include <QLineEdit>
 #include <QList>
+#include <QMenu>
 #include <QObject>
 #include <QWidget>
 
 namespace gui {
+
+// The edit's standard context menu without the edit's own undo and redo, deleted when
+// it closes.
+QMenu* editMenu(QLineEdit& edit);
 
 class EditKeys : public QObject {
  public:
@@ -27,8 +33,6 @@ class EditKeys : public QObject {
   bool isDocumentKey(const QEvent* event) const;
   // An edit of one of the program's windows (a cell's editor too).
   static bool inProgramWindow(const QWidget& edit);
-  // The edit's own undo and redo in its standard context menu.
-  static bool isUndoItem(const QAction& item);
 
   QList<QKeySequence> keys_;
 };

@@ -3,6 +3,11 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTableWidget>
+#include <algorithm>
+#include <cstdlib>
 
 #include "gui/Look.h"
 
@@ -33,7 +38,9 @@ FormView::FormView(ui::Application& app, ui::Form& form, QWidget* frame)
     binders_.push_back(std::move(binder));
   }
   for (const auto& binder : binders_) binder->refresh();
+  orderTabs();
   observer_ = form.observe([this](const ui::Change& change) { onChange(change); });
+  placeObserver_ = app.observeErrorPlace([this](const ui::Place& place) { focusPlace(place); });
   const ui::Rect& client = form.geometry();
   if (duties_ != nullptr) {
     duties_->place(QSize(client.width, client.height));
@@ -44,10 +51,12 @@ FormView::FormView(ui::Application& app, ui::Form& form, QWidget* frame)
 
 FormView::~FormView() {
   form_->unobserve(observer_);
+  app_->unobserveErrorPlace(placeObserver_);
 }
 
 void FormView::rebind(ui::Application& app, ui::Form& form) {
   form_->unobserve(observer_);
+  app_->unobserveErrorPlace(placeObserver_);
   app_ = &app;
   form_ = &form;
   std::unordered_map<const ui::Control*, Binder*> byControl;
@@ -59,7 +68,66 @@ void FormView::rebind(ui::Application& app, ui::Form& form) {
   }
   byControl_ = std::move(byControl);
   observer_ = form.observe([this](const ui::Change& change) { onChange(change); });
+  placeObserver_ = app.observeErrorPlace([this](const ui::Place& place) { focusPlace(place); });
   if (duties_ != nullptr) duties_->rebind(app, form);
+}
+
+namespace {
+
+// The controls inside a container as the eye reads them: row by row from the top (tops
+// less than half a row apart are one row), each row from the left; a container within
+// is read through where it stands.
+void readingOrder(const ui::Control& container, std::vector<const ui::Control*>& out) {
+  std::vector<const ui::Control*> children(container.children().begin(),
+                                           container.children().end());
+  constexpr int kHalfRow = 12;  // pixels
+  std::stable_sort(children.begin(), children.end(), [](const auto* a, const auto* b) {
+    const ui::Rect& ra = a->geometry();
+    const ui::Rect& rb = b->geometry();
+    if (std::abs(ra.top - rb.top) >= kHalfRow) return ra.top < rb.top;
+    return ra.left < rb.left;
+  });
+  for (const ui::Control* child : children) {
+    if (child->children().empty()) {
+      out.push_back(child);
+    } else {
+      readingOrder(*child, out);
+    }
+  }
+}
+
+}  // namespace
+
+void FormView::orderTabs() {
+  std::vector<const ui::Control*> order;
+  for (const ui::Control* entry : form_->tabOrder()) {
+    if (entry->children().empty()) {
+      order.push_back(entry);
+    } else {
+      readingOrder(*entry, order);
+    }
+  }
+  QWidget* previous = nullptr;
+  for (const ui::Control* c : order) {
+    QWidget* w = widgetOf(*c);
+    if (w == nullptr || !(w->focusPolicy() & Qt::TabFocus)) continue;
+    if (previous != nullptr) QWidget::setTabOrder(previous, w);
+    previous = w;
+  }
+}
+
+void FormView::focusPlace(const ui::Place& place) {
+  if (place.control == nullptr || &place.control->form() != form_) return;
+  QWidget* w = widgetOf(*place.control);
+  if (w == nullptr || !w->isVisible() || !w->isEnabled()) return;
+  focusPlaced_ = true;
+  w->window()->activateWindow();
+  w->setFocus(Qt::OtherFocusReason);
+  if (auto* edit = qobject_cast<QLineEdit*>(w)) edit->selectAll();
+  if (auto* grid = qobject_cast<QTableWidget*>(w)) {
+    grid->setCurrentCell(place.row, place.col);
+    grid->scrollToItem(grid->item(place.row, place.col));
+  }
 }
 
 QWidget* FormView::widgetOf(const ui::Control& control) const {
@@ -75,7 +143,15 @@ QWidget* FormView::widgetOf(const std::string& name) const {
 
 ui::Outcome FormView::perform(const ui::Action& action) {
   ++actions_;
+  // A handler that disables and enables controls on the way must not take the focus
+  // from where the user works: a choice in a combo box keeps the focus there.
+  const QPointer<QWidget> focused = QApplication::focusWidget();
+  focusPlaced_ = false;
   last_ = route_ ? route_(action) : app_->perform(action);
+  if (!focusPlaced_ && focused != nullptr && focused->window() == window() &&
+      focused->isVisible() && focused->isEnabled() && QApplication::focusWidget() != focused) {
+    focused->setFocus(Qt::OtherFocusReason);
+  }
   return last_;
 }
 

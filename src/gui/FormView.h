@@ -59,6 +59,9 @@ class FormView : public QWidget {
 
  private:
   void onChange(const ui::Change& change);
+  void orderTabs();
+  // After the error box: the control that held the bad text, its text selected.
+  void focusPlace(const ui::Place& place);
 
   ui::Application* app_;
   ui::Form* form_;
@@ -67,6 +70,8 @@ class FormView : public QWidget {
   std::unordered_map<const ui::Control*, Binder*> byControl_;
   std::unique_ptr<WindowDuties> duties_;  // null inside a frame
   int observer_ = 0;
+  int placeObserver_ = 0;
+  bool focusPlaced_ = false;  // an error box sent the focus to its control
   ui::Outcome last_;
   int actions_ = 0;
 };

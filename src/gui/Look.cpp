@@ -21,7 +21,13 @@ QColor colour(const ui::Rgb& rgb) {
 void setUpApplication(QApplication& qt) {
   if (QStyle* fusion = QStyleFactory::create("Fusion")) {
     QApplication::setStyle(fusion);
-    QApplication::setPalette(fusion->standardPalette());
+    QPalette palette = fusion->standardPalette();
+    // Disabled texts stay readable on the green of the main window and on a field: a
+    // contrast of 4.4:1 and more, where the style's own grey gives barely 1.4:1.
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+      palette.setColor(QPalette::Disabled, role, kDisabledText);
+    }
+    QApplication::setPalette(palette);
   }
   QFont font(kSansFamily);
   font.setStyleHint(QFont::SansSerif);

@@ -3,6 +3,7 @@
 // the whole program, and a control's own colours and font.
 
 #include <QApplication>
+#include <QColor>
 #include <QString>
 #include <QWidget>
 
@@ -16,6 +17,8 @@ inline constexpr const char* kSansFamily = "DejaVu Sans";
 inline constexpr const char* kSerifFamily = "Liberation Serif";
 // The windows are designed around a 16-pixel font.
 inline constexpr int kWindowFontPx = 16;
+// The text of a disabled control.
+inline const QColor kDisabledText{96, 96, 96};
 
 // Fusion style with its own palette, so that a desktop theme changes neither sizes nor
 // colours, the window font as the default font, and Qt's own texts in Russian.

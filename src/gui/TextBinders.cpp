@@ -1,9 +1,11 @@
 // Single-line edits and read-only memos.
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 
 #include "gui/BinderKinds.h"
+#include "gui/EditKeys.h"
 #include "gui/FormView.h"
 #include "gui/Look.h"
 
@@ -19,6 +21,12 @@ class EditBinder : public WidgetBinder<QLineEdit> {
     QObject::connect(w(), &QLineEdit::textEdited, context(), [this](const QString& text) {
       perform(ui::Action{.kind = ui::ActionKind::Type, .text = fromQt(text)});
     });
+    // Where Enter performs a menu item, the edit's own menu offers it first.
+    if (ui::enterAction(c)) {
+      w()->setContextMenuPolicy(Qt::CustomContextMenu);
+      QObject::connect(w(), &QWidget::customContextMenuRequested, context(),
+                       [this](const QPoint& at) { openMenu(at); });
+    }
   }
 
  protected:
@@ -28,6 +36,23 @@ class EditBinder : public WidgetBinder<QLineEdit> {
     if (w()->text() == text) return;
     const QSignalBlocker quiet(w());
     w()->setText(text);
+  }
+
+ private:
+  void openMenu(const QPoint& at) {
+    const auto action = ui::enterAction(*control_);
+    if (!action) return;
+    QMenu* menu = editMenu(*w());
+    QAction* add = new QAction(literalCaption(action->text), menu);
+    QObject::connect(
+        add, &QAction::triggered, menu, [this, target = action->target, text = action->text] {
+          view_.perform(ui::Action{.kind = ui::ActionKind::Popup, .target = target, .text = text});
+          refresh();
+        });
+    QAction* first = menu->actions().isEmpty() ? nullptr : menu->actions().front();
+    menu->insertAction(first, add);
+    menu->insertSeparator(first);
+    menu->popup(w()->mapToGlobal(at));
   }
 };
 

@@ -222,6 +222,16 @@ void Application::run(const Action& action) {
   }
 }
 
+std::optional<Action> enterAction(Control& control) {
+  if (control.kind() != Kind::Edit && control.kind() != Kind::ComboBox) return std::nullopt;
+  for (Control* c = control.parent(); c != nullptr; c = c->parent()) {
+    if (MenuItem* item = c->enterItem()) {
+      return Action{.kind = ActionKind::Popup, .target = c, .text = item->text()};
+    }
+  }
+  return std::nullopt;
+}
+
 Outcome Application::perform(const Action& action) {
   Outcome outcome = check(action);
   if (!outcome.accepted) return outcome;

@@ -4,6 +4,7 @@
 // used alike by the desktop view and by the script runner.
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -65,6 +66,10 @@ struct Outcome {
   std::string refusal;  // why a user could not have done it
   static Outcome refused(std::string why) { return Outcome{false, std::move(why)}; }
 };
+
+// What Enter performs in a control: the popup item of the nearest container that has one
+// for Enter, as the action the user would take from that container's menu.
+std::optional<Action> enterAction(Control& control);
 
 class Application {
  public:

@@ -13,6 +13,7 @@
 namespace ui {
 
 class Form;
+class MenuItem;
 class PopupMenu;
 
 enum class Kind {
@@ -125,6 +126,15 @@ class Control {
   PopupMenu* popupMenu() const { return popup_; }
   void setPopupMenu(PopupMenu* menu) { popup_ = menu; }
 
+  // The item of this container's popup menu that Enter in one of its edits or closed
+  // combo boxes performs; null: Enter does nothing here.
+  MenuItem* enterItem() const { return enterItem_; }
+  void setEnterItem(MenuItem* item) { enterItem_ = item; }
+
+  // What the view shows when the pointer rests on the control.
+  const std::string& hint() const { return hint_; }
+  void setHint(std::string hint) { hint_ = std::move(hint); }
+
  protected:
   void notify(Prop prop, int index = -1, int row = -1);
   void setTextQuietly(std::string text) { text_ = std::move(text); }
@@ -141,6 +151,8 @@ class Control {
   bool enabled_ = true;
   bool visible_ = true;
   PopupMenu* popup_ = nullptr;
+  MenuItem* enterItem_ = nullptr;
+  std::string hint_;
   std::vector<Control*> children_;
 };
 

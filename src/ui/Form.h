@@ -41,6 +41,10 @@ class Form : public Control {
   Control* find(const std::string& name) const;
 
   Frame frame() const { return frame_; }
+  // The order in which Tab walks the form: each entry itself, or for a container the
+  // controls inside it as the eye reads them. Empty: the order of declaration.
+  const std::vector<Control*>& tabOrder() const { return tabOrder_; }
+  void setTabOrder(std::vector<Control*> order) { tabOrder_ = std::move(order); }
   bool shown() const { return shown_; }
   Handler OnActivate;
   Handler OnCreate;
@@ -59,6 +63,7 @@ class Form : public Control {
   void adopt(std::unique_ptr<Control> control);
 
   Frame frame_;
+  std::vector<Control*> tabOrder_;
   bool shown_ = false;
   ModalResult modalResult_ = ModalResult::None;
   std::vector<std::unique_ptr<Control>> controls_;

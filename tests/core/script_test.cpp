@@ -31,8 +31,38 @@ TEST(ScriptGrammar, SyntaxErrorsNameTheirLine) {
   }
 }
 
+// Every text the runner prints reads back as the same text, quoted.
+class QuotedReadsBack : public testing::TestWithParam<const char*> {};
+
+TEST_P(QuotedReadsBack, AsTheSameText) {
+  const std::string text = GetParam();
+  const auto commands = document::parseScript("type E " + document::quoted(text) + "\n");
+  ASSERT_EQ(commands.size(), 1u);
+  ASSERT_EQ(commands[0].words.size(), 3u);
+  EXPECT_EQ(commands[0].words[2].text, text);
+  EXPECT_TRUE(commands[0].words[2].quoted);
+  EXPECT_FALSE(commands[0].words[1].quoted);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, QuotedReadsBack,
+                         testing::Values("", "1 5", "a\tb", "line\r\nnext", "\"quoted\"",
+                                         "back\\slash", "#2", "# saved", "Диоксид азота"));
+
+TEST(ScriptGrammar, MarksAreKeptOtherCommentsSkipped) {
+  const auto commands = document::parseScript(
+      "# ecofee document 1\n# Расчет платы\n  # saved  \n# saved later\n#saved\nclick B\n");
+  ASSERT_EQ(commands.size(), 3u);
+  EXPECT_EQ(commands[0].mark, document::Mark::Payment);
+  EXPECT_EQ(commands[0].line, 2);
+  EXPECT_TRUE(commands[0].words.empty());
+  EXPECT_EQ(commands[1].mark, document::Mark::Saved);
+  EXPECT_EQ(commands[2].mark, document::Mark::None);
+  EXPECT_EQ(commands[2].line, 6);
+}
+
 TEST(ScriptGrammar, QuotedOutput) {
   EXPECT_EQ(document::quoted("a\r\nb\"\\"), "\"a\\r\\nb\\\"\\\\\"");
+  EXPECT_EQ(document::quoted("a\tb"), "\"a\\tb\"");
 }
 
 TEST(ScriptNumbers, ShortestRoundTrip) {

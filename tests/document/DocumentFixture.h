@@ -86,12 +86,6 @@ class Runner {
   }
   script::ScriptRunner& runner() { return runner_; }
   document::Session& session() { return runner_.session(); }
-  // The journal without its format line.
-  std::string lines() const {
-    const std::string text = const_cast<Runner*>(this)->session().journal().text();
-    return text.substr(text.find('\n') + 1);
-  }
-
   // What a user could see and the program holds: every control of the windows, which
   // are shown and active, the totals and every module; the summary matrix and the
   // folders (the report-folder dialog's lists among them) aside.

@@ -12,6 +12,8 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <algorithm>
+#include <cmath>
 
 namespace gui_test {
 
@@ -52,6 +54,21 @@ std::vector<QRect> inked(const QWidget* w) {
   return words;
 }
 
+// The contrast of two colours as the accessibility guidelines measure it, 1 to 21.
+double luminance(const QColor& colour) {
+  auto channel = [](double v) {
+    return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) +
+         0.0722 * channel(colour.blueF());
+}
+
+double contrast(const QColor& a, const QColor& b) {
+  const double la = luminance(a);
+  const double lb = luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
 bool meet(const std::vector<QRect>& a, const std::vector<QRect>& b) {
   for (const QRect& x : a) {
     for (const QRect& y : b) {
@@ -75,6 +92,7 @@ class Auditor {
       const QWidget* w = view_.widgetOf(*c);
       inside(*c, w);
       fits(*c, w);
+      readable(*c, w);
     }
     for (std::size_t i = 0; i < shown.size(); ++i) {
       for (std::size_t k = i + 1; k < shown.size(); ++k) apart(*shown[i], *shown[k]);
@@ -92,6 +110,19 @@ class Auditor {
     const QWidget* parent = w->parentWidget();
     if (!parent->rect().contains(w->geometry())) {
       fault(c, "beyond its container " + str(w->geometry()) + " in " + str(parent->rect()));
+    }
+  }
+
+  // A disabled text stays readable on its own background: a contrast of 3:1 at least.
+  void readable(const ui::Control& c, const QWidget* w) {
+    if (w->isEnabled() || c.text().empty()) return;
+    const QPalette& palette = w->palette();
+    const QColor text = palette.color(QPalette::Disabled, w->foregroundRole());
+    const QColor back = palette.color(QPalette::Disabled, w->backgroundRole());
+    const double ratio = contrast(text, back);
+    if (ratio < 3.0) {
+      fault(c, "disabled text " + text.name().toStdString() + " on " + back.name().toStdString() +
+                   ": contrast " + std::to_string(ratio));
     }
   }
 

@@ -262,8 +262,34 @@ TEST_F(DocumentTest, CtrlZInAnEditIsTheDocumentsUndo) {
   EXPECT_EQ(program->form1.form.find("Edit2")->text(), "100");
 }
 
-TEST_F(DocumentTest, AnEditsContextMenuLeavesOutItsOwnUndo) {
-  QWidget* edit = at("Edit2");
+// The context menu of an edit: Qt's standard one, or the edit's own that offers the
+// group's "Добавить" first; neither offers the edit's own undo and redo.
+struct EditMenuCase {
+  std::string name;
+  Where where;
+  std::string edit;
+  QString first;  // the first item
+};
+
+void PrintTo(const EditMenuCase& row, std::ostream* out) {
+  *out << row.name;
+}
+
+class EditMenuTest : public DocumentTest, public ::testing::WithParamInterface<EditMenuCase> {};
+
+TEST_P(EditMenuTest, LeavesOutTheEditsOwnUndo) {
+  const EditMenuCase& row = GetParam();
+  gui::FormView* view = main;
+  if (row.where == Where::MainWindow) {
+    switchOnHeating();
+    choose("ComboBox1", "ВОДОГРЕЙНЫЙ");
+    choose("ComboBox5", "УГОЛЬ");
+  } else {
+    openPayment();
+    view = payment;
+  }
+  QWidget* edit = view->widgetOf(row.edit);
+  ASSERT_TRUE(edit->isVisible() && edit->isEnabled());
   QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(4, 4), edit->mapToGlobal(QPoint(4, 4)));
   QApplication::sendEvent(edit, &event);
   settle();
@@ -274,10 +300,19 @@ TEST_F(DocumentTest, AnEditsContextMenuLeavesOutItsOwnUndo) {
     if (!action->isSeparator()) texts.push_back(action->text().remove('&').section('\t', 0, 0));
   }
   menu->close();
-  EXPECT_FALSE(texts.contains("Отменить действие")) << texts.join(", ").toStdString();
-  EXPECT_FALSE(texts.contains("Повторить действие")) << texts.join(", ").toStdString();
-  EXPECT_TRUE(texts.contains("Вставить")) << texts.join(", ").toStdString();
+  const std::string shown = texts.join(", ").toStdString();
+  EXPECT_EQ(texts.value(0), row.first) << shown;
+  EXPECT_FALSE(texts.contains("Отменить действие")) << shown;
+  EXPECT_FALSE(texts.contains("Повторить действие")) << shown;
+  EXPECT_TRUE(texts.contains("Вставить")) << shown;
 }
+
+INSTANTIATE_TEST_SUITE_P(Edits, EditMenuTest,
+                         ::testing::Values(EditMenuCase{"AnAmountThatEnterAdds", Where::MainWindow,
+                                                        "Edit2", "Добавить"},
+                                           EditMenuCase{"ACoefficientOfThePaymentWindow",
+                                                        Where::PaymentWindow, "Edit5", "Вырезать"}),
+                         [](const auto& info) { return info.param.name; });
 
 TEST_F(DocumentTest, AfterAnUndoTheSameWindowsWorkOnTheNewProgram) {
   switchOnHeating();

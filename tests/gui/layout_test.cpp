@@ -32,7 +32,9 @@ TEST_P(LayoutTest, NothingIsCoveredOrCut) {
   ASSERT_NE(view, nullptr);
   waitShown(*view);
   const QPixmap picture = view->grab();
-  const std::filesystem::path file = grabFolder() / (GetParam().name + ".png");
+  const bool dense = view->devicePixelRatioF() > 1;  // a run at twice the size
+  const std::filesystem::path file =
+      grabFolder() / (GetParam().name + (dense ? ".2x" : "") + ".png");
   EXPECT_TRUE(picture.save(QString::fromStdString(file.string())));
   std::string faults;
   for (const std::string& fault : auditLayout(*view, shown.part)) faults += "\n  " + fault;
@@ -43,6 +45,12 @@ std::vector<Scene> scenes() {
   std::vector<Scene> all;
   all.push_back(
       {"Form1", [](app::Program& p, gui::Desktop& d) { return Shown{d.view(p.form1.form)}; }});
+  // The waste sources' list in place of the air sources'.
+  all.push_back({"Form1.WasteList", [](app::Program& p, gui::Desktop& d) {
+                   p.form1.ComboBox10.setItemIndex(1);
+                   p.form1.ComboBox10Change();
+                   return Shown{d.view(p.form1.form)};
+                 }});
   // Each source group on its own, switched on and with its log shown, as after an entry.
   for (const app::SourceRow& row : app::kSources) {
     all.push_back(
@@ -57,6 +65,17 @@ std::vector<Scene> scenes() {
            }
            return Shown{d.view(p.form1.form), &box};
          }});
+  }
+  // Each source group switched off, as before its check box is set: its inputs disabled.
+  for (const app::SourceRow& row : app::kSources) {
+    all.push_back({"Form1." + std::string(row.className) + ".Off",
+                   [id = row.id](app::Program& p, gui::Desktop& d) {
+                     auto& groups = p.form1.groups;
+                     p.form1.GroupBoxFalse();
+                     ui::GroupBox& box = app::groupBoxOf(groups, id);
+                     box.setVisible(true);
+                     return Shown{d.view(p.form1.form), &box};
+                   }});
   }
   for (int tab = 0; tab < 4; ++tab) {
     all.push_back({"Form4.Tab" + std::to_string(tab + 1), [tab](app::Program& p, gui::Desktop& d) {

@@ -9,8 +9,10 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTest>
 
 #include "ProgramFixture.h"
+#include "app/SourceTable.h"
 #include "core/Messages.h"
 
 namespace gui_test {
@@ -24,7 +26,9 @@ QColor rgb(int r, int g, int b) {
 
 TEST_F(MainWindowTest, LooksAsDesigned) {
   EXPECT_EQ(main->window()->windowTitle(), "Новое предприятие — ООО \"Зотрил\" --- расчет платы");
-  EXPECT_EQ(main->size(), QSize(784, 520));
+  // Wider than designed (784) by the left column, so that the longest source names stand
+  // whole in the window font.
+  EXPECT_EQ(main->size(), QSize(864, 520));
   EXPECT_EQ(main->window()->minimumSize(), main->window()->maximumSize());
   EXPECT_EQ(main->palette().color(QPalette::Window), rgb(192, 220, 192));
   EXPECT_EQ(at("GroupBox5")->palette().color(QPalette::Window), rgb(166, 202, 240));
@@ -45,8 +49,16 @@ TEST_F(MainWindowTest, LooksAsDesigned) {
   // The window font is the installed sans-serif, with Cyrillic glyphs.
   EXPECT_EQ(QFontInfo(at("ListBox1")->font()).family(), "DejaVu Sans");
   EXPECT_EQ(QFontInfo(at("Label66")->font()).pixelSize(), 16);
-  // The source lists are smaller, so that their longest names fit the left column.
-  EXPECT_EQ(QFontInfo(at("ListBox1")->font()).pixelSize(), 12);
+  // Lists, combo boxes and groups in one font and size.
+  for (const char* name : {"ListBox1", "ListBox2", "ComboBox10", "GroupBox2", "ComboBox1"}) {
+    EXPECT_EQ(QFontInfo(at(name)->font()).pixelSize(), 16) << name;
+  }
+  // Disabled texts readable on the green.
+  EXPECT_EQ(reset->palette().color(QPalette::Disabled, QPalette::ButtonText), rgb(96, 96, 96));
+  // The hint while no group is on show.
+  EXPECT_TRUE(at("Label79")->isVisible());
+  EXPECT_EQ(qobject_cast<QLabel*>(at("Label79"))->text(),
+            "Выберите вид деятельности в списке слева и отметьте его флажок.");
   EXPECT_TRUE(QFontMetrics(run->font()).inFontUcs4(U'Р'));
   EXPECT_TRUE(QFontMetrics(at("ListBox1")->font()).inFontUcs4(U'Ж'));
 
@@ -72,7 +84,9 @@ TEST_F(MainWindowTest, QtsOwnTextsAreRussian) {
 std::vector<std::string> shownGroups(const gui::FormView& view, const ui::Control& panel) {
   std::vector<std::string> shown;
   for (const ui::Control* c : panel.children()) {
-    if (view.widgetOf(*c)->isVisible()) shown.push_back(c->name());
+    if (c->kind() == ui::Kind::GroupBox && view.widgetOf(*c)->isVisible()) {
+      shown.push_back(c->name());
+    }
   }
   return shown;
 }
@@ -81,8 +95,10 @@ TEST_F(MainWindowTest, TheMediumAndTheSourceShowOneGroupAtATime) {
   const ui::Control& panel = program->form1.Panel1;
   using Names = std::vector<std::string>;
   EXPECT_EQ(shownGroups(*main, panel), Names{});
+  EXPECT_TRUE(at("Label79")->isVisible());
   choose("ListBox1", "Отопление");
   EXPECT_EQ(shownGroups(*main, panel), Names{"GroupBox2"});
+  EXPECT_FALSE(at("Label79")->isVisible());
   choose("ListBox1", "Хлеб");
   EXPECT_EQ(shownGroups(*main, panel), Names{"GroupBox1"});
   choose("ComboBox10", "Отходы");
@@ -158,6 +174,118 @@ TEST_F(HeatingEntry, ABadNumberGivesTheErrorBoxAndAddsNothing) {
   EXPECT_EQ(qobject_cast<QLineEdit*>(at("Edit2"))->text(), "сто");  // left for correction
 }
 
+TEST_F(HeatingEntry, AfterTheErrorBoxTheFocusIsBackInTheEditWithItsTextSelected) {
+  enter("сто");
+  expectedBoxes = {core::messages::notANumber("сто")};
+  settle();
+  auto* edit = qobject_cast<QLineEdit*>(at("Edit2"));
+  EXPECT_EQ(QApplication::focusWidget(), edit);
+  EXPECT_EQ(edit->selectedText(), "сто");
+}
+
+TEST_F(HeatingEntry, AChoiceInAComboBoxKeepsTheFocusThere) {
+  choose("ListBox1", "Отопление");
+  click(at("CheckBox6"));
+  choose("ComboBox1", "ВОДОГРЕЙНЫЙ");
+  EXPECT_EQ(QApplication::focusWidget(), at("ComboBox1"));
+  choose("ComboBox5", "УГОЛЬ");
+  EXPECT_EQ(QApplication::focusWidget(), at("ComboBox5"));
+}
+
+TEST_F(HeatingEntry, TabWalksTheMediumTheListTheGroupAndTheButtons) {
+  choose("ListBox1", "Отопление");
+  click(at("CheckBox6"));
+  click(at("BitBtn1"));  // "Сброс" enabled, the payment window shown and left
+  settle();
+  main->window()->activateWindow();
+  settle();
+  at("ComboBox10")->setFocus();
+  std::vector<std::string> walked;
+  for (int i = 0; i < 12; ++i) {
+    QWidget* now = QApplication::focusWidget();
+    std::string name;
+    for (const auto& owned : main->form().controls()) {
+      if (main->widgetOf(*owned) == now) name = owned->name();
+    }
+    walked.push_back(name);
+    if (name == "BitBtn2") break;
+    QTest::keyClick(now, Qt::Key_Tab);
+  }
+  ASSERT_GE(walked.size(), 5u);
+  EXPECT_EQ(walked[0], "ComboBox10");
+  EXPECT_EQ(walked[1], "ListBox1");
+  EXPECT_EQ(walked[2], "CheckBox6");
+  EXPECT_EQ(walked[walked.size() - 2], "BitBtn1");
+  EXPECT_EQ(walked.back(), "BitBtn2");
+  EXPECT_NE(std::find(walked.begin(), walked.end(), "ComboBox1"), walked.end());
+}
+
+// Enter in an edit or a closed combo box of a group that keeps entries performs
+// "Добавить"; in other groups it does nothing.
+struct EnterCase {
+  const char* name;
+  const char* medium;
+  const char* item;  // of the medium's source list
+  const char* groupBox;
+  const char* field;  // an edit or a combo box of the group
+  bool adds;
+};
+
+void PrintTo(const EnterCase& row, std::ostream* out) {
+  *out << row.name;
+}
+
+class EnterKey : public MainWindowTest, public ::testing::WithParamInterface<EnterCase> {};
+
+TEST_P(EnterKey, AddsWhereTheGroupKeepsEntries) {
+  const EnterCase& row = GetParam();
+  const auto id = app::moduleOfGroupBox(row.groupBox);
+  ASSERT_TRUE(id.has_value());
+  choose("ComboBox10", row.medium);
+  choose(row.medium == QString("Воздух") ? "ListBox1" : "ListBox2", row.item);
+  click(main->widgetOf(app::switchOf(program->form1.groups, *id)));
+  settle();
+  if (row.adds) {
+    choose("ComboBox1", "ВОДОГРЕЙНЫЙ");
+    choose("ComboBox5", "УГОЛЬ");
+    typeInto(at("Edit2"), "10");
+  }
+  const int before = main->actions();
+  QWidget* field = at(row.field);
+  ASSERT_TRUE(field->isVisible());
+  field->setFocus();
+  QTest::keyClick(field, Qt::Key_Return);
+  settle();
+  EXPECT_EQ(main->actions(), before + (row.adds ? 1 : 0));
+  if (row.adds) {
+    EXPECT_TRUE(main->lastOutcome().accepted) << main->lastOutcome().refusal;
+    EXPECT_EQ(program->form1.modules().toplivo->entries.AddedCount(), 1);
+    EXPECT_EQ(at(row.groupBox)->toolTip(), "Enter или правая кнопка мыши — Добавить");
+    // The edit's own menu offers "Добавить" first.
+    rightClick(at("Edit2"));
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->actions().front()->text(), "Добавить");
+    const int beforeMenu = main->actions();
+    EXPECT_TRUE(chooseFromPopup("Добавить"));
+    EXPECT_EQ(main->actions(), beforeMenu + 1);  // the popup item of the group, as Enter
+    EXPECT_TRUE(main->lastOutcome().accepted) << main->lastOutcome().refusal;
+  } else {
+    EXPECT_EQ(at(row.groupBox)->toolTip(), "");
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Groups, EnterKey,
+                         ::testing::Values(EnterCase{"HeatingEdit", "Воздух", "Отопление",
+                                                     "GroupBox2", "Edit2", true},
+                                           EnterCase{"HeatingClosedComboBox", "Воздух", "Отопление",
+                                                     "GroupBox2", "ComboBox5", true},
+                                           EnterCase{"WasteHeatingKeepsNoEntries", "Отходы",
+                                                     "Отопление", "GroupBox20", "Edit24", false},
+                                           EnterCase{"BreadKeepsNoEntries", "Воздух", "Хлеб",
+                                                     "GroupBox1", "Edit1", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(MainWindowTest, ThePaymentWindowEmptiesItsChoicesEachTimeTheUserReturnsToIt) {
   click(at("BitBtn1"));
   settle();
@@ -174,82 +302,6 @@ TEST_F(MainWindowTest, ThePaymentWindowEmptiesItsChoicesEachTimeTheUserReturnsTo
   EXPECT_EQ(program->app.activeForm(), &program->form4.form);
   EXPECT_FALSE(program->form4.CheckBox8.checked());
   EXPECT_FALSE(resort->isChecked());
-}
-
-// Each half of a half-year header and each limit or amount column: the text begins over
-// the column it names, and the limit columns hold "0,000001" whole.
-TEST_F(MainWindowTest, ThePaymentHeadersStandOverTheirOwnColumns) {
-  program->form4.PageControl1.setActivePageIndex(3);
-  payment->show();  // a look only: the window is not activated
-  waitShown(*payment);
-  auto* grid = payment->find<QTableWidget>("StringGrid5");
-  auto columnSpan = [grid](int col) {
-    const int left = grid->x() + grid->frameWidth() + grid->columnViewportPosition(col);
-    return std::pair{left, left + grid->columnWidth(col)};
-  };
-  auto startOf = [this](const char* label, const QString& part) {
-    auto* shown = payment->find<QLabel>(label);
-    const QString text = shown->text();
-    return shown->x() +
-           QFontMetrics(shown->font()).horizontalAdvance(text.left(text.indexOf(part)));
-  };
-  struct Part {
-    const char* label;
-    QString text;
-    int col;
-  };
-  for (const Part& part :
-       {Part{"Label11", "I-е", 1}, Part{"Label11", "II-е", 2}, Part{"Label12", "куб.м", 1},
-        Part{"Label12", "тонн", 2}, Part{"Label18", "I пол.", 3}, Part{"Label19", "II пол.", 4}}) {
-    const auto [left, right] = columnSpan(part.col);
-    const int start = startOf(part.label, part.text);
-    EXPECT_GE(start, left) << part.text.toStdString();
-    EXPECT_LT(start, right) << part.text.toStdString();
-  }
-  const int need = QFontMetrics(grid->font()).horizontalAdvance("0,000001") + 8;
-  for (const char* name : {"StringGrid1", "StringGrid2", "StringGrid4", "StringGrid5"}) {
-    auto* limits = payment->find<QTableWidget>(name);
-    EXPECT_GE(limits->columnWidth(1), need) << name;
-    EXPECT_GE(limits->columnWidth(2), need) << name;
-  }
-}
-
-// After "Расчет платы" the status bar of the main window says where the pages went, and
-// its button opens the summary page in the browser.
-class WrittenPages : public MainWindowTest {
- protected:
-  void runReports() {
-    click(at("BitBtn1"));
-    settle();
-    ASSERT_TRUE(payment->isVisible());
-    watch.expectDialog([](gui::FormView& dialog) { click(dialog.widgetOf("OKBtn")); });
-    click(payment->widgetOf("BitBtn1"));
-    settle();
-  }
-  QString folderText() const { return QString::fromStdString(folder.string() + "/"); }
-  gui::MainWindow& frame() const { return *desktop->mainWindow(); }
-};
-
-TEST_F(WrittenPages, TheStatusBarSaysWhereAndOpensTheSummary) {
-  EXPECT_EQ(frame().status().text(), "");
-  EXPECT_FALSE(frame().openReport().isVisible());
-  UrlCatcher browser("file");
-  runReports();
-  EXPECT_EQ(frame().status().text(), "Отчеты записаны в " + folderText());
-  ASSERT_TRUE(frame().openReport().isVisible());
-  EXPECT_EQ(frame().openReport().text(), "Открыть отчет");
-  click(&frame().openReport());
-  ASSERT_EQ(browser.opened.size(), 1u);
-  EXPECT_EQ(browser.opened.front(), QUrl::fromLocalFile(folderText() + "Расчет платы.html"));
-}
-
-TEST_F(WrittenPages, APageNotWrittenIsNamedAndWithoutASummaryNothingOpens) {
-  std::filesystem::remove(folder / "rasch.dat");
-  expectedBoxes = {"Файл  rasch.dat  не найден!"};
-  runReports();
-  EXPECT_EQ(frame().status().text(),
-            "Отчеты записаны в " + folderText() + "; не записаны: Расчет платы.html");
-  EXPECT_FALSE(frame().openReport().isVisible());
 }
 
 }  // namespace

@@ -1,0 +1,95 @@
+// A user action as the line a document writes: items by their quoted text unless that
+// text is ambiguous, limits by their substance's name, and the line reads back.
+#include "document/Serialise.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "document/Grammar.h"
+#include "ui/Controls.h"
+#include "ui/Form.h"
+
+namespace {
+
+// A window with a list whose items repeat and one that starts with #, and a grid whose
+// column 0 names its rows, a name twice.
+struct Window {
+  ui::Form form{"Form4", "", ui::Rect{0, 0, 400, 300}};
+  ui::ComboBox& list = form.add<ui::ComboBox>("ComboBox1", form, "", ui::Rect{0, 0, 100, 20});
+  ui::StringGrid& grid =
+      form.add<ui::StringGrid>("StringGrid1", form, ui::Rect{0, 30, 300, 200}, 3, 5);
+  ui::Edit& edit = form.add<ui::Edit>("Edit1", form, "", ui::Rect{0, 240, 100, 20});
+  Window() {
+    list.setItems({"Уголь", "Газ", "Газ", "#3", ""});
+    grid.setCell(0, 0, "Оксид азота");
+    grid.setCell(0, 1, "Диоксид серы");
+    grid.setCell(0, 2, "Оксид азота");
+  }
+};
+
+struct Case {
+  const char* name;
+  std::function<ui::Action(Window&)> action;
+  std::string line;
+};
+
+class Serialise : public testing::TestWithParam<Case> {};
+
+TEST_P(Serialise, WritesTheLine) {
+  Window w;
+  const ui::Action action = GetParam().action(w);
+  const auto line = document::serialise(action);
+  ASSERT_TRUE(line.has_value());
+  EXPECT_EQ(*line, GetParam().line);
+  EXPECT_NO_THROW(document::parseScript(*line)) << "the line reads back";
+}
+
+ui::Action pick(ui::Control& c, int index) {
+  return ui::Action{.kind = ui::ActionKind::Pick, .target = &c, .index = index};
+}
+ui::Action cell(ui::StringGrid& g, int col, int row, std::string text) {
+  return ui::Action{
+      .kind = ui::ActionKind::Cell, .target = &g, .col = col, .row = row, .text = std::move(text)};
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Actions, Serialise,
+    testing::Values(
+        Case{"AUniqueItemByItsText", [](Window& w) { return pick(w.list, 0); },
+             "select Form4.ComboBox1 \"Уголь\""},
+        Case{"ARepeatedItemByNumber", [](Window& w) { return pick(w.list, 2); },
+             "select Form4.ComboBox1 #2"},
+        Case{"AnItemStartingWithHashByNumber", [](Window& w) { return pick(w.list, 3); },
+             "select Form4.ComboBox1 #3"},
+        Case{"AnEmptyItemQuoted", [](Window& w) { return pick(w.list, 4); },
+             "select Form4.ComboBox1 \"\""},
+        Case{"ALimitByName", [](Window& w) { return cell(w.grid, 1, 1, "0,5"); },
+             "cell Form4.StringGrid1 1 \"Диоксид серы\" 0,5"},
+        Case{"TheFirstOfARepeatedName", [](Window& w) { return cell(w.grid, 2, 0, "1"); },
+             "cell Form4.StringGrid1 2 \"Оксид азота\" 1"},
+        Case{"TheSecondOfARepeatedName", [](Window& w) { return cell(w.grid, 2, 2, "1"); },
+             "cell Form4.StringGrid1 2 \"Оксид азота\" #2 1"},
+        Case{"ARowWithoutANameByNumber", [](Window& w) { return cell(w.grid, 1, 4, "3"); },
+             "cell Form4.StringGrid1 1 4 3"},
+        Case{"ColumnZeroByNumber", [](Window& w) { return cell(w.grid, 0, 1, "x"); },
+             "cell Form4.StringGrid1 0 1 x"},
+        Case{"AnEmptyCellText", [](Window& w) { return cell(w.grid, 1, 0, ""); },
+             "cell Form4.StringGrid1 1 \"Оксид азота\" \"\""},
+        Case{"ATextWithBlanksAndEscapes",
+             [](Window& w) {
+               return ui::Action{
+                   .kind = ui::ActionKind::Type, .target = &w.edit, .text = "1 \"2\"\t3\\"};
+             },
+             "type Form4.Edit1 \"1 \\\"2\\\"\\t3\\\\\""},
+        Case{"ATextStartingWithHash",
+             [](Window& w) {
+               return ui::Action{.kind = ui::ActionKind::Type, .target = &w.edit, .text = "#1"};
+             },
+             "type Form4.Edit1 \"#1\""},
+        Case{"TheCloseBox",
+             [](Window& w) { return ui::Action{.kind = ui::ActionKind::Close, .form = &w.form}; },
+             "close Form4"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace

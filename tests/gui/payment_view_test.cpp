@@ -1,0 +1,121 @@
+// The payment window as the user works in it: its headers over their columns, and what
+// the main window's status bar says once "Расчет платы" has written the pages.
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+
+#include "ProgramFixture.h"
+#include "core/Messages.h"
+
+namespace gui_test {
+namespace {
+
+using PaymentViewTest = ProgramFixture;
+
+// Each half of a half-year header and each limit or amount column: the text begins over
+// the column it names, and the limit columns hold "0,000001" whole.
+TEST_F(PaymentViewTest, TheHeadersStandOverTheirOwnColumns) {
+  program->form4.PageControl1.setActivePageIndex(3);
+  payment->show();  // a look only: the window is not activated
+  waitShown(*payment);
+  auto* grid = payment->find<QTableWidget>("StringGrid5");
+  auto columnSpan = [grid](int col) {
+    const int left = grid->x() + grid->frameWidth() + grid->columnViewportPosition(col);
+    return std::pair{left, left + grid->columnWidth(col)};
+  };
+  auto startOf = [this](const char* label, const QString& part) {
+    auto* shown = payment->find<QLabel>(label);
+    const QString text = shown->text();
+    return shown->x() +
+           QFontMetrics(shown->font()).horizontalAdvance(text.left(text.indexOf(part)));
+  };
+  struct Part {
+    const char* label;
+    QString text;
+    int col;
+  };
+  for (const Part& part :
+       {Part{"Label11", "I-е", 1}, Part{"Label11", "II-е", 2}, Part{"Label12", "куб.м", 1},
+        Part{"Label12", "тонн", 2}, Part{"Label18", "I пол.", 3}, Part{"Label19", "II пол.", 4}}) {
+    const auto [left, right] = columnSpan(part.col);
+    const int start = startOf(part.label, part.text);
+    EXPECT_GE(start, left) << part.text.toStdString();
+    EXPECT_LT(start, right) << part.text.toStdString();
+  }
+  const int need = QFontMetrics(grid->font()).horizontalAdvance("0,000001") + 8;
+  for (const char* name : {"StringGrid1", "StringGrid2", "StringGrid4", "StringGrid5"}) {
+    auto* limits = payment->find<QTableWidget>(name);
+    EXPECT_GE(limits->columnWidth(1), need) << name;
+    EXPECT_GE(limits->columnWidth(2), need) << name;
+  }
+}
+
+// After "Расчет платы" the status bar of the main window says where the pages went, and
+// its button opens the summary page in the browser.
+class WrittenPages : public PaymentViewTest {
+ protected:
+  void runReports() {
+    click(at("BitBtn1"));
+    settle();
+    ASSERT_TRUE(payment->isVisible());
+    watch.expectDialog([this](gui::FormView& dialog) {
+      // Above its list the dialog shows in full the folder that "OK" takes.
+      const QString shown = dialog.find<QLabel>("Label1")->text().remove(QChar(0x200b));
+      EXPECT_EQ(shown, folderText());
+      click(dialog.widgetOf("OKBtn"));
+    });
+    click(payment->widgetOf("BitBtn1"));
+    settle();
+  }
+  QString folderText() const { return QString::fromStdString(folder.string() + "/"); }
+  gui::MainWindow& frame() const { return *desktop->mainWindow(); }
+};
+
+TEST_F(WrittenPages, TheStatusBarSaysWhereAndOpensTheSummary) {
+  EXPECT_EQ(frame().status().text(), "");
+  EXPECT_FALSE(frame().openReport().isVisible());
+  UrlCatcher browser("file");
+  runReports();
+  EXPECT_EQ(frame().status().text(), "Отчеты записаны в " + folderText());
+  ASSERT_TRUE(frame().openReport().isVisible());
+  EXPECT_EQ(frame().openReport().text(), "Открыть отчет");
+  click(&frame().openReport());
+  ASSERT_EQ(browser.opened.size(), 1u);
+  EXPECT_EQ(browser.opened.front(), QUrl::fromLocalFile(folderText() + "Расчет платы.html"));
+}
+
+TEST_F(WrittenPages, AfterTheErrorBoxOfABadLimitTheFocusIsOnItsCell) {
+  click(at("BitBtn1"));
+  settle();
+  ASSERT_TRUE(payment->isVisible());
+  program->form4.PageControl1.pick(0);  // "Воздух"
+  settle();
+  // Without an entry the air grid lists nothing: a limit is typed into a listed row.
+  program->totals.Main[0] = 1;  // Оксид азота, rated in the shipped rates
+  program->form4.FormActivate();
+  settle();
+  auto* grid = payment->find<QTableWidget>("StringGrid1");
+  ASSERT_FALSE(program->form4.StringGrid1.cell(0, 0).empty());
+  typeIntoCell(grid, 0, 2, "сто");
+  expectedBoxes = {core::messages::notANumber("сто")};
+  watch.expectDialog([](gui::FormView& dialog) { click(dialog.widgetOf("OKBtn")); });
+  click(payment->widgetOf("BitBtn1"));
+  settle();
+  EXPECT_TRUE(payment->isVisible());
+  EXPECT_EQ(QApplication::focusWidget(), grid);
+  EXPECT_EQ(grid->currentRow(), 0);
+  EXPECT_EQ(grid->currentColumn(), 2);
+}
+
+TEST_F(WrittenPages, APageNotWrittenIsNamedAndWithoutASummaryNothingOpens) {
+  std::filesystem::remove(folder / "rasch.dat");
+  expectedBoxes = {"Файл  rasch.dat  не найден!"};
+  runReports();
+  EXPECT_EQ(frame().status().text(),
+            "Отчеты записаны в " + folderText() + "; не записаны: Расчет платы.html");
+  EXPECT_FALSE(frame().openReport().isVisible());
+}
+
+}  // namespace
+}  // namespace gui_test
