@@ -62,11 +62,8 @@ DocumentDesktop::DocumentDesktop(document::Session& session, Modals& modals)
     : session_(session), modals_(modals) {
   modals_.attach(session_.program().app);
   desktop_ = std::make_unique<Desktop>(session_.program().app);
-  desktop_->setRoute([this](const ui::Action& action) {
-    const ui::Outcome outcome = session_.perform(action);
-    showState();
-    return outcome;
-  });
+  desktop_->setRoute([this](const ui::Action& action) { return session_.perform(action); });
+  session_.onDocumentChanged([this] { showState(); });
   session_.onProgramReplaced([this](app::Program&, app::Program& current) {
     modals_.attach(current.app);
     desktop_->rebind(current.app);
@@ -80,6 +77,7 @@ DocumentDesktop::DocumentDesktop(document::Session& session, Modals& modals)
 }
 
 DocumentDesktop::~DocumentDesktop() {
+  session_.onDocumentChanged({});
   session_.onProgramReplaced({});
 }
 
