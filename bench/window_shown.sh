@@ -6,7 +6,12 @@
 set -euo pipefail
 program=$1
 runs=${2:-10}
-title='ООО "Зотрил" --- расчет платы'
+# A new document's title: its name before the application's.
+title='Новое предприятие — ООО "Зотрил" --- расчет платы'
+# The recovery journals of the killed programs go to a folder of this run's.
+XDG_STATE_HOME=$(mktemp -d)
+export XDG_STATE_HOME
+trap 'rm -rf "$XDG_STATE_HOME"' EXIT
 
 viewable() {
   local id

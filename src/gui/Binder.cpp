@@ -35,7 +35,7 @@ class EnterKey : public QObject {
 }  // namespace
 
 Binder::Binder(ui::Control& control, FormView& view, QWidget* widget)
-    : control_(control), view_(view), widget_(widget) {
+    : control_(&control), view_(view), widget_(widget) {
   const ui::Rect& r = control.geometry();
   widget->setGeometry(r.left, r.top, r.width, r.height);
   applyLook(*widget, control.look(), surfaceOf(control.kind()));
@@ -43,7 +43,7 @@ Binder::Binder(ui::Control& control, FormView& view, QWidget* widget)
   // A combo box with its list open gives Enter to the list, which sees no filter.
   if (ui::enterAction(control)) {
     new EnterKey(widget, [this] {
-      if (const auto action = ui::enterAction(control_)) view_.perform(*action);
+      if (const auto action = ui::enterAction(*control_)) view_.perform(*action);
       refresh();
     });
   }
@@ -73,20 +73,25 @@ void Binder::refresh() {
   showVisible();
 }
 
+void Binder::rebind(ui::Control& control) {
+  control_ = &control;
+  refresh();
+}
+
 void Binder::showChange(const ui::Change&) {
   showState();
 }
 
 void Binder::showEnabled() {
-  widget_->setEnabled(control_.enabled());
+  widget_->setEnabled(control_->enabled());
 }
 
 void Binder::showVisible() {
-  widget_->setVisible(control_.visible());
+  widget_->setVisible(control_->visible());
 }
 
 void Binder::perform(ui::Action action) {
-  action.target = &control_;
+  action.target = control_;
   view_.perform(action);
   refresh();
 }

@@ -20,7 +20,7 @@ class Binder {
   Binder& operator=(const Binder&) = delete;
   virtual ~Binder() = default;
 
-  ui::Control& control() const { return control_; }
+  ui::Control& control() const { return *control_; }
   QWidget* widget() const { return widget_; }
   // Where the widgets of the control's children go.
   virtual QWidget* container() const { return widget_; }
@@ -29,6 +29,9 @@ class Binder {
   void apply(const ui::Change& change);
   // The whole state of the control, shown again.
   void refresh();
+  // The same widget now shows `control`, the control of the same name in a program that
+  // replaced the one it showed.
+  void rebind(ui::Control& control);
 
  protected:
   // Places the widget by the control's geometry (relative to the parent's widget) and
@@ -51,7 +54,7 @@ class Binder {
   // The context of the widget's signal connections: they end with the binder.
   QObject* context() { return &context_; }
 
-  ui::Control& control_;
+  ui::Control* control_;
   FormView& view_;
   QWidget* widget_;
 
@@ -69,13 +72,13 @@ std::unique_ptr<Binder> makeBinder(ui::Control& control, FormView& view, QWidget
 
 namespace gui {
 
-// A binder whose widget is a W made for it.
-template <class W>
+// A binder whose widget is a W made for it, of a control of kind C.
+template <class W, class C = ui::Control>
 class WidgetBinder : public Binder {
  protected:
-  WidgetBinder(ui::Control& control, FormView& view, W* widget)
-      : Binder(control, view, widget), w_(widget) {}
+  WidgetBinder(C& control, FormView& view, W* widget) : Binder(control, view, widget), w_(widget) {}
   W* w() const { return w_; }
+  C& c() const { return static_cast<C&>(*control_); }
 
  private:
   W* w_;

@@ -26,7 +26,7 @@ class LabelBinder : public WidgetBinder<QLabel> {
 
  protected:
   void showText() override {
-    QString text = toQt(control_.text());
+    QString text = toQt(control().text());
     // A long path has no blanks to break at: it may break after each separator.
     if (w()->wordWrap()) text.replace(QLatin1Char('/'), QStringLiteral("/\u200b"));
     w()->setText(text);
@@ -38,18 +38,24 @@ class LabelBinder : public WidgetBinder<QLabel> {
 // box opens the group box's menu.
 class PopupHost {
  public:
-  static void attach(QWidget* widget, QObject* context, ui::Control& control, FormView& view) {
+  // The binder's control is read when the menu opens and again when an item is chosen:
+  // the program may have been replaced in between.
+  static void attach(QWidget* widget, QObject* context, const Binder& binder, FormView& view) {
     widget->setContextMenuPolicy(Qt::CustomContextMenu);
     QObject::connect(widget, &QWidget::customContextMenuRequested, context,
-                     [widget, &control, &view](const QPoint& pos) {
-                       open(widget, control, view, widget->mapToGlobal(pos));
+                     [widget, &binder, &view](const QPoint& pos) {
+                       open(widget, binder, view, widget->mapToGlobal(pos));
                      });
   }
 
  private:
-  static void open(QWidget* widget, ui::Control& control, FormView& view, const QPoint& at) {
-    ui::Control* host = &control;
+  static ui::Control* hostOf(const Binder& binder) {
+    ui::Control* host = &binder.control();
     while (host != nullptr && host->popupMenu() == nullptr) host = host->parent();
+    return host;
+  }
+  static void open(QWidget* widget, const Binder& binder, FormView& view, const QPoint& at) {
+    const ui::Control* host = hostOf(binder);
     if (host == nullptr) return;
     auto* menu = new QMenu(widget);
     menu->setAttribute(Qt::WA_DeleteOnClose);
@@ -58,8 +64,10 @@ class PopupHost {
       QAction* action = menu->addAction(literalCaption(item->text()));
       action->setEnabled(item->enabled());
       const std::string text = item->text();
-      QObject::connect(action, &QAction::triggered, menu, [&view, host, text] {
-        view.perform(ui::Action{.kind = ui::ActionKind::Popup, .target = host, .text = text});
+      QObject::connect(action, &QAction::triggered, menu, [&binder, &view, text] {
+        if (ui::Control* now = hostOf(binder)) {
+          view.perform(ui::Action{.kind = ui::ActionKind::Popup, .target = now, .text = text});
+        }
       });
     }
     menu->popup(at);
@@ -70,11 +78,11 @@ class GroupBoxBinder : public WidgetBinder<QGroupBox> {
  public:
   GroupBoxBinder(ui::Control& c, FormView& v, QWidget* parent)
       : WidgetBinder(c, v, new QGroupBox(parent)) {
-    PopupHost::attach(w(), context(), c, v);
+    PopupHost::attach(w(), context(), *this, v);
   }
 
  protected:
-  void showText() override { w()->setTitle(literalCaption(control_.text())); }
+  void showText() override { w()->setTitle(literalCaption(control().text())); }
 };
 
 // A panel without bevel; a caption, if it has one, stands in its middle.
@@ -97,20 +105,20 @@ class PanelBinder : public WidgetBinder<PanelWidget> {
  public:
   PanelBinder(ui::Control& c, FormView& v, QWidget* parent)
       : WidgetBinder(c, v, new PanelWidget(parent)) {
-    PopupHost::attach(w(), context(), c, v);
+    PopupHost::attach(w(), context(), *this, v);
   }
 
  protected:
   void showText() override {
-    w()->caption = toQt(control_.text());
+    w()->caption = toQt(control().text());
     w()->update();
   }
 };
 
-class ButtonBinder : public WidgetBinder<QPushButton> {
+class ButtonBinder : public WidgetBinder<QPushButton, ui::Button> {
  public:
   ButtonBinder(ui::Button& c, FormView& v, QWidget* parent)
-      : WidgetBinder(c, v, new QPushButton(parent)), button_(c) {
+      : WidgetBinder(c, v, new QPushButton(parent)) {
     // A focused button leaves Enter to its window, which presses its default button.
     w()->setAutoDefault(false);
     QObject::connect(w(), &QPushButton::clicked, context(),
@@ -118,11 +126,8 @@ class ButtonBinder : public WidgetBinder<QPushButton> {
   }
 
  protected:
-  void showText() override { w()->setText(literalCaption(control_.text())); }
-  void showState() override { w()->setDefault(button_.isDefault()); }
-
- private:
-  ui::Button& button_;
+  void showText() override { w()->setText(literalCaption(control().text())); }
+  void showState() override { w()->setDefault(c().isDefault()); }
 };
 
 // A check box or radio button that takes a click anywhere in its place, not only on its
@@ -139,24 +144,21 @@ class WholeButton : public Base {
 // Check boxes and radio buttons: the state is the control's; the button's own toggling
 // on a click is undone at once if the application refuses the click.
 template <class Control, class Button>
-class ToggleBinder : public WidgetBinder<Button> {
+class ToggleBinder : public WidgetBinder<Button, Control> {
  public:
   ToggleBinder(Control& c, FormView& v, QWidget* parent)
-      : WidgetBinder<Button>(c, v, new Button(parent)), toggle_(c) {
+      : WidgetBinder<Button, Control>(c, v, new Button(parent)) {
     this->w()->setAutoExclusive(false);  // the control unchecks its siblings itself
     QObject::connect(this->w(), &Button::clicked, this->context(),
                      [this] { this->perform(ui::Action{.kind = ui::ActionKind::Click}); });
   }
 
  protected:
-  void showText() override { this->w()->setText(literalCaption(toggle_.text())); }
+  void showText() override { this->w()->setText(literalCaption(this->c().text())); }
   void showState() override {
     const QSignalBlocker quiet(this->w());
-    this->w()->setChecked(toggle_.checked());
+    this->w()->setChecked(this->c().checked());
   }
-
- private:
-  Control& toggle_;
 };
 
 }  // namespace

@@ -42,7 +42,7 @@ void Modals::runModal(ui::Form& dialog) {
   dialog.unobserve(watch);
 }
 
-Desktop::Desktop(ui::Application& app) : app_(app) {
+Desktop::Desktop(ui::Application& app) : app_(&app) {
   for (ui::Form* form : app.forms()) {
     if (form == app.mainForm()) {
       main_ = std::make_unique<MainWindow>(app, *form);
@@ -50,7 +50,15 @@ Desktop::Desktop(ui::Application& app) : app_(app) {
       views_.push_back(std::make_unique<FormView>(app, *form));
     }
   }
-  if (ui::Form* main = app.mainForm()) {
+  watchMain();
+}
+
+Desktop::~Desktop() {
+  if (ui::Form* main = app_->mainForm()) main->unobserve(mainObserver_);
+}
+
+void Desktop::watchMain() {
+  if (ui::Form* main = app_->mainForm()) {
     mainObserver_ = main->observe([main](const ui::Change& change) {
       if (&change.control == main && change.prop == ui::Prop::Shown && !main->shown()) {
         QCoreApplication::quit();
@@ -59,8 +67,24 @@ Desktop::Desktop(ui::Application& app) : app_(app) {
   }
 }
 
-Desktop::~Desktop() {
-  if (ui::Form* main = app_.mainForm()) main->unobserve(mainObserver_);
+void Desktop::rebind(ui::Application& app) {
+  if (ui::Form* main = app_->mainForm()) main->unobserve(mainObserver_);
+  const std::vector<ui::Form*> before = app_->forms();
+  app_ = &app;
+  const std::vector<ui::Form*>& now = app.forms();
+  for (std::size_t i = 0; i < before.size() && i < now.size(); ++i) {
+    if (main_ != nullptr && &main_->view().form() == before[i]) {
+      main_->rebind(app, *now[i]);
+    } else if (FormView* shown = view(*before[i])) {
+      shown->rebind(app, *now[i]);
+    }
+  }
+  watchMain();
+}
+
+void Desktop::setRoute(const FormView::Route& route) {
+  if (main_ != nullptr) main_->view().setRoute(route);
+  for (const auto& each : views_) each->setRoute(route);
 }
 
 FormView* Desktop::view(const ui::Form& form) const {

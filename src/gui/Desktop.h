@@ -43,8 +43,16 @@ class Desktop {
   FormView* view(const ui::Form& form) const;
   MainWindow* mainWindow() const { return main_.get(); }
 
+  // The windows show the forms of `app`, a program of the same kind that replaced the
+  // one shown, each in the window of the form of the same place.
+  void rebind(ui::Application& app);
+  // Every window passes the user's actions along this route.
+  void setRoute(const FormView::Route& route);
+
  private:
-  ui::Application& app_;
+  void watchMain();
+
+  ui::Application* app_;
   std::unique_ptr<MainWindow> main_;
   std::vector<std::unique_ptr<FormView>> views_;
   int mainObserver_ = 0;

@@ -20,10 +20,10 @@ QString modelPath(const std::string& folder) {
   return path;
 }
 
-class FolderListBinder : public WidgetBinder<QTreeView> {
+class FolderListBinder : public WidgetBinder<QTreeView, ui::FolderList> {
  public:
   FolderListBinder(ui::FolderList& c, FormView& v, QWidget* parent)
-      : WidgetBinder(c, v, new QTreeView(parent)), folders_(c) {
+      : WidgetBinder(c, v, new QTreeView(parent)) {
     model_ = new QFileSystemModel(w());
     model_->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Drives);
     model_->setReadOnly(true);
@@ -46,7 +46,7 @@ class FolderListBinder : public WidgetBinder<QTreeView> {
 
  protected:
   void showState() override {
-    const QModelIndex index = model_->index(modelPath(folders_.folder()));
+    const QModelIndex index = model_->index(modelPath(c().folder()));
     if (index.isValid() && w()->currentIndex() == index) return;
     applying_ = true;
     if (!index.isValid()) {
@@ -63,7 +63,6 @@ class FolderListBinder : public WidgetBinder<QTreeView> {
   }
 
  private:
-  ui::FolderList& folders_;
   QFileSystemModel* model_ = nullptr;
   bool applying_ = false;  // a change of the highlight by code
 };

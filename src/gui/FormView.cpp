@@ -14,7 +14,7 @@
 namespace gui {
 
 FormView::FormView(ui::Application& app, ui::Form& form, QWidget* frame)
-    : QWidget(frame), app_(app), form_(form) {
+    : QWidget(frame), app_(&app), form_(&form) {
   applyLook(*this, form.look(), Surface::Face);
   if (frame == nullptr) {
     duties_ = std::make_unique<WindowDuties>(*this, app, form,
@@ -50,8 +50,26 @@ FormView::FormView(ui::Application& app, ui::Form& form, QWidget* frame)
 }
 
 FormView::~FormView() {
-  form_.unobserve(observer_);
-  app_.unobserveErrorPlace(placeObserver_);
+  form_->unobserve(observer_);
+  app_->unobserveErrorPlace(placeObserver_);
+}
+
+void FormView::rebind(ui::Application& app, ui::Form& form) {
+  form_->unobserve(observer_);
+  app_->unobserveErrorPlace(placeObserver_);
+  app_ = &app;
+  form_ = &form;
+  std::unordered_map<const ui::Control*, Binder*> byControl;
+  for (const auto& binder : binders_) {
+    ui::Control* control = form.find(binder->control().name());
+    if (control == nullptr) continue;  // the same program: never so
+    binder->rebind(*control);
+    byControl[control] = binder.get();
+  }
+  byControl_ = std::move(byControl);
+  observer_ = form.observe([this](const ui::Change& change) { onChange(change); });
+  placeObserver_ = app.observeErrorPlace([this](const ui::Place& place) { focusPlace(place); });
+  if (duties_ != nullptr) duties_->rebind(app, form);
 }
 
 namespace {
@@ -82,7 +100,7 @@ void readingOrder(const ui::Control& container, std::vector<const ui::Control*>&
 
 void FormView::orderTabs() {
   std::vector<const ui::Control*> order;
-  for (const ui::Control* entry : form_.tabOrder()) {
+  for (const ui::Control* entry : form_->tabOrder()) {
     if (entry->children().empty()) {
       order.push_back(entry);
     } else {
@@ -99,7 +117,7 @@ void FormView::orderTabs() {
 }
 
 void FormView::focusPlace(const ui::Place& place) {
-  if (place.control == nullptr || &place.control->form() != &form_) return;
+  if (place.control == nullptr || &place.control->form() != form_) return;
   QWidget* w = widgetOf(*place.control);
   if (w == nullptr || !w->isVisible() || !w->isEnabled()) return;
   focusPlaced_ = true;
@@ -113,13 +131,13 @@ void FormView::focusPlace(const ui::Place& place) {
 }
 
 QWidget* FormView::widgetOf(const ui::Control& control) const {
-  if (&control == &form_) return const_cast<FormView*>(this);
+  if (&control == form_) return const_cast<FormView*>(this);
   const auto found = byControl_.find(&control);
   return found == byControl_.end() ? nullptr : found->second->widget();
 }
 
 QWidget* FormView::widgetOf(const std::string& name) const {
-  const ui::Control* control = form_.find(name);
+  const ui::Control* control = form_->find(name);
   return control == nullptr ? nullptr : widgetOf(*control);
 }
 
@@ -129,7 +147,7 @@ ui::Outcome FormView::perform(const ui::Action& action) {
   // from where the user works: a choice in a combo box keeps the focus there.
   const QPointer<QWidget> focused = QApplication::focusWidget();
   focusPlaced_ = false;
-  last_ = app_.perform(action);
+  last_ = route_ ? route_(action) : app_->perform(action);
   if (!focusPlaced_ && focused != nullptr && focused->window() == window() &&
       focused->isVisible() && focused->isEnabled() && QApplication::focusWidget() != focused) {
     focused->setFocus(Qt::OtherFocusReason);
@@ -138,7 +156,7 @@ ui::Outcome FormView::perform(const ui::Action& action) {
 }
 
 void FormView::onChange(const ui::Change& change) {
-  if (&change.control != &form_) {
+  if (&change.control != form_) {
     const auto found = byControl_.find(&change.control);
     if (found != byControl_.end()) found->second->apply(change);
     return;
@@ -161,7 +179,7 @@ void FormView::keyPressEvent(QKeyEvent* event) {
   // Enter that no control took presses the default button of the window.
   const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
   if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
-    for (const auto& owned : form_.controls()) {
+    for (const auto& owned : form_->controls()) {
       if (owned->kind() != ui::Kind::Button) continue;
       auto& button = static_cast<ui::Button&>(*owned);
       if (button.isDefault() && button.showing() && button.usable()) {

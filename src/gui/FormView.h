@@ -6,6 +6,7 @@
 // duties of a top-level window.
 
 #include <QWidget>
+#include <functional>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -22,8 +23,19 @@ class FormView : public QWidget {
   FormView(ui::Application& app, ui::Form& form, QWidget* frame = nullptr);
   ~FormView() override;
 
-  ui::Form& form() const { return form_; }
-  ui::Application& application() const { return app_; }
+  ui::Form& form() const { return *form_; }
+  ui::Application& application() const { return *app_; }
+
+  // The window now shows `form`, the form of the same name in the program that replaced
+  // the one it showed: the same widgets (so the window keeps its place, size and the
+  // focused control) show the new form's controls, found by name, and pass the user's
+  // actions to them.
+  void rebind(ui::Application& app, ui::Form& form);
+
+  // Where the user's actions go: the application's checked entry point, unless a route
+  // is set that passes them on to it (the document session, which journals them).
+  using Route = std::function<ui::Outcome(const ui::Action&)>;
+  void setRoute(Route route) { route_ = std::move(route); }
 
   // The widget of a control of this form (null for controls without one).
   QWidget* widgetOf(const ui::Control& control) const;
@@ -33,7 +45,8 @@ class FormView : public QWidget {
     return qobject_cast<W*>(widgetOf(name));
   }
 
-  // A user action on this window, through the application's checked entry point.
+  // A user action on this window, through the route to the application's checked entry
+  // point.
   ui::Outcome perform(const ui::Action& action);
   const ui::Outcome& lastOutcome() const { return last_; }
   // How many user actions this view has passed on.
@@ -50,8 +63,9 @@ class FormView : public QWidget {
   // After the error box: the control that held the bad text, its text selected.
   void focusPlace(const ui::Place& place);
 
-  ui::Application& app_;
-  ui::Form& form_;
+  ui::Application* app_;
+  ui::Form* form_;
+  Route route_;
   std::vector<std::unique_ptr<Binder>> binders_;
   std::unordered_map<const ui::Control*, Binder*> byControl_;
   std::unique_ptr<WindowDuties> duties_;  // null inside a frame

@@ -13,10 +13,10 @@ namespace {
 // Rows as high as an edit, so a cell holds the window font.
 constexpr int kRowHeight = 24;
 
-class GridBinder : public WidgetBinder<QTableWidget> {
+class GridBinder : public WidgetBinder<QTableWidget, ui::StringGrid> {
  public:
   GridBinder(ui::StringGrid& c, FormView& v, QWidget* parent)
-      : WidgetBinder(c, v, new QTableWidget(parent)), grid_(c) {
+      : WidgetBinder(c, v, new QTableWidget(parent)) {
     w()->horizontalHeader()->hide();
     w()->verticalHeader()->hide();
     w()->verticalHeader()->setMinimumSectionSize(1);
@@ -38,12 +38,12 @@ class GridBinder : public WidgetBinder<QTableWidget> {
  protected:
   void showState() override {
     const QSignalBlocker quiet(w());
-    if (w()->columnCount() != grid_.colCount()) w()->setColumnCount(grid_.colCount());
-    if (w()->rowCount() != grid_.rowCount()) w()->setRowCount(grid_.rowCount());
-    const auto& widths = grid_.colWidths();
-    for (int col = 0; col < grid_.colCount(); ++col) {
+    if (w()->columnCount() != c().colCount()) w()->setColumnCount(c().colCount());
+    if (w()->rowCount() != c().rowCount()) w()->setRowCount(c().rowCount());
+    const auto& widths = c().colWidths();
+    for (int col = 0; col < c().colCount(); ++col) {
       if (col < static_cast<int>(widths.size())) w()->setColumnWidth(col, widths[col]);
-      for (int row = 0; row < grid_.rowCount(); ++row) showCell(col, row);
+      for (int row = 0; row < c().rowCount(); ++row) showCell(col, row);
     }
   }
   void showChange(const ui::Change& change) override {
@@ -58,21 +58,19 @@ class GridBinder : public WidgetBinder<QTableWidget> {
 
  private:
   void showCell(int col, int row) {
-    const QString text = toQt(grid_.cell(col, row));
+    const QString text = toQt(c().cell(col, row));
     QTableWidgetItem* item = w()->item(row, col);
     if (item == nullptr) {
       item = new QTableWidgetItem(text);
-      item->setTextAlignment(grid_.numbers(col) ? Qt::AlignRight | Qt::AlignVCenter
-                                                : Qt::AlignLeft | Qt::AlignVCenter);
+      item->setTextAlignment(c().numbers(col) ? Qt::AlignRight | Qt::AlignVCenter
+                                              : Qt::AlignLeft | Qt::AlignVCenter);
       // A column that only shows can be chosen and read, never typed into.
-      if (grid_.readOnly(col)) item->setFlags(item->flags() & ~Qt::ItemIsEditable);
+      if (c().readOnly(col)) item->setFlags(item->flags() & ~Qt::ItemIsEditable);
       w()->setItem(row, col, item);
     } else if (item->text() != text) {
       item->setText(text);
     }
   }
-
-  ui::StringGrid& grid_;
 };
 
 }  // namespace

@@ -17,10 +17,10 @@ QStringList itemsOf(const ui::ItemList& list) {
   return items;
 }
 
-class ComboBoxBinder : public WidgetBinder<QComboBox> {
+class ComboBoxBinder : public WidgetBinder<QComboBox, ui::ItemList> {
  public:
   ComboBoxBinder(ui::ItemList& c, FormView& v, QWidget* parent)
-      : WidgetBinder(c, v, new QComboBox(parent)), list_(c) {
+      : WidgetBinder(c, v, new QComboBox(parent)) {
     w()->setEditable(false);
     // activated: the user's pick, even of the item already chosen; never by code.
     QObject::connect(w(), &QComboBox::activated, context(), [this](int index) {
@@ -31,7 +31,7 @@ class ComboBoxBinder : public WidgetBinder<QComboBox> {
  protected:
   void showState() override {
     const QSignalBlocker quiet(w());
-    const QStringList items = itemsOf(list_);
+    const QStringList items = itemsOf(c());
     if (shownItems() != items) {
       w()->clear();
       w()->addItems(items);
@@ -41,9 +41,9 @@ class ComboBoxBinder : public WidgetBinder<QComboBox> {
   }
   void showChange(const ui::Change& change) override {
     if (change.prop == ui::Prop::ItemAdded && change.index == w()->count() &&
-        change.index < static_cast<int>(list_.items().size())) {
+        change.index < static_cast<int>(c().items().size())) {
       const QSignalBlocker quiet(w());
-      w()->addItem(toQt(list_.items()[static_cast<std::size_t>(change.index)]));
+      w()->addItem(toQt(c().items()[static_cast<std::size_t>(change.index)]));
       fitDropDown();
       showIndex();  // a first item added to an empty combo box is not chosen by that
       return;
@@ -60,7 +60,7 @@ class ComboBoxBinder : public WidgetBinder<QComboBox> {
   }
   void showIndex() {
     const QSignalBlocker quiet(w());
-    if (w()->currentIndex() != list_.itemIndex()) w()->setCurrentIndex(list_.itemIndex());
+    if (w()->currentIndex() != c().itemIndex()) w()->setCurrentIndex(c().itemIndex());
   }
   // The dropped-down list is as wide as its widest item, so no item is cut.
   void fitDropDown() {
@@ -72,14 +72,12 @@ class ComboBoxBinder : public WidgetBinder<QComboBox> {
     const int frame = 2 * w()->view()->frameWidth() + 16;
     w()->view()->setMinimumWidth(std::max(w()->width(), widest + frame));
   }
-
-  ui::ItemList& list_;
 };
 
-class ListBoxBinder : public WidgetBinder<QListWidget> {
+class ListBoxBinder : public WidgetBinder<QListWidget, ui::ListBox> {
  public:
   ListBoxBinder(ui::ListBox& c, FormView& v, QWidget* parent)
-      : WidgetBinder(c, v, new QListWidget(parent)), list_(c) {
+      : WidgetBinder(c, v, new QListWidget(parent)) {
     w()->setSelectionMode(QAbstractItemView::SingleSelection);
     w()->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // The user's choice is a change of the selection (by mouse or keys); a focus that
@@ -97,7 +95,7 @@ class ListBoxBinder : public WidgetBinder<QListWidget> {
  protected:
   void showState() override {
     const QSignalBlocker quiet(w());
-    const QStringList items = itemsOf(list_);
+    const QStringList items = itemsOf(c());
     bool same = w()->count() == items.size();
     for (int i = 0; same && i < items.size(); ++i) same = w()->item(i)->text() == items[i];
     if (!same) {
@@ -108,9 +106,9 @@ class ListBoxBinder : public WidgetBinder<QListWidget> {
   }
   void showChange(const ui::Change& change) override {
     if (change.prop == ui::Prop::ItemAdded && change.index == w()->count() &&
-        change.index < static_cast<int>(list_.items().size())) {
+        change.index < static_cast<int>(c().items().size())) {
       const QSignalBlocker quiet(w());
-      w()->addItem(toQt(list_.items()[static_cast<std::size_t>(change.index)]));
+      w()->addItem(toQt(c().items()[static_cast<std::size_t>(change.index)]));
       showIndex();
       return;
     }
@@ -120,7 +118,7 @@ class ListBoxBinder : public WidgetBinder<QListWidget> {
  private:
   void showIndex() {
     const QSignalBlocker quiet(w());
-    const int index = list_.itemIndex();
+    const int index = c().itemIndex();
     if (index < 0) {
       w()->clearSelection();
       w()->setCurrentRow(-1);
@@ -129,8 +127,6 @@ class ListBoxBinder : public WidgetBinder<QListWidget> {
     if (w()->currentRow() != index || !w()->item(index)->isSelected()) w()->setCurrentRow(index);
     w()->scrollToItem(w()->item(index));
   }
-
-  ui::ListBox& list_;
 };
 
 }  // namespace

@@ -11,8 +11,8 @@
 namespace gui {
 
 MainWindow::MainWindow(ui::Application& app, ui::Form& form)
-    : app_(app),
-      form_(form),
+    : app_(&app),
+      form_(&form),
       view_(new FormView(app, form, this)),
       status_(new QLabel),
       open_(new QPushButton(QStringLiteral("Открыть отчет"))),
@@ -27,16 +27,30 @@ MainWindow::MainWindow(ui::Application& app, ui::Form& form)
                    [this] { QDesktopServices::openUrl(QUrl::fromLocalFile(page_)); });
   // The frame takes the size of its contents, bars included, and keeps it.
   layout()->setSizeConstraint(QLayout::SetFixedSize);
-  observer_ = form.observe([this](const ui::Change& change) {
-    if (&change.control == &form_) duties_.apply(change);
-  });
-  pagesObserver_ = app.observePages([this](const ui::PagesReport& r) { showPages(r); });
+  observe();
   duties_.place(sizeHint());
 }
 
 MainWindow::~MainWindow() {
-  form_.unobserve(observer_);
-  app_.unobservePages(pagesObserver_);
+  form_->unobserve(observer_);
+  app_->unobservePages(pagesObserver_);
+}
+
+void MainWindow::observe() {
+  observer_ = form_->observe([this](const ui::Change& change) {
+    if (&change.control == form_) duties_.apply(change);
+  });
+  pagesObserver_ = app_->observePages([this](const ui::PagesReport& r) { showPages(r); });
+}
+
+void MainWindow::rebind(ui::Application& app, ui::Form& form) {
+  form_->unobserve(observer_);
+  app_->unobservePages(pagesObserver_);
+  app_ = &app;
+  form_ = &form;
+  view_->rebind(app, form);
+  observe();
+  duties_.rebind(app, form);
 }
 
 void MainWindow::showPages(const ui::PagesReport& report) {
@@ -53,6 +67,7 @@ bool MainWindow::event(QEvent* event) {
 void MainWindow::closeEvent(QCloseEvent* event) {
   // The close box is the user's: the application decides what closes.
   event->ignore();
+  if (mayClose_ && !mayClose_()) return;
   duties_.closeRequested();
 }
 

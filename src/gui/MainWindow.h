@@ -1,12 +1,13 @@
 #pragma once
 // The frame of the main window: the main form's view as its contents, at the form's
 // size, and a status bar that tells what the last run of the reports wrote, with a
-// button that opens the summary page in the user's browser. A menu bar has its place
-// above the contents.
+// button that opens the summary page in the user's browser. The document's menus have
+// their place above the contents.
 
 #include <QLabel>
 #include <QMainWindow>
 #include <QPushButton>
+#include <functional>
 
 #include "gui/FormView.h"
 #include "gui/WindowDuties.h"
@@ -19,6 +20,12 @@ class MainWindow : public QMainWindow {
   ~MainWindow() override;
 
   FormView& view() const { return *view_; }
+  WindowDuties& duties() { return duties_; }
+
+  // The main form of a program that replaced the one shown (see FormView::rebind).
+  void rebind(ui::Application& app, ui::Form& form);
+  // Asked before the close box reaches the application; false: the window stays.
+  void setMayClose(std::function<bool()> mayClose) { mayClose_ = std::move(mayClose); }
   QLabel& status() const { return *status_; }
   QPushButton& openReport() const { return *open_; }
 
@@ -29,8 +36,11 @@ class MainWindow : public QMainWindow {
  private:
   void showPages(const ui::PagesReport& report);
 
-  ui::Application& app_;
-  ui::Form& form_;
+  void observe();
+
+  ui::Application* app_;
+  ui::Form* form_;
+  std::function<bool()> mayClose_;
   FormView* view_;
   QLabel* status_;
   QPushButton* open_;

@@ -10,10 +10,10 @@ namespace gui {
 
 namespace {
 
-class PageControlBinder : public WidgetBinder<QTabWidget> {
+class PageControlBinder : public WidgetBinder<QTabWidget, ui::PageControl> {
  public:
   PageControlBinder(ui::PageControl& c, FormView& v, QWidget* parent)
-      : WidgetBinder(c, v, new QTabWidget(parent)), pages_(c) {
+      : WidgetBinder(c, v, new QTabWidget(parent)) {
     // Code sets the tab with the signals blocked: a change that arrives is the user's
     // (a click on a tab or the keys of the tab bar).
     QObject::connect(w(), &QTabWidget::currentChanged, context(), [this](int index) {
@@ -26,14 +26,11 @@ class PageControlBinder : public WidgetBinder<QTabWidget> {
  protected:
   void showState() override {
     const QSignalBlocker quiet(w());
-    const int active = pages_.activePageIndex();
+    const int active = c().activePageIndex();
     if (active >= 0 && active < w()->count() && w()->currentIndex() != active) {
       w()->setCurrentIndex(active);
     }
   }
-
- private:
-  ui::PageControl& pages_;
 };
 
 // A tab: its page holds the controls of the sheet; the tab widget places the page.
@@ -50,16 +47,16 @@ class TabSheetBinder : public WidgetBinder<QWidget> {
  protected:
   void showText() override {
     if (const int i = index(); i >= 0)
-      pages_->tabs()->setTabText(i, literalCaption(control_.text()));
+      pages_->tabs()->setTabText(i, literalCaption(control().text()));
   }
   void showEnabled() override {
-    if (const int i = index(); i >= 0) pages_->tabs()->setTabEnabled(i, control_.enabled());
-    w()->setEnabled(control_.enabled());
+    if (const int i = index(); i >= 0) pages_->tabs()->setTabEnabled(i, control().enabled());
+    w()->setEnabled(control().enabled());
   }
   void showVisible() override {
     if (const int i = index(); i >= 0) {
       const QSignalBlocker quiet(pages_->tabs());
-      pages_->tabs()->setTabVisible(i, control_.visible());
+      pages_->tabs()->setTabVisible(i, control().visible());
     }
   }
 

@@ -5,6 +5,7 @@
 #include <QScrollBar>
 
 #include "gui/BinderKinds.h"
+#include "gui/EditKeys.h"
 #include "gui/FormView.h"
 #include "gui/Look.h"
 
@@ -30,7 +31,7 @@ class EditBinder : public WidgetBinder<QLineEdit> {
 
  protected:
   void showText() override {
-    const QString text = toQt(control_.text());
+    const QString text = toQt(control().text());
     // The text the user is typing is the control's already: the cursor stays put.
     if (w()->text() == text) return;
     const QSignalBlocker quiet(w());
@@ -39,10 +40,9 @@ class EditBinder : public WidgetBinder<QLineEdit> {
 
  private:
   void openMenu(const QPoint& at) {
-    const auto action = ui::enterAction(control_);
+    const auto action = ui::enterAction(*control_);
     if (!action) return;
-    QMenu* menu = w()->createStandardContextMenu();
-    menu->setAttribute(Qt::WA_DeleteOnClose);
+    QMenu* menu = editMenu(*w());
     QAction* add = new QAction(literalCaption(action->text), menu);
     QObject::connect(
         add, &QAction::triggered, menu, [this, target = action->target, text = action->text] {
@@ -56,10 +56,10 @@ class EditBinder : public WidgetBinder<QLineEdit> {
   }
 };
 
-class MemoBinder : public WidgetBinder<QPlainTextEdit> {
+class MemoBinder : public WidgetBinder<QPlainTextEdit, ui::Memo> {
  public:
   MemoBinder(ui::Memo& c, FormView& v, QWidget* parent)
-      : WidgetBinder(c, v, new QPlainTextEdit(parent)), memo_(c) {
+      : WidgetBinder(c, v, new QPlainTextEdit(parent)) {
     w()->setReadOnly(true);
     w()->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     w()->setLineWrapMode(QPlainTextEdit::WidgetWidth);
@@ -68,13 +68,13 @@ class MemoBinder : public WidgetBinder<QPlainTextEdit> {
  protected:
   void showState() override {
     QStringList lines;
-    for (const std::string& line : memo_.lines()) lines.push_back(toQt(line));
+    for (const std::string& line : c().lines()) lines.push_back(toQt(line));
     const QString text = lines.join(QLatin1Char('\n'));
     if (w()->toPlainText() != text) w()->setPlainText(text);
-    shown_ = memo_.lines().size();
+    shown_ = c().lines().size();
   }
   void showChange(const ui::Change& change) override {
-    const auto& lines = memo_.lines();
+    const auto& lines = c().lines();
     // One appended line is appended alone, so the log scrolls on instead of starting over.
     if (change.prop == ui::Prop::LineAppended && change.index >= 0 &&
         static_cast<std::size_t>(change.index) == shown_ && shown_ + 1 == lines.size()) {
@@ -93,7 +93,6 @@ class MemoBinder : public WidgetBinder<QPlainTextEdit> {
   void showText() override { showState(); }
 
  private:
-  ui::Memo& memo_;
   std::size_t shown_ = 0;  // lines of the control on screen
 };
 

@@ -11,7 +11,7 @@
 namespace gui {
 
 WindowDuties::WindowDuties(QWidget& window, ui::Application& app, ui::Form& form, Perform perform)
-    : window_(window), app_(app), form_(form), perform_(std::move(perform)) {
+    : window_(window), app_(&app), form_(&form), perform_(std::move(perform)) {
   window_.setWindowFlags(flagsOf(form.frame()));
   window_.setAttribute(Qt::WA_QuitOnClose, false);
 }
@@ -32,7 +32,7 @@ Qt::WindowFlags WindowDuties::flagsOf(ui::Frame frame) {
 }
 
 void WindowDuties::place(QSize size) {
-  if (form_.frame() == ui::Frame::Sizeable) {
+  if (form_->frame() == ui::Frame::Sizeable) {
     window_.resize(size);
   } else {
     window_.setFixedSize(size);
@@ -44,7 +44,7 @@ void WindowDuties::place(QSize size) {
   }
   showTitle();
   showShown();
-  if (app_.activeForm() == &form_) requestActivation();
+  if (app_->activeForm() == form_) requestActivation();
 }
 
 void WindowDuties::apply(const ui::Change& change) {
@@ -53,7 +53,7 @@ void WindowDuties::apply(const ui::Change& change) {
       showShown();
       break;
     case ui::Prop::Active:
-      if (app_.activeForm() == &form_) requestActivation();
+      if (app_->activeForm() == form_) requestActivation();
       break;
     case ui::Prop::Text:
       showTitle();
@@ -63,20 +63,33 @@ void WindowDuties::apply(const ui::Change& change) {
   }
 }
 
+void WindowDuties::rebind(ui::Application& app, ui::Form& form) {
+  app_ = &app;
+  form_ = &form;
+  showShown();
+  showTitle();
+  if (app_->activeForm() == form_) requestActivation();
+}
+
+void WindowDuties::setTitleBefore(QString before) {
+  titleBefore_ = std::move(before);
+  showTitle();
+}
+
 void WindowDuties::showTitle() {
   // A form without a caption of its own shows the application's title, as the
   // window list and the task bar do.
-  const std::string& caption = form_.text();
-  window_.setWindowTitle(toQt(caption.empty() ? app_.title() : caption));
+  const std::string& caption = form_->text();
+  window_.setWindowTitle(titleBefore_ + toQt(caption.empty() ? app_->title() : caption));
 }
 
 void WindowDuties::showShown() {
-  if (!form_.shown()) {
+  if (!form_->shown()) {
     window_.hide();
     return;
   }
   showTitle();
-  const bool modal = app_.modalForm() == &form_;
+  const bool modal = app_->modalForm() == form_;
   const Qt::WindowModality modality = modal ? Qt::ApplicationModal : Qt::NonModal;
   if (window_.isVisible() && window_.windowModality() == modality) return;
   // The modality of a window takes effect when it is shown.
@@ -85,7 +98,7 @@ void WindowDuties::showShown() {
   if (modal) {
     // The dialog belongs to the window below it: closing it returns there.
     // It is shown before it is activated, so the active window is still the one below.
-    const ui::Form* below = app_.activeForm() != &form_ ? app_.activeForm() : nullptr;
+    const ui::Form* below = app_->activeForm() != form_ ? app_->activeForm() : nullptr;
     window_.winId();
     if (QWidget* owner = below != nullptr ? windowOf(*below) : nullptr) {
       owner->winId();
@@ -100,11 +113,11 @@ void WindowDuties::requestActivation() {
   // box or another dialog is open over the program it waits, so as not to cover it.
   if (activationPending_) return;
   activationPending_ = true;
-  const bool covered = app_.modalOpen() && app_.modalForm() != &form_;
+  const bool covered = app_->modalOpen() && app_->modalForm() != form_;
   QTimer::singleShot(covered ? 50 : 0, &window_, [this] {
     activationPending_ = false;
-    if (app_.activeForm() != &form_ || !window_.isVisible()) return;
-    if (app_.modalOpen() && app_.modalForm() != &form_) {
+    if (app_->activeForm() != form_ || !window_.isVisible()) return;
+    if (app_->modalOpen() && app_->modalForm() != form_) {
       requestActivation();
       return;
     }
@@ -114,14 +127,14 @@ void WindowDuties::requestActivation() {
 }
 
 void WindowDuties::windowActivated() {
-  if (form_.shown() && app_.activeForm() != &form_ && !app_.modalOpen()) {
+  if (form_->shown() && app_->activeForm() != form_ && !app_->modalOpen()) {
     // The user brought this window to the front.
-    perform_(ui::Action{.kind = ui::ActionKind::Activate, .form = &form_});
+    perform_(ui::Action{.kind = ui::ActionKind::Activate, .form = form_});
   }
 }
 
 void WindowDuties::closeRequested() {
-  perform_(ui::Action{.kind = ui::ActionKind::Close, .form = &form_});
+  perform_(ui::Action{.kind = ui::ActionKind::Close, .form = form_});
 }
 
 }  // namespace gui

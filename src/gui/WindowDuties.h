@@ -24,6 +24,12 @@ class WindowDuties {
   void place(QSize size);
   // A change notice of the form itself: shown, active, caption.
   void apply(const ui::Change& change);
+  // The form of the same name in a program that replaced the one shown: the window shows
+  // its title and showing, and is raised if it is the active one.
+  void rebind(ui::Application& app, ui::Form& form);
+  // Shown before the title of the form, such as the name of the document.
+  void setTitleBefore(QString before);
+
   // From the window's event handlers. An activation by the window system that the
   // application did not ask for is the user's; the close box asks the application.
   void windowActivated();
@@ -35,9 +41,10 @@ class WindowDuties {
   void requestActivation();
 
   QWidget& window_;
-  ui::Application& app_;
-  ui::Form& form_;
+  ui::Application* app_;
+  ui::Form* form_;
   Perform perform_;
+  QString titleBefore_;
   bool activationPending_ = false;
 };
 

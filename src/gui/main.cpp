@@ -2,17 +2,19 @@
 #include <QApplication>
 #include <iostream>
 
-#include "app/Program.h"
 #include "core/CommandLine.h"
-#include "gui/Desktop.h"
+#include "document/Recovery.h"
+#include "document/Session.h"
+#include "gui/DocumentDesktop.h"
 #include "gui/Look.h"
 
 namespace {
 
 constexpr std::string_view kUsage =
-    "использование: ecofee [--help | --version] [ПАРАМЕТРЫ Qt]\n"
+    "использование: ecofee [--help | --version] [ПАРАМЕТРЫ Qt] [ФАЙЛ]\n"
     "Расчет количества вредных веществ от предприятия и платы за загрязнение окружающей\n"
-    "природной среды. Данные cena.dat и rasch.dat читаются из папки программы.\n";
+    "природной среды. Данные cena.dat и rasch.dat читаются из папки программы.\n"
+    "ФАЙЛ: описание предприятия (*.ecofee), которое открывается при запуске.\n";
 
 }  // namespace
 
@@ -26,12 +28,20 @@ int main(int argc, char** argv) {
   QApplication qt(argc, argv);
   QApplication::setApplicationName(QStringLiteral("ecofee"));
   gui::setUpApplication(qt);
+  // What Qt left of the arguments: the program's name, then the documents.
+  QStringList files = QCoreApplication::arguments().mid(1);
+  files.removeAll(QStringLiteral("--"));
 
   gui::Modals modals;
-  // The program's folder, which holds the data files, is the folder of this file.
-  app::Program program(QCoreApplication::applicationFilePath().toStdString(), modals, modals);
-  modals.attach(program.app);
-  program.start();
-  const gui::Desktop desktop(program.app);
+  // The program's folder, which holds the data files, is the folder of this file; the
+  // recovery journal goes where the user's state is kept.
+  document::Session session(
+      document::Session::Options{
+          .programFile = QCoreApplication::applicationFilePath().toStdString(),
+          .recoveryFile = document::recoveryFileOf(document::recoveryFolder()),
+          .findOrphans = true},
+      modals, modals);
+  gui::DocumentDesktop desktop(session, modals);
+  desktop.start(files);
   return QApplication::exec();
 }

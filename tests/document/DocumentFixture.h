@@ -15,6 +15,7 @@
 #include "ScriptRunner.h"
 #include "app/SourceTable.h"
 #include "payment/PaymentFiles.h"
+#include "support/ScopedEnv.h"
 
 namespace document_test {
 
@@ -33,27 +34,7 @@ inline const std::string kAirTab = "select Form4.PageControl1 Воздух\n";
 using payment_test::readBytes;
 using payment_test::writeBytes;
 
-// Sets an environment variable for the life of the object.
-class ScopedEnv {
- public:
-  ScopedEnv(const char* name, const std::string& value) : name_(name) {
-    if (const char* old = std::getenv(name)) old_ = old;
-    ::setenv(name, value.c_str(), 1);
-  }
-  ~ScopedEnv() {
-    if (old_) {
-      ::setenv(name_, old_->c_str(), 1);
-    } else {
-      ::unsetenv(name_);
-    }
-  }
-  ScopedEnv(const ScopedEnv&) = delete;
-  ScopedEnv& operator=(const ScopedEnv&) = delete;
-
- private:
-  const char* name_;
-  std::optional<std::string> old_;
-};
+using test_support::ScopedEnv;
 
 class DocumentFolder {
  public:

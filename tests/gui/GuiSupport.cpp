@@ -6,6 +6,8 @@
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QDesktopServices>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
@@ -41,10 +43,38 @@ void DialogWatch::look() {
       boxes_.push_back(Box{box->text().toStdString(), box->icon(),
                            static_cast<int>(box->buttons().size()),
                            ok != nullptr ? ok->text().toStdString() : std::string()});
-      if (ok != nullptr) {
-        ok->click();
+      QAbstractButton* answer = ok;
+      if (answer == nullptr && !buttons_.empty()) {
+        for (QAbstractButton* button : box->buttons()) {
+          if (button->text() == buttons_.front()) answer = button;
+        }
+        buttons_.pop_front();
+      }
+      if (answer != nullptr) {
+        answer->click();
       } else {
         box->reject();
+      }
+      return;
+    }
+    if (auto* files = qobject_cast<QFileDialog*>(widget)) {
+      if (files_.empty()) {
+        unexpected_.push_back("file dialog " + files->windowTitle().toStdString());
+        files->reject();
+        return;
+      }
+      const std::filesystem::path chosen = files_.front();
+      files_.pop_front();
+      if (chosen.empty()) {
+        files->reject();
+      } else {
+        // As typed: selectFile leaves alone a name field that has the focus.
+        const QString path = QString::fromStdString(chosen.string());
+        files->selectFile(path);
+        if (auto* name = files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) {
+          name->setText(path);
+        }
+        QMetaObject::invokeMethod(files, "accept");  // the Open or Save button
       }
       return;
     }

@@ -9,16 +9,24 @@
 #include <deque>
 #include <filesystem>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "gui/FormView.h"
 
+// Texts in the failures of the tests as text.
+inline void PrintTo(const QString& text, std::ostream* out) {
+  *out << '"' << text.toStdString() << '"';
+}
+
 namespace gui_test {
 
-// Watches, while any event loop runs, for message boxes and modal windows. Each box is
-// recorded and answered with "OK"; each modal window is answered by the next expected
-// answer, or recorded as unexpected and closed, so that no test hangs.
+// Watches, while any event loop runs, for message boxes, file dialogs and modal windows.
+// Each box is recorded and answered with "OK", or a question with the next expected
+// button (else taken back, as Escape does); each file dialog and modal window is answered
+// by the next expected answer, or recorded as unexpected and closed, so that no test
+// hangs.
 class DialogWatch {
  public:
   DialogWatch();
@@ -38,7 +46,11 @@ class DialogWatch {
   void expectDialog(std::function<void(gui::FormView&)> answer) {
     answers_.push_back(std::move(answer));
   }
-  std::size_t pendingAnswers() const { return answers_.size(); }
+  // The next question box is answered by the button with this text.
+  void expectQuestion(const QString& button) { buttons_.push_back(button); }
+  // The next file dialog chooses this file; an empty path cancels it.
+  void expectFile(const std::filesystem::path& path) { files_.push_back(path); }
+  std::size_t pendingAnswers() const { return answers_.size() + buttons_.size() + files_.size(); }
 
  private:
   void look();
@@ -47,6 +59,8 @@ class DialogWatch {
   std::vector<Box> boxes_;
   std::vector<std::string> unexpected_;
   std::deque<std::function<void(gui::FormView&)>> answers_;
+  std::deque<QString> buttons_;
+  std::deque<std::filesystem::path> files_;
   bool answering_ = false;
 };
 

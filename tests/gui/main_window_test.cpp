@@ -25,7 +25,7 @@ QColor rgb(int r, int g, int b) {
 }
 
 TEST_F(MainWindowTest, LooksAsDesigned) {
-  EXPECT_EQ(main->window()->windowTitle(), "ООО \"Зотрил\" --- расчет платы");
+  EXPECT_EQ(main->window()->windowTitle(), "Новое предприятие — ООО \"Зотрил\" --- расчет платы");
   // Wider than designed (784) by the left column, so that the longest source names stand
   // whole in the window font.
   EXPECT_EQ(main->size(), QSize(864, 520));

@@ -3,7 +3,8 @@
 # into lib/ecofee/, answering --help and --version without a display; the runner finding
 # the installed data with no --program-folder and writing a whole payment run into a folder
 # of the user's; a write refused by a file-size limit shown as the input/output error,
-# with no temporary page left; the desktop program still running offscreen after 3 s.
+# with no temporary page left; the documents' MIME type; the desktop program still running
+# offscreen after 3 s.
 # Usage: tests/install/check_install.sh PREFIX SCENARIO_FOLDER [BUILD_FOLDER]
 # With BUILD_FOLDER, that build is first installed into PREFIX, made anew.
 set -euo pipefail
@@ -66,6 +67,19 @@ status=0
 grep -q '^message "Ошибка ввода-вывода: ' "$work/out.txt" || fail "no input/output error shown"
 leftovers=$(find "$work/reports" -name '*.tmp')
 [ -z "$leftovers" ] || fail "temporary pages left: $leftovers"
+
+# The documents' type: defined for the system's mime database and opened by the entry.
+types="$prefix/share/mime/packages/ecofee.xml"
+[ -s "$types" ] || fail "no MIME type of the documents"
+grep -qx 'MimeType=application/x-ecofee;' "$prefix/share/applications/invalid.ecofee.Ecofee.desktop" ||
+  fail "the desktop entry opens no documents"
+if command -v update-mime-database >/dev/null; then
+  mkdir -p "$work/mime/packages"
+  cp "$types" "$work/mime/packages/"
+  update-mime-database "$work/mime" || fail "update-mime-database refused the type"
+  grep -q '^[0-9]*:application/x-ecofee:\*\.ecofee$' "$work/mime/globs2" ||
+    fail "*.ecofee is not application/x-ecofee"
+fi
 
 # The desktop program starts offscreen and keeps running.
 QT_QPA_PLATFORM=offscreen HOME="$work" ecofee >"$work/desktop.txt" 2>&1 &

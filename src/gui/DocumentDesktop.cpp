@@ -1,0 +1,306 @@
+#include "gui/DocumentDesktop.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <string_view>
+
+#include "gui/Look.h"
+
+namespace gui {
+
+namespace {
+
+struct MenuRow {
+  Command command;
+  std::string_view menu;
+  std::string_view text;
+  std::string_view keys;  // portable text, "; " between two shortcuts
+};
+
+constexpr auto kMenus = std::to_array<MenuRow>({
+    {Command::New, "Файл", "Новый", "Ctrl+N"},
+    {Command::Open, "Файл", "Открыть…", "Ctrl+O"},
+    {Command::Save, "Файл", "Сохранить", "Ctrl+S"},
+    {Command::SaveAs, "Файл", "Сохранить как…", "Ctrl+Shift+S"},
+    {Command::Exit, "Файл", "Выход", "Ctrl+Q"},
+    {Command::Undo, "Правка", "Отменить", "Ctrl+Z"},
+    {Command::Redo, "Правка", "Повторить", "Ctrl+Y; Ctrl+Shift+Z"},
+});
+static_assert(kMenus.size() == kCommandCount);
+
+// A command's row is found by its value.
+constexpr bool menusInCommandOrder() {
+  for (std::size_t i = 0; i < kMenus.size(); ++i) {
+    if (kMenus[i].command != static_cast<Command>(i)) return false;
+  }
+  return true;
+}
+static_assert(menusInCommandOrder());
+
+constexpr std::string_view kFilter = "Описание предприятия (*.ecofee)";
+constexpr std::string_view kSuffix = "ecofee";
+
+QString fromView(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+const MenuRow& rowOf(Command command) {
+  return kMenus[static_cast<std::size_t>(command)];
+}
+
+QList<QKeySequence> keysOf(Command command) {
+  return QKeySequence::listFromString(fromView(rowOf(command).keys), QKeySequence::PortableText);
+}
+
+}  // namespace
+
+DocumentDesktop::DocumentDesktop(document::Session& session, Modals& modals)
+    : session_(session), modals_(modals) {
+  modals_.attach(session_.program().app);
+  desktop_ = std::make_unique<Desktop>(session_.program().app);
+  desktop_->setRoute([this](const ui::Action& action) { return session_.perform(action); });
+  session_.onDocumentChanged([this] { showState(); });
+  session_.onProgramReplaced([this](app::Program&, app::Program& current) {
+    modals_.attach(current.app);
+    desktop_->rebind(current.app);
+  });
+  QList<QKeySequence> documentKeys = keysOf(Command::Undo);
+  documentKeys += keysOf(Command::Redo);
+  editKeys_ = std::make_unique<EditKeys>(documentKeys);
+  buildMenus();
+  mainWindow().setMayClose([this] { return !busy() && mayDiscard(); });
+  showState();
+}
+
+DocumentDesktop::~DocumentDesktop() {
+  session_.onDocumentChanged({});
+  session_.onProgramReplaced({});
+}
+
+QAction& DocumentDesktop::action(Command command) const {
+  return *actions_[static_cast<std::size_t>(command)];
+}
+
+QString DocumentDesktop::titleBefore(const std::string& name, bool changed) {
+  return toQt(name) + (changed ? QStringLiteral("*") : QString()) + QStringLiteral(" — ");
+}
+
+void DocumentDesktop::buildMenus() {
+  QMenuBar* bar = mainWindow().menuBar();
+  QMenu* menu = nullptr;
+  for (const MenuRow& row : kMenus) {
+    if (menu == nullptr || menu->title() != fromView(row.menu)) {
+      menu = bar->addMenu(fromView(row.menu));
+    }
+    if (row.command == Command::Exit) {
+      fileMenu_ = menu;
+      menu->addSeparator();
+      beforeExit_ = menu->addSeparator();
+    }
+    QAction* action = menu->addAction(fromView(row.text));
+    action->setShortcuts(keysOf(row.command));
+    // The program's shortcuts, whichever of its windows is active.
+    action->setShortcutContext(Qt::ApplicationShortcut);
+    const Command command = row.command;
+    QObject::connect(action, &QAction::triggered, action, [this, command] { run(command); });
+    actions_[static_cast<std::size_t>(command)] = action;
+  }
+  showRecent();
+}
+
+void DocumentDesktop::showRecent() {
+  for (QAction* item : recent_) {
+    fileMenu_->removeAction(item);
+    delete item;
+  }
+  recent_.clear();
+  const QStringList paths = recentDocuments_.paths();
+  for (int i = 0; i < paths.size(); ++i) {
+    QString shown = QDir::toNativeSeparators(paths[i]);
+    shown.replace(QLatin1Char('&'), QStringLiteral("&&"));
+    auto* item = new QAction(QStringLiteral("&%1 %2").arg(i + 1).arg(shown), fileMenu_);
+    const QString path = paths[i];
+    QObject::connect(item, &QAction::triggered, item, [this, path] {
+      if (busy() || !mayDiscard()) return;
+      openFile(path);
+    });
+    fileMenu_->insertAction(beforeExit_, item);
+    recent_.push_back(item);
+  }
+  // Without documents one separator is enough.
+  beforeExit_->setVisible(!paths.isEmpty());
+}
+
+void DocumentDesktop::showState() {
+  mainWindow().duties().setTitleBefore(titleBefore(session_.displayName(), session_.changed()));
+  action(Command::Undo).setEnabled(session_.canUndo());
+  action(Command::Redo).setEnabled(session_.canRedo());
+}
+
+bool DocumentDesktop::busy() const {
+  // A box or dialog of the program, or a question of a command, is open: the program
+  // must not be replaced under it.
+  return running_ || session_.program().app.modalOpen();
+}
+
+void DocumentDesktop::run(Command command) {
+  if (busy()) return;
+  running_ = true;
+  switch (command) {
+    case Command::New:
+      newDocument();
+      break;
+    case Command::Open:
+      openDocument();
+      break;
+    case Command::Save:
+      save();
+      break;
+    case Command::SaveAs:
+      saveAs();
+      break;
+    case Command::Exit:
+      running_ = false;
+      mainWindow().close();
+      return;
+    case Command::Undo:
+      show(session_.undo());
+      break;
+    case Command::Redo:
+      show(session_.redo());
+      break;
+  }
+  running_ = false;
+  showState();
+}
+
+void DocumentDesktop::start(const QStringList& files) {
+  if (!session_.orphans().empty()) {
+    const std::vector<std::filesystem::path>& orphans = session_.orphans();
+    // The newest, should several programs have ended without removing theirs.
+    auto newest = orphans.front();
+    std::error_code ignored;
+    for (const auto& orphan : orphans) {
+      if (std::filesystem::last_write_time(orphan, ignored) >
+          std::filesystem::last_write_time(newest, ignored)) {
+        newest = orphan;
+      }
+    }
+    if (ask(QStringLiteral("Восстановить несохраненные данные?"), false) == Answer::Yes) {
+      const document::Session::Result result = session_.recover(newest);
+      show(result);
+      showState();
+      // The recovered work is what the user wants to see; a file named at start waits.
+      if (result.ok) return;
+    } else {
+      session_.discardOrphans();
+    }
+  }
+  if (!files.isEmpty()) openFile(files.front());
+}
+
+void DocumentDesktop::newDocument() {
+  if (!mayDiscard()) return;
+  show(session_.newDocument());
+}
+
+void DocumentDesktop::openDocument() {
+  if (!mayDiscard()) return;
+  const QString path = askPath(false);
+  if (!path.isEmpty()) openFile(path);
+}
+
+void DocumentDesktop::openFile(const QString& path) {
+  const document::Session::Result result = session_.open(std::filesystem::path(fromQt(path)));
+  if (result.ok) {
+    recentDocuments_.add(path);
+  } else if (!QFileInfo::exists(path)) {
+    recentDocuments_.remove(path);
+  }
+  showRecent();
+  showState();
+  show(result);
+}
+
+bool DocumentDesktop::save() {
+  if (!session_.hasFile()) return saveAs();
+  const document::Session::Result result = session_.save();
+  show(result);
+  showState();
+  return result.ok;
+}
+
+bool DocumentDesktop::saveAs() {
+  const QString path = askPath(true);
+  if (path.isEmpty()) return false;
+  const document::Session::Result result = session_.saveAs(std::filesystem::path(fromQt(path)));
+  if (result.ok) {
+    recentDocuments_.add(path);
+    showRecent();
+  }
+  show(result);
+  showState();
+  return result.ok;
+}
+
+bool DocumentDesktop::mayDiscard() {
+  if (!session_.changed()) return true;
+  const QString text =
+      QStringLiteral("Сохранить изменения в «%1»?").arg(toQt(session_.displayName()));
+  switch (ask(text, true)) {
+    case Answer::Yes:
+      return save();
+    case Answer::No:
+      return true;
+    case Answer::Cancel:
+      break;
+  }
+  return false;
+}
+
+DocumentDesktop::Answer DocumentDesktop::ask(const QString& text, bool withCancel) {
+  QMessageBox box(QMessageBox::Question, toQt(session_.program().app.title()), text,
+                  QMessageBox::NoButton, &mainWindow());
+  box.setTextFormat(Qt::PlainText);
+  box.setWindowModality(Qt::ApplicationModal);
+  QPushButton* yes = box.addButton(QStringLiteral("Да"), QMessageBox::YesRole);
+  QPushButton* no = box.addButton(QStringLiteral("Нет"), QMessageBox::NoRole);
+  QPushButton* cancel =
+      withCancel ? box.addButton(QStringLiteral("Отмена"), QMessageBox::RejectRole) : nullptr;
+  box.setDefaultButton(yes);
+  // The close box and Escape take back the command, or say "Нет" where it cannot be.
+  box.setEscapeButton(cancel != nullptr ? cancel : no);
+  box.exec();
+  if (box.clickedButton() == yes) return Answer::Yes;
+  if (box.clickedButton() == no || cancel == nullptr) return Answer::No;
+  return Answer::Cancel;
+}
+
+QString DocumentDesktop::askPath(bool forSaving) {
+  const QString folder =
+      session_.hasFile() ? toQt(session_.file().parent_path().string()) : recentDocuments_.folder();
+  const Command command = forSaving ? Command::SaveAs : Command::Open;
+  QString caption = fromView(rowOf(command).text);
+  caption.remove(QChar(u'…'));
+  QFileDialog dialog(&mainWindow(), caption, folder, fromView(kFilter));
+  dialog.setAcceptMode(forSaving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+  dialog.setFileMode(forSaving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+  if (forSaving) {
+    dialog.setDefaultSuffix(fromView(kSuffix));
+    const QString name = session_.hasFile() ? toQt(session_.file().filename().string())
+                                            : toQt(session_.displayName()) + ".ecofee";
+    dialog.selectFile(name);
+  }
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+  return dialog.selectedFiles().front();
+}
+
+void DocumentDesktop::show(const document::Session::Result& result) {
+  if (!result.message.empty()) modals_.showMessage(result.message);
+}
+
+}  // namespace gui

@@ -1,0 +1,80 @@
+#pragma once
+// The desktop program with its document: the windows of the session's program, which
+// every user action reaches through the session, the menus "Файл" and "Правка" on the
+// main window, the title with the document's name, the question before a changed
+// document is given up, and the question about a recovery at start.
+
+#include <QAction>
+#include <QMenu>
+#include <QStringList>
+#include <array>
+#include <cstddef>
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "document/Session.h"
+#include "gui/Desktop.h"
+#include "gui/EditKeys.h"
+#include "gui/RecentDocuments.h"
+
+namespace gui {
+
+// The commands of the menus, in their order there.
+enum class Command { New, Open, Save, SaveAs, Exit, Undo, Redo };
+inline constexpr std::size_t kCommandCount = 7;
+
+class DocumentDesktop {
+ public:
+  DocumentDesktop(document::Session& session, Modals& modals);
+  ~DocumentDesktop();
+  DocumentDesktop(const DocumentDesktop&) = delete;
+  DocumentDesktop& operator=(const DocumentDesktop&) = delete;
+
+  // At start, the windows shown: the question about unsaved data that a program left
+  // behind, then the document named on the command line, if any.
+  void start(const QStringList& files);
+
+  Desktop& desktop() const { return *desktop_; }
+  MainWindow& mainWindow() const { return *desktop_->mainWindow(); }
+  QAction& action(Command command) const;
+  // The items of the last documents in the "Файл" menu, newest first.
+  const std::vector<QAction*>& recentActions() const { return recent_; }
+
+  // The main window's title before the application's: "NAME — ", "NAME* — " while the
+  // document is changed.
+  static QString titleBefore(const std::string& name, bool changed);
+
+ private:
+  enum class Answer { Yes, No, Cancel };
+
+  void buildMenus();
+  void showRecent();
+  void showState();
+  void run(Command command);
+  bool busy() const;
+
+  void newDocument();
+  void openDocument();
+  void openFile(const QString& path);
+  bool save();
+  bool saveAs();
+  // Whether the changed document may be given up: the user's answer, a save if "Да".
+  bool mayDiscard();
+  Answer ask(const QString& text, bool withCancel);
+  QString askPath(bool forSaving);
+  void show(const document::Session::Result& result);
+
+  document::Session& session_;
+  Modals& modals_;
+  std::unique_ptr<Desktop> desktop_;
+  std::unique_ptr<EditKeys> editKeys_;
+  RecentDocuments recentDocuments_;
+  std::array<QAction*, kCommandCount> actions_{};
+  QMenu* fileMenu_ = nullptr;
+  QAction* beforeExit_ = nullptr;  // the separator above "Выход"
+  std::vector<QAction*> recent_;
+  bool running_ = false;  // a command is under way (its question or file dialog is open)
+};
+
+}  // namespace gui
