@@ -1,5 +1,7 @@
 #include "Reports.h"
 
+#include "payment/Texts.h"
+
 namespace script {
 
 int writeReports(ScriptRunner& runner, const std::string& documentName,
@@ -38,11 +40,25 @@ int writeReports(ScriptRunner& runner, const std::string& documentName,
     err << "ecofee-script: не удалось создать папку " << folder.string() << '\n';
     return 1;
   }
-  if (boxes.empty()) {
-    boxes = runner.pressPayment(std::filesystem::absolute(folder).lexically_normal().string());
+  // A box of "РАСЧЕТ" stopped the run: the pages would not show the enterprise.
+  if (!boxes.empty()) {
+    for (const std::string& box : boxes) err << box << '\n';
+    return 1;
   }
+  // The boxes of "Расчет платы" are told; a warning such as a limit below the other one
+  // does not stop the reports, so the pages written decide the exit status.
+  boxes = runner.pressPayment(std::filesystem::absolute(folder).lexically_normal().string());
   for (const std::string& box : boxes) err << box << '\n';
-  return boxes.empty() ? 0 : 1;
+  const ui::PagesReport report = session.program().form4.pages();
+  std::string missing;
+  for (const ui::PageOutcome& page : report.pages) {
+    if (!page.written) missing += (missing.empty() ? "" : ", ") + page.name;
+  }
+  if (report.pages.size() != payment::texts::kPages.size() || !missing.empty()) {
+    err << "ecofee-script: не записаны страницы" << (missing.empty() ? "" : ": " + missing) << '\n';
+    return 1;
+  }
+  return 0;
 }
 
 }  // namespace script

@@ -74,8 +74,30 @@ INSTANTIATE_TEST_SUITE_P(
                    kPaid + "click BitBtn1\nselect Form4.PageControl1 Воздух\n"
                            "cell Form4.StringGrid1 1 0 1\ncell Form4.StringGrid1 2 0 2\n"
                            "click Form4.CheckBox8\n",
-                   true, ""}),
+                   true, ""},
+        // A warning box does not stop the reports: it is told, and the pages count.
+        ReportCase{"WithALimitWarning",
+                   document_test::kCalculated + document_test::kAirTab +
+                       "cell Form4.StringGrid1 1 0 1\ndialog close\nclick Form4.BitBtn1\n",
+                   true, "Ошибка в расчете!\rВоздух: ВСВ меньше ПДВ\n"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ReportsOption, APageNotWrittenFailsAndIsNamed) {
+  DocumentFolder folder;
+  const std::filesystem::path file = folder.path() / "enterprise.ecofee";
+  {
+    Runner made(folder);
+    made.run(kPaid);
+    ASSERT_TRUE(made.session().saveAs(file).ok);
+  }
+  const std::filesystem::path out = folder.path() / "out";
+  std::filesystem::create_directories(out / "расчет - вода.html");  // a folder in its place
+  std::ostringstream err;
+  Runner runner(folder);
+  EXPECT_EQ(script::writeReports(runner.runner(), file.string(), out, err), 1);
+  EXPECT_NE(err.str().find("не записаны страницы"), std::string::npos) << err.str();
+  EXPECT_NE(err.str().find("расчет - вода.html"), std::string::npos) << err.str();
+}
 
 TEST(ReportsOption, ADocumentThatCannotBeOpenedFails) {
   DocumentFolder folder;
