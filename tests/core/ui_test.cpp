@@ -265,7 +265,10 @@ INSTANTIATE_TEST_SUITE_P(
                   [](auto& list, const auto& ids, auto&) { list.remove(ids[2]); }, "a1b1a2b2"},
         WhileTold{"AddingOne",
                   [](auto& list, const auto&, auto& heard) {
-                    list.add([&heard](int notice) { heard += "d" + std::to_string(notice); });
+                    list.add([&heard](int notice) {
+                      heard += 'd';
+                      heard += std::to_string(notice);
+                    });
                   },
                   "a1b1c1a2b2c2d2"},
         WhileTold{"TellingInside", [](auto& list, const auto&, auto&) { list.tell(9); },
