@@ -1,5 +1,7 @@
 #include "document/Grammar.h"
 
+#include "core/Lines.h"
+
 namespace document {
 
 namespace {
@@ -80,26 +82,18 @@ std::vector<Word> splitWords(std::string_view line, int number) {
 std::vector<Command> parseScript(std::string_view text) {
   if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
   std::vector<Command> commands;
-  int number = 0;
-  std::size_t start = 0;
-  while (start < text.size()) {
-    std::size_t end = text.find('\n', start);
-    if (end == std::string_view::npos) end = text.size();
-    std::string_view line = text.substr(start, end - start);
-    start = end + 1;
-    ++number;
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+  core::forEachLine(text, [&commands](int number, std::string_view line) {
     std::size_t first = 0;
     while (first < line.size() && blank(line[first])) ++first;
-    if (first == line.size()) continue;
+    if (first == line.size()) return;
     if (line[first] == '#') {
       if (const Mark mark = markOf(line.substr(first)); mark != Mark::None) {
         commands.push_back(Command{number, {}, mark});
       }
-      continue;
+      return;
     }
     commands.push_back(Command{number, splitWords(line, number)});
-  }
+  });
   return commands;
 }
 

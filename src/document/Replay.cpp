@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "core/Lines.h"
 #include "document/Commands.h"
 #include "document/Journal.h"
 #include "document/Texts.h"
@@ -84,14 +85,9 @@ std::vector<Command> readDocument(std::string_view text) {
     }
     throw LineError(1, texts::NewerFormat(std::string(version)));
   }
-  int number = 0;
-  for (std::size_t start = 0; start < text.size();) {
-    std::size_t end = text.find('\n', start);
-    if (end == std::string_view::npos) end = text.size();
-    ++number;
-    if (!utf8(text.substr(start, end - start))) throw LineError(number, texts::NotUtf8);
-    start = end + 1;
-  }
+  core::forEachLine(text, [](int number, std::string_view line) {
+    if (!utf8(line)) throw LineError(number, texts::NotUtf8);
+  });
   std::vector<Command> commands = parseScript(text);
   for (const Command& c : commands) {
     if (c.mark != Mark::None) continue;

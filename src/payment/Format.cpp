@@ -104,7 +104,8 @@ std::string FormatAmount(double& value, std::uint8_t decimals) {
   return text;
 }
 
-std::uint8_t airDecimals(int index) {
+std::uint8_t massDecimals(int index, bool air) {
+  if (!air) return kDecimals;
   using core::Substance;
   constexpr auto fine =
       std::to_array({Substance::Benzopyrene, Substance::Microorganisms, Substance::SulphuricAcid});

@@ -16,9 +16,10 @@ std::string fixedPoint(double x, int width, int decimals);
 
 inline constexpr std::uint8_t kDecimals = 6;
 inline constexpr std::uint8_t kFineDecimals = 11;
-// The decimals of an air pollutant's amount and limits, by its catalogue index: those
-// emitted in such small amounts (benzopyrene, microorganisms, sulphuric acid) show 11.
-std::uint8_t airDecimals(int index);
+// The decimals of a report's amounts and limits, by catalogue index: 6, but in the air
+// report 11 for the pollutants emitted in such small amounts (benzopyrene,
+// microorganisms, sulphuric acid).
+std::uint8_t massDecimals(int index, bool air);
 
 // The text of a money amount or a limit with a decimal comma ("0" for exactly 0, no
 // blanks), and `value` rounded to what the text says.

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "core/Catalogue.h"
+#include "core/Lines.h"
 
 namespace payment {
 
@@ -58,25 +59,17 @@ std::string number(double value) {
 
 std::vector<RateRecord> ratesFromText(std::string_view text) {
   std::vector<RateRecord> records;
-  int number = 0;
   bool header = false;
-  std::size_t start = 0;
-  while (start < text.size()) {
-    std::size_t end = text.find('\n', start);
-    if (end == std::string_view::npos) end = text.size();
-    std::string_view line = text.substr(start, end - start);
-    start = end + 1;
-    ++number;
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+  core::forEachLine(text, [&records, &header](int number, std::string_view line) {
     if (!header) {
       if (line != kRateTableHeader) {
         throw RateTextError(
             number, "первая строка должна быть заголовком: " + std::string(kRateTableHeader));
       }
       header = true;
-      continue;
+      return;
     }
-    if (line.empty()) continue;
+    if (line.empty()) return;
     const auto f = fields(line);
     if (f.size() != 6) {
       throw RateTextError(number,
@@ -96,7 +89,7 @@ std::vector<RateRecord> ratesFromText(std::string_view text) {
                                       quote(name) + ", а не " + quote(f[1]));
     }
     records.push_back(r);
-  }
+  });
   if (!header) throw RateTextError(1, "нет заголовка: " + std::string(kRateTableHeader));
   return records;
 }

@@ -75,7 +75,7 @@ void TForm4::tiered(const Tiered& t) {
   int r = 0;
   for (const Listed& row : t.rows) {
     const auto i = static_cast<std::size_t>(row.index);
-    const std::uint8_t d = t.air ? airDecimals(row.index) : kDecimals;
+    const std::uint8_t d = massDecimals(row.index, t.air);
     const double typedP = limit(t.grid, 1, r);  // both read before either is rounded
     const double typedV = limit(t.grid, 2, r);
     const double p = roundedTo(typedP, d);

@@ -61,11 +61,6 @@ struct Amounts {
   const core::SubstanceVector& of;  // tonnes a year, or cubic metres for a first half-year
 };
 
-// The air report shows its very small amounts with more decimals.
-int amountDecimals(int index, bool air) {
-  return air ? airDecimals(index) : kDecimals;
-}
-
 std::string amountText(double amount, int decimals) {
   std::string text = fixedPoint(amount, 0, decimals);
   std::replace(text.begin(), text.end(), '.', ',');
@@ -80,7 +75,7 @@ void list(ui::StringGrid& grid, const std::vector<Listed>& rows,
     grid.setCell(0, row, name(index));  // grows past 100 rows
     for (const Amounts& a : amounts) {
       grid.setCell(a.col, row,
-                   amountText(a.of[static_cast<std::size_t>(index)], amountDecimals(index, air)));
+                   amountText(a.of[static_cast<std::size_t>(index)], massDecimals(index, air)));
     }
   }
 }
