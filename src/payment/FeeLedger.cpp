@@ -1,0 +1,83 @@
+#include "payment/FeeLedger.h"
+
+#include "core/Number.h"
+#include "payment/Format.h"
+
+namespace payment {
+
+double LedgerRow::number(LedgerColumn column, int nth) const {
+  for (const LedgerCell& cell : cells) {
+    if (cell.column == column && nth-- == 0) return cell.value;
+  }
+  return 0;
+}
+
+void settle(ReportLedger& report, std::array<LedgerNote, 2> notes, bool resort,
+            std::initializer_list<std::pair<std::string_view, double>> sums) {
+  report.notes = std::move(notes);
+  report.resort = resort;
+  core::Ext total = 0;
+  for (const auto& [label, sum] : sums) {
+    total += sum;
+    report.sums.push_back({label, roundedTo(sum, 2)});
+  }
+  report.grandTotal = roundedTo(total.toDouble(), 2);
+}
+
+const ReportLedger* FeeLedger::report(SummaryRow row) const {
+  for (const ReportLedger& r : reports) {
+    if (r.row == row) return &r;
+  }
+  return nullptr;
+}
+
+SummaryMatrix summaryOf(const std::vector<ReportLedger>& reports) {
+  SummaryMatrix matrix{};
+  for (const ReportLedger& r : reports) {
+    auto& m = matrix[at(r.row)];
+    for (std::size_t col = 0; col < kRowTotal; ++col) m[col] = r.matrixCells[col];
+  }
+  completeSummary(matrix);
+  return matrix;
+}
+
+void completeSummary(SummaryMatrix& matrix) {
+  // Summed in the extended type in the matrix's order, rows before the row of all.
+  const std::size_t all = at(SummaryRow::All);
+  for (std::size_t row = 0; row < all; ++row) {
+    auto& m = matrix[row];
+    m[kRowTotal] = (core::Ext(m[0]) + m[1] + m[2]).toDouble();
+  }
+  for (std::size_t col = 0; col <= kRowTotal; ++col) {
+    core::Ext sum = 0;
+    for (std::size_t row = 0; row < all; ++row) sum += matrix[row][col];
+    matrix[all][col] = sum.toDouble();
+  }
+}
+
+std::string plainHeading(std::string_view html) {
+  struct Markup {
+    std::string_view html;
+    std::string_view plain;
+  };
+  constexpr auto kMarkup = std::to_array<Markup>({{"<br>", "\n"}, {"<sup>3</sup>", "³"}});
+  std::string out;
+  while (!html.empty()) {
+    bool replaced = false;
+    for (const Markup& m : kMarkup) {
+      if (html.starts_with(m.html)) {
+        out += m.plain;
+        html.remove_prefix(m.html.size());
+        replaced = true;
+        break;
+      }
+    }
+    if (!replaced) {
+      out += html.front();
+      html.remove_prefix(1);
+    }
+  }
+  return out;
+}
+
+}  // namespace payment
