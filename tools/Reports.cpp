@@ -1,18 +1,24 @@
 #include "Reports.h"
 
+#include <optional>
+
+#include "core/Errors.h"
 #include "payment/Texts.h"
+#include "sheet/Workbook.h"
 
 namespace script {
 
 int writeReports(ScriptRunner& runner, const std::string& documentName,
-                 const std::filesystem::path& folder, std::ostream& err) {
+                 const std::filesystem::path& folder, std::ostream& err,
+                 const std::filesystem::path& workbook) {
   document::Session& session = runner.session();
   const document::Session::Result opened = session.open(documentName);
   if (!opened.ok) {
     err << opened.message << '\n';
     return 1;
   }
-  if (!opened.message.empty()) err << opened.message << '\n';
+  const bool refused = !opened.message.empty();
+  if (refused) err << opened.message << '\n';
   const auto& entries = session.journal().entries();
   std::size_t mark = entries.size();
   bool stepAfter = false;
@@ -45,6 +51,14 @@ int writeReports(ScriptRunner& runner, const std::string& documentName,
     for (const std::string& box : boxes) err << box << '\n';
     return 1;
   }
+  // The fee as the run will find it; a text that is not a number stops the run below.
+  std::optional<payment::FeeLedger> ledger;
+  if (!workbook.empty()) {
+    try {
+      ledger = session.program().form4.feeLedger();
+    } catch (const core::ConversionError&) {
+    }
+  }
   // The boxes of "Расчет платы" are told; a warning such as a limit below the other one
   // does not stop the reports, so the pages written decide the exit status.
   boxes = runner.pressPayment(std::filesystem::absolute(folder).lexically_normal().string());
@@ -58,7 +72,16 @@ int writeReports(ScriptRunner& runner, const std::string& documentName,
     err << "ecofee-script: не записаны страницы" << (missing.empty() ? "" : ": " + missing) << '\n';
     return 1;
   }
-  return 0;
+  if (ledger) {
+    const app::Program& p = session.program();
+    const std::string failed =
+        sheet::writeWorkbook(workbook.string(), *ledger, payment::headingOf(p.form4, p.tsave, {}));
+    if (!failed.empty()) {
+      err << "ecofee-script: " << failed << '\n';
+      return 1;
+    }
+  }
+  return refused ? 3 : 0;
 }
 
 }  // namespace script

@@ -14,7 +14,7 @@ namespace {
 
 constexpr std::string_view kUsage =
     "использование: ecofee-script [--program-folder ПАПКА] [--recovery ФАЙЛ] [СЦЕНАРИЙ]\n"
-    "       ecofee-script [--program-folder ПАПКА] --reports ПАПКА ДОКУМЕНТ\n"
+    "       ecofee-script [--program-folder ПАПКА] --reports ПАПКА [--xlsx ФАЙЛ] ДОКУМЕНТ\n"
     "       ecofee-script --help | --version\n"
     "Выполняет сценарий (из файла или со стандартного ввода) в окнах программы без экрана.\n"
     "  --program-folder ПАПКА  папка программы: из нее читаются cena.dat и rasch.dat,\n"
@@ -22,6 +22,9 @@ constexpr std::string_view kUsage =
     "  --recovery ФАЙЛ         дописывает в ФАЙЛ каждое принятое действие, как журнал\n"
     "                          восстановления программы\n"
     "  --reports ПАПКА         пишет шесть отчетов сохраненного предприятия ДОКУМЕНТ в ПАПКУ\n"
+    "  --xlsx ФАЙЛ             с --reports: пишет и таблицу платы (.xlsx) в ФАЙЛ\n"
+    "Код выхода --reports: 0 - все записано; 1 - страница или таблица не записана;\n"
+    "3 - записано, но часть действий документа отвергнута (названы на stderr).\n"
     "Команды: select, type, click, add, popup, cell, activate, close, dialog, dump,\n"
     "new, open, save, undo, redo (см. man ecofee-script).\n"
     "dump totals | module КЛАСС | matrix | folders | pages | ЭЛЕМЕНТ; dump pages - каждая\n"
@@ -53,10 +56,12 @@ int main(int argc, char** argv) {
   std::string scriptName;
   std::filesystem::path recoveryFile;
   std::filesystem::path reportFolder;
+  std::filesystem::path workbook;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
-    if (arg == "--program-folder" || arg == "--recovery" || arg == "--reports") {
+    if (arg == "--program-folder" || arg == "--recovery" || arg == "--reports" || arg == "--xlsx") {
       if (++i >= argc) return usage();
+      if (arg == "--xlsx") workbook = argv[i];
       if (arg == "--program-folder") programFile = std::filesystem::absolute(argv[i]) / "ecofee";
       if (arg == "--recovery") recoveryFile = std::filesystem::absolute(argv[i]);
       if (arg == "--reports") reportFolder = argv[i];
@@ -67,10 +72,11 @@ int main(int argc, char** argv) {
     }
   }
 
+  if (!workbook.empty() && reportFolder.empty()) return usage();
   if (!reportFolder.empty()) {
     if (scriptName.empty() || scriptName == "-" || !recoveryFile.empty()) return usage();
     script::ScriptRunner runner(programFile.string(), std::cout);
-    return script::writeReports(runner, scriptName, reportFolder, std::cerr);
+    return script::writeReports(runner, scriptName, reportFolder, std::cerr, workbook);
   }
 
   std::stringstream text;

@@ -1,5 +1,7 @@
 #include "payment/FeeLedger.h"
 
+#include <algorithm>
+
 #include "core/Number.h"
 #include "payment/Format.h"
 
@@ -55,29 +57,31 @@ void completeSummary(SummaryMatrix& matrix) {
   }
 }
 
-std::string plainHeading(std::string_view html) {
+std::string plainText(std::string_view html) {
   struct Markup {
     std::string_view html;
     std::string_view plain;
   };
-  constexpr auto kMarkup = std::to_array<Markup>({{"<br>", "\n"}, {"<sup>3</sup>", "³"}});
+  constexpr auto kMarkup = std::to_array<Markup>(
+      {{"<br>", "\n"}, {"<sup>3</sup>", "³"}, {"&#150;", "–"}, {"&nbsp;", " "}});
   std::string out;
   while (!html.empty()) {
-    bool replaced = false;
-    for (const Markup& m : kMarkup) {
-      if (html.starts_with(m.html)) {
-        out += m.plain;
-        html.remove_prefix(m.html.size());
-        replaced = true;
-        break;
-      }
-    }
-    if (!replaced) {
+    const auto* m =
+        std::ranges::find_if(kMarkup, [html](const Markup& k) { return html.starts_with(k.html); });
+    if (m != kMarkup.end()) {
+      out += m->plain;
+      html.remove_prefix(m->html.size());
+    } else if (html.front() == '<') {
+      const std::size_t end = html.find('>');
+      html.remove_prefix(end == std::string_view::npos ? html.size() : end + 1);
+    } else {
       out += html.front();
       html.remove_prefix(1);
     }
   }
-  return out;
+  // The blanks before a text in its cell; those after it lead to the text that follows.
+  const std::size_t first = out.find_first_not_of(' ');
+  return first == std::string::npos ? std::string() : out.substr(first);
 }
 
 }  // namespace payment

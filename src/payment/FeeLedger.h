@@ -112,12 +112,31 @@ struct FeeLedger {
   const ReportLedger* report(SummaryRow row) const;
 };
 
+// The summary as a table: its rows in the matrix's order, and its columns.
+inline constexpr auto kSummaryRowNames = std::to_array<std::string_view>({
+    "Выбросы от стационарных источников",
+    "Выбросы от передвижных источников",
+    "Сбросы в водные объекты",
+    "Неорганизованный сброс",
+    "Размещение отходов",
+    "Все отчеты",
+});
+static_assert(kSummaryRowNames.size() == kSummaryRows);
+inline constexpr auto kSummaryColumnNames = std::to_array<std::string_view>({
+    "В пределах нормативов, руб",
+    "В пределах лимита, руб",
+    "Сверхлимит, руб",
+    "Всего, руб",
+});
+static_assert(kSummaryColumnNames.size() == kRowTotal + 1);
+
 // The matrix of these reports: each report's row, the row totals and the sums of all.
 SummaryMatrix summaryOf(const std::vector<ReportLedger>& reports);
 // Column 3 of the reports' rows and the row of all, from the reports' columns 0 to 2.
 void completeSummary(SummaryMatrix& matrix);
 
-// A header text as plain text: line breaks as "\n", the superscript 3 as "³".
-std::string plainHeading(std::string_view html);
+// A text of a page as plain text: line breaks as "\n", the superscript 3 as "³", the
+// dash entity as "–", other tags left out, the blanks at its start trimmed.
+std::string plainText(std::string_view html);
 
 }  // namespace payment

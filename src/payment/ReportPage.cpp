@@ -2,6 +2,7 @@
 
 #include "core/Encoding.h"
 #include "payment/Format.h"
+#include "payment/Texts.h"
 
 namespace payment {
 
@@ -71,16 +72,11 @@ void ReportPage::table(const LedgerTable& table) {
 void ReportPage::close(const ReportLedger& report) {
   line("</table><font style=\"font-size: 12 pt\"><p>Примечание:<br><ul type=1>");
   for (const LedgerNote& note : report.notes) line(std::string(note.text) + note.typed);
-  if (report.resort) {
-    line(
-        "<li>Коэффициент для особо охраняемых природных территории, в том числе "
-        "лечебно-оздоровительных местностей и курортов &#150; 2,0");
-  }
+  if (report.resort) line(texts::kResortNote);
   line("</ul>");
   line("<div align=right><table border=0>");
   double grandTotal = report.grandTotal;
-  line("<tr><td><b><div align=right>Всего по предпиятию &#150;<td><b>" +
-       FormatAmount(grandTotal, 2) + " руб.");
+  line(std::string(texts::kGrandTotalLabel) + FormatAmount(grandTotal, 2) + " руб.");
   line("<tr><td><div align=right>в том числе:&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;<td>");
   for (const LedgerSum& s : report.sums) {
     double sum = s.value;

@@ -37,6 +37,12 @@ inline constexpr std::string_view kCityNote =
     "<li>Дополнительный коэффициент при выбросе загрязняющих веществ в атмосферный воздух "
     "городов &#150; ";
 
+inline constexpr std::string_view kResortNote =
+    "<li>Коэффициент для особо охраняемых природных территории, в том числе "
+    "лечебно-оздоровительных местностей и курортов &#150; 2,0";
+inline constexpr std::string_view kGrandTotalLabel =
+    "<tr><td><b><div align=right>Всего по предпиятию &#150;<td><b>";
+
 // The unrated note: what a line names before the substance.
 inline constexpr std::string_view kUnratedTitle =
     "Нет ставки платы в cena.dat, плата не начисляется:";
