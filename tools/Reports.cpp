@@ -74,8 +74,8 @@ int writeReports(ScriptRunner& runner, const std::string& documentName,
   }
   if (ledger) {
     const app::Program& p = session.program();
-    const std::string failed =
-        sheet::writeWorkbook(workbook.string(), *ledger, payment::headingOf(p.form4, p.tsave, {}));
+    const std::string failed = sheet::writeWorkbook(
+        workbook.string(), *ledger, payment::headingOf(p.form4, p.tsave, p.details.details()));
     if (!failed.empty()) {
       err << "ecofee-script: " << failed << '\n';
       return 1;

@@ -109,6 +109,8 @@ void DocumentDesktop::buildMenus() {
     QObject::connect(action, &QAction::triggered, action, [this, command] { run(command); });
     actions_[static_cast<std::size_t>(command)] = action;
   }
+  outputs_ = std::make_unique<OutputMenu>(session_, modals_, *fileMenu_, action(Command::SaveAs),
+                                          mainWindow());
   showRecent();
 }
 

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <optional>
 
+#include "core/Errors.h"
 #include "payment/Texts.h"
 #include "payment/Unit4.h"
 
@@ -71,6 +72,50 @@ std::vector<HeadingLine> OutputHeading::lines() const {
   for (const HeadingLine& e : ecological) add("Экологический коэффициент: " + e.label, e.text);
   out.push_back({"Курортная зона", resort ? "да (плата удваивается)" : "нет"});
   return out;
+}
+
+std::string placeText(const TForm4& f, const ui::Place& place) {
+  struct Edit {
+    const ui::Edit& edit;
+    const ui::Label& label;
+  };
+  for (const Edit& e : {Edit{f.Edit5, f.Label8}, Edit{f.Edit1, f.Label3}, Edit{f.Edit3, f.Label1},
+                        Edit{f.Edit2, f.Label4}, Edit{f.Edit4, f.Label6}}) {
+    if (place.control != &e.edit) continue;
+    const ui::Control* tab = e.edit.parent();
+    const bool onTab = tab != nullptr && tab->kind() == ui::Kind::TabSheet;
+    return (onTab ? tab->text() + ": " : std::string()) + e.label.text();
+  }
+  // The limit columns 1 and 2 of each grid, as the check boxes above them name them.
+  struct Grid {
+    const ui::StringGrid& grid;
+    std::string_view tab;
+    std::array<std::string_view, 2> columns;
+  };
+  for (const Grid& g :
+       {Grid{f.StringGrid1, "Воздух", {"ПДВ", "ВСВ"}}, Grid{f.StringGrid2, "Вода", {"ПДС", "ВСС"}},
+        Grid{f.StringGrid4, "Неорганизованный сброс", {"ПДС", "ВСС"}},
+        Grid{f.StringGrid3, "Отходы", {"лимит за год", ""}},
+        Grid{f.StringGrid5, "Отходы", {"лимит за I полугодие", "лимит за II полугодие"}}}) {
+    if (place.control != &g.grid || place.col < 1 || place.col > 2) continue;
+    return std::string(g.tab) + ": «" + g.grid.cell(0, place.row) + "», " +
+           std::string(g.columns[static_cast<std::size_t>(place.col - 1)]);
+  }
+  return {};
+}
+
+std::optional<FeeLedger> outputLedger(ui::Application& app, const TForm4& form4) {
+  std::optional<FeeLedger> ledger;
+  app.guarded([&] {
+    try {
+      ledger = form4.feeLedger();
+    } catch (const core::ConversionError& error) {
+      ui::UserError named(std::string(error.what()) + "\r" + placeText(form4, error.place()));
+      named.setPlace(error.place());
+      throw named;
+    }
+  });
+  return ledger;
 }
 
 OutputHeading headingOf(const TForm4& form4, const TTSave& save, EnterpriseDetails details) {

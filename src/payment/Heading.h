@@ -3,9 +3,13 @@
 // reports: the enterprise, when they were made, from which rate file and coefficients.
 
 #include <ctime>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "payment/FeeLedger.h"
+#include "ui/Application.h"
 
 namespace payment {
 
@@ -49,6 +53,14 @@ std::string dateTimeText(std::time_t time);
 
 class TForm4;
 class TTSave;
+// Where in the payment window a text stands, for a box that names it: "Вода: «Азот
+// аммонийный», ВСС" for a limit, "Коэффициент инфляции:" for a coefficient.
+std::string placeText(const TForm4& form4, const ui::Place& place);
+
+// The ledger for an output of the fee, computed silently; a text that is not a number
+// shows the error box, which names its place, and makes no ledger.
+std::optional<FeeLedger> outputLedger(ui::Application& app, const TForm4& form4);
+
 // The heading of the fee that the payment window holds now.
 OutputHeading headingOf(const TForm4& form4, const TTSave& save, EnterpriseDetails details);
 
