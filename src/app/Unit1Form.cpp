@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "app/Unit1.h"
+#include "ui/Naming.h"
 
 namespace app {
 
@@ -33,6 +34,13 @@ std::vector<std::string> sourceItems(Medium medium) {
     if (row.medium == medium) items.emplace_back(row.item);
   }
   return items;
+}
+
+std::string_view captionOf(Medium medium) {
+  for (const MediumRow& row : kMedia) {
+    if (row.medium == medium) return row.caption;
+  }
+  return {};
 }
 
 constexpr std::string_view kNoGroupHint =
@@ -87,6 +95,17 @@ TForm1::TForm1(ui::Application& app, core::Totals& totals, std::function<void()>
   BitBtn2.OnClick = [this] { BitBtn2Click(); };
   // Tab as the eye reads the window: the medium, the list, the group on show, the buttons.
   form.setTabOrder({&ComboBox10, &ListBox1, &ListBox2, &Panel1, &BitBtn1, &BitBtn2});
+  ComboBox10.setDeclaredName("Среда");
+  ListBox1.setDeclaredName("Источники выбросов");
+  ListBox2.setDeclaredName("Источники отходов");
+  // A group is called by its item in the medium's list, or by the medium that has it
+  // alone; the medium tells apart the groups of the same item.
+  for (const SourceRow& row : kSources) {
+    ui::GroupBox& box = groupBoxOf(groups, row.id);
+    const std::string_view medium = captionOf(row.medium);
+    box.setDeclaredName(std::string(row.item.empty() ? medium : row.item));
+    box.setContext(ui::lowerFirst(medium));
+  }
   // The groups whose "Добавить" adds an entry take Enter for it and say so.
   for (const SourceRow& row : kSources) {
     if (!addsEntry(row.id)) continue;
