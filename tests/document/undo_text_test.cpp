@@ -47,6 +47,12 @@ INSTANTIATE_TEST_SUITE_P(
         StepCase{"Picked", kBoiler, "выбор «Вид сожженного топлива» (Отопление)"},
         StepCase{"Checked", "select ListBox1 Отопление\nclick CheckBox6\n",
                  "«Наличие отопления» (Отопление)"},
+        StepCase{"RadioButton",
+                 "select ComboBox10 Отходы\nselect ListBox2 \"Животноводческий комплекс\"\n"
+                 "click CheckBox17\nclick RadioButton6\n",
+                 "«Перепревший навоз» (Животноводческий комплекс — отходы)"},
+        StepCase{"Calculation", kBoiler + "type Edit2 100\nadd\nclick BitBtn1\nclose Form4\n",
+                 "«РАСЧЕТ»"},
         StepCase{"Added", kBoiler + "type Edit2 100\nadd\n", "«Добавить» (Отопление)"},
         StepCase{"PopupItem", kBoiler + "type Edit2 100\npopup Form1.GroupBox2 Добавить\n",
                  "«Добавить» (Отопление)"},

@@ -9,6 +9,7 @@
 #include <QScrollBar>
 #include <QTableWidget>
 #include <QTest>
+#include <QTreeView>
 #include <QWheelEvent>
 #include <map>
 #include <set>
@@ -33,6 +34,7 @@ bool isInputRole(QAccessible::Role role) {
     case QAccessible::CheckBox:
     case QAccessible::RadioButton:
     case QAccessible::SpinBox:
+    case QAccessible::Tree:
       return true;
     default:
       return false;
@@ -54,7 +56,7 @@ void walk(QAccessibleInterface* node, std::vector<std::string>& unnamed, int& in
   }
   // The items of a list, grid or combo box are its contents, named by their text.
   if (node->role() == QAccessible::List || node->role() == QAccessible::Table ||
-      node->role() == QAccessible::ComboBox) {
+      node->role() == QAccessible::ComboBox || node->role() == QAccessible::Tree) {
     return;
   }
   for (int i = 0; i < node->childCount(); ++i) walk(node->child(i), unnamed, inputs);
@@ -77,6 +79,8 @@ TEST_F(NamingView, EveryInputControlOfEveryWindowHasAnAccessibleName) {
   EXPECT_EQ(at("Edit2")->accessibleName(), "Количество");
   EXPECT_EQ(at("GroupBox20")->accessibleName(), "Отопление — отходы");
   EXPECT_EQ(payment->widgetOf("Edit3")->accessibleName(), "Коэффициент экоситуации — вода");
+  EXPECT_EQ(desktop->view(program->tsave.form)->widgetOf("DirectoryListBox1")->accessibleName(),
+            "Папка");
 }
 
 TEST_F(NamingView, ANameFollowsTheLabelWhoseCaptionChanges) {
@@ -222,6 +226,38 @@ TEST_F(NamingView, AGridScrollsWithTheWheelAndTheKeys) {
   EXPECT_EQ(grid->currentRow(), 0);
   EXPECT_EQ(bar->value(), 0);
   payment->hide();
+}
+
+// The report-folder dialog's list of folders scrolls with the wheel, and the keys walk it.
+TEST_F(NamingView, TheFolderListScrollsWithTheWheelAndTheKeys) {
+  // Enough folders beside the program's that the list cannot show them all.
+  for (int k = 0; k < 40; ++k)
+    std::filesystem::create_directory(folder / ("папка " + std::to_string(k)));
+  click(at("BitBtn1"));
+  settle();
+  ASSERT_TRUE(payment->isVisible());
+  watch.expectDialog([](gui::FormView& dialog) {
+    auto* tree = dialog.find<QTreeView>("DirectoryListBox1");
+    ASSERT_NE(tree, nullptr);
+    QScrollBar* bar = tree->verticalScrollBar();
+    // The file system model reads the folders in the background.
+    ASSERT_TRUE(QTest::qWaitFor([bar] { return bar->maximum() > 0; }, 5000));
+    bar->setValue(0);
+    const QPoint middle = tree->viewport()->rect().center();
+    QWheelEvent wheel(middle, tree->viewport()->mapToGlobal(middle), QPoint(), QPoint(0, -120),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(tree->viewport(), &wheel);
+    EXPECT_GT(bar->value(), 0);
+    const QModelIndex before = tree->currentIndex();
+    tree->setFocus();
+    QTest::keyClick(tree, Qt::Key_PageDown);
+    EXPECT_NE(tree->currentIndex(), before);
+    QTest::keyClick(tree, Qt::Key_Home);
+    EXPECT_EQ(bar->value(), 0);
+    dialog.close();
+  });
+  click(payment->widgetOf("BitBtn1"));
+  settle();
 }
 
 }  // namespace
