@@ -1,5 +1,6 @@
 #include "app/About.h"
 
+#include <array>
 #include <chrono>
 #include <ctime>
 #include <filesystem>
@@ -20,9 +21,9 @@ std::string localTime(const std::filesystem::path& file) {
   const std::time_t seconds = std::chrono::system_clock::to_time_t(system);
   std::tm parts{};
   if (localtime_r(&seconds, &parts) == nullptr) return {};
-  char text[32];
-  const std::size_t length = std::strftime(text, sizeof text, "%d.%m.%Y %H:%M", &parts);
-  return std::string(text, length);
+  std::array<char, 32> text{};
+  const std::size_t length = std::strftime(text.data(), text.size(), "%d.%m.%Y %H:%M", &parts);
+  return std::string(text.data(), length);
 }
 
 }  // namespace

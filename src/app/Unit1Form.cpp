@@ -47,6 +47,17 @@ constexpr std::string_view kNoGroupHint =
     "Выберите вид деятельности в списке слева и отметьте его флажок.";
 constexpr std::string_view kAddHint = "Enter или правая кнопка мыши — Добавить";
 
+// The hint of a group that keeps entries: Enter adds, and the popup menu's other items
+// ("Изменить запись", "Удалить запись") are named beside it.
+std::string addHint(const ui::PopupMenu& menu, const ui::MenuItem& add) {
+  std::string others;
+  for (const ui::MenuItem* item : menu.items()) {
+    if (item != &add) others += ", " + item->text();
+  }
+  if (others.empty()) return std::string(kAddHint);
+  return "Enter — " + add.text() + "; правая кнопка мыши — " + add.text() + others;
+}
+
 }  // namespace
 
 TForm1::TForm1(ui::Application& app, core::Totals& totals, std::function<void()> showPayment)
@@ -111,7 +122,7 @@ TForm1::TForm1(ui::Application& app, core::Totals& totals, std::function<void()>
     if (!addsEntry(row.id)) continue;
     ui::GroupBox& box = groupBoxOf(groups, row.id);
     box.setEnterItem(&N1);
-    box.setHint(std::string(kAddHint));
+    box.setHint(box.popupMenu() != nullptr ? addHint(*box.popupMenu(), N1) : std::string(kAddHint));
   }
   // The hint stands in the empty right side while no group is on show.
   form.observe([this](const ui::Change& change) {

@@ -100,7 +100,7 @@ std::string contextOf(const Control& c, const Control& scope) {
   return {};
 }
 
-std::string apart(const Control& c, std::string name) {
+std::string apart(const Control& c, const std::string& name) {
   const std::string context = contextOf(c, scopeOf(c));
   return context.empty() ? name : name + std::string(kApart) + context;
 }
@@ -151,7 +151,7 @@ std::string nameOf(const Control& control) {
     const bool own = contextOf(*c, scope) == lowerFirst(name);
     if (bare == nullptr || (own && contextOf(*bare, scope) != lowerFirst(name))) bare = c.get();
   }
-  return sharing < 2 || bare == &control ? name : apart(control, std::move(name));
+  return sharing < 2 || bare == &control ? name : apart(control, name);
 }
 
 std::string cellName(const StringGrid& grid, int col, int row) {
@@ -165,7 +165,7 @@ std::string cellName(const StringGrid& grid, int col, int row) {
     if (c.get() == &grid) break;
     if (c->kind() == Kind::StringGrid && &scopeOf(*c) == &scope &&
         holdsRow(static_cast<const StringGrid&>(*c), column, substance)) {
-      return apart(grid, std::move(name));
+      return apart(grid, name);
     }
   }
   return name;
