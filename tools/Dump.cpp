@@ -126,6 +126,18 @@ void ScriptRunner::dumpControl(const ui::Control& c) {
   }
 }
 
+void ScriptRunner::dumpHint(const ui::Control& c) {
+  const std::string name = document::fullName(c);
+  out_ << name << ".Hint " << document::quoted(c.hint()) << '\n';
+  if (c.kind() != ui::Kind::StringGrid) return;
+  const auto& grid = static_cast<const ui::StringGrid&>(c);
+  for (int col = 0; col < grid.colCount(); ++col) {
+    if (!grid.columnHint(col).empty()) {
+      out_ << name << ".Hints[" << col << "] " << document::quoted(grid.columnHint(col)) << '\n';
+    }
+  }
+}
+
 void ScriptRunner::dumpModule(const std::string& className) {
   for (const app::SourceRow& row : app::kSources) {
     if (row.className != className) continue;

@@ -49,6 +49,17 @@ ScriptRunner::ScriptRunner(const std::string& programFile, std::ostream& out,
        }},
   };
   dumps_ = {
+      {"hint",
+       [this](const Words& w) {
+         need(w, 3);
+         dumpHint(document::controlNamed(program(), w[2]));
+       }},
+      {"undo",
+       [this](const Words& w) {
+         need(w, 2);
+         out_ << "Undo.Text " << document::quoted(session_.undoText()) << '\n';
+         out_ << "Redo.Text " << document::quoted(session_.redoText()) << '\n';
+       }},
       {"totals",
        [this](const Words& w) {
          need(w, 2);

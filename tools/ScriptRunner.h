@@ -61,6 +61,7 @@ class ScriptRunner : private ui::MessageService, private ui::DialogService {
   void dump(const Words& w);
 
   void dumpControl(const ui::Control& c);
+  void dumpHint(const ui::Control& c);
   void dumpModule(const std::string& className);
   void dumpTotals();
   void dumpFolders();

@@ -24,8 +24,8 @@ constexpr std::string_view kUsage =
     "  --reports ПАПКА         пишет шесть отчетов сохраненного предприятия ДОКУМЕНТ в ПАПКУ\n"
     "Команды: select, type, click, add, popup, cell, activate, close, dialog, dump,\n"
     "new, open, save, undo, redo (см. man ecofee-script).\n"
-    "dump totals | module КЛАСС | matrix | folders | pages | ЭЛЕМЕНТ; dump pages - каждая\n"
-    "страница последнего \"Расчет платы\": 1 записана, 0 нет.\n";
+    "dump totals | module КЛАСС | matrix | folders | pages | undo | hint ЭЛЕМЕНТ | ЭЛЕМЕНТ;\n"
+    "dump pages - каждая страница последнего \"Расчет платы\": 1 записана, 0 нет.\n";
 
 int usage() {
   std::cerr << kUsage.substr(0, kUsage.find("       ecofee-script --help"));

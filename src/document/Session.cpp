@@ -1,6 +1,7 @@
 #include "document/Session.h"
 
 #include "document/Files.h"
+#include "document/StepText.h"
 #include "document/Texts.h"
 
 namespace document {
@@ -219,6 +220,28 @@ Session::Result Session::redo() {
   install(std::move(fresh));
   restartRecovery(false);
   return told({});
+}
+
+std::string Session::undoText() const {
+  const std::vector<Entry>& entries = journal_->entries();
+  const Command* step = nullptr;
+  for (auto e = entries.rbegin(); e != entries.rend() && step == nullptr; ++e) {
+    if (e->step) step = &e->command;
+  }
+  return stepText(kUndo, canUndo() ? step : nullptr, *program_);
+}
+
+std::string Session::redoText() const {
+  const Command* step = nullptr;
+  if (!redo_.empty()) {
+    for (const Entry& e : redo_.back().tail) {
+      if (e.step) {
+        step = &e.command;
+        break;
+      }
+    }
+  }
+  return stepText(kRedo, step, *program_);
 }
 
 void Session::scanOrphans(const std::filesystem::path& folder) {

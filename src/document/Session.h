@@ -91,6 +91,10 @@ class Session {
   Result redo();
   bool canUndo() const { return journal_->hasStep(); }
   bool canRedo() const { return !redo_.empty(); }
+  // The texts of their menu items, naming the step each takes back or puts back:
+  // "Отменить ввод «Количество» (Отопление)"; "Отменить" with nothing to undo.
+  std::string undoText() const;
+  std::string redoText() const;
 
   // The document differs from its file (or, without a file, from the empty enterprise);
   // navigation alone never changes it. Always true for a recovered document until saved.

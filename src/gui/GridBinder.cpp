@@ -40,6 +40,10 @@ class GridBinder : public WidgetBinder<QTableWidget, ui::StringGrid> {
     const QSignalBlocker quiet(w());
     if (w()->columnCount() != c().colCount()) w()->setColumnCount(c().colCount());
     if (w()->rowCount() != c().rowCount()) w()->setRowCount(c().rowCount());
+    // The hidden header still names the columns to a screen reader.
+    QStringList headers;
+    for (int col = 0; col < c().colCount(); ++col) headers << toQt(c().columnName(col));
+    w()->setHorizontalHeaderLabels(headers);
     const auto& widths = c().colWidths();
     for (int col = 0; col < c().colCount(); ++col) {
       if (col < static_cast<int>(widths.size())) w()->setColumnWidth(col, widths[col]);
@@ -66,6 +70,7 @@ class GridBinder : public WidgetBinder<QTableWidget, ui::StringGrid> {
                                               : Qt::AlignLeft | Qt::AlignVCenter);
       // A column that only shows can be chosen and read, never typed into.
       if (c().readOnly(col)) item->setFlags(item->flags() & ~Qt::ItemIsEditable);
+      if (!c().columnHint(col).empty()) item->setToolTip(toQt(c().columnHint(col)));
       w()->setItem(row, col, item);
     } else if (item->text() != text) {
       item->setText(text);

@@ -1,6 +1,7 @@
 // The controls of the payment window, declared like a form file.
 #include "payment/Texts.h"
 #include "payment/Unit4.h"
+#include "payment/Unit4Names.h"
 
 namespace payment {
 
@@ -129,6 +130,7 @@ TForm4::TForm4(ui::Application& app, core::Totals& totals, TTSave& save,
   Label13.setVisible(false);
   Memo1.setVisible(false);
   BitBtn1.setEnabled(false);  // until the rates are loaded
+  describeControls(*this);
   form.OnActivate = [this] { FormActivate(); };
   CheckBox2.OnClick = [this] { CheckBox2Click(); };
   CheckBox3.OnClick = [this] { CheckBox3Click(); };

@@ -148,6 +148,24 @@ const std::string& StringGrid::cell(int col, int row) const {
   return cells_[static_cast<std::size_t>(col)][static_cast<std::size_t>(row)];
 }
 
+namespace {
+
+const std::string& at(const std::vector<std::string>& texts, int index) {
+  static const std::string none;
+  if (index < 0 || index >= static_cast<int>(texts.size())) return none;
+  return texts[static_cast<std::size_t>(index)];
+}
+
+}  // namespace
+
+const std::string& StringGrid::columnName(int col) const {
+  return at(columnNames_, col);
+}
+
+const std::string& StringGrid::columnHint(int col) const {
+  return at(columnHints_, col);
+}
+
 void StringGrid::setCell(int col, int row, std::string text) {
   if (col < 0 || row < 0 || col >= colCount()) return;
   if (row >= rows_) setRowCount(row + 1);

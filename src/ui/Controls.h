@@ -147,9 +147,18 @@ class StringGrid : public Control {
   void setReadOnlyFrom(int first) { readOnlyFrom_ = first; }
   const std::string& cell(int col, int row) const;
   void setCell(int col, int row, std::string text);
+  // The header a person reads above each column (the labels and check boxes over the
+  // grid); a cell is named by its column's and its row's.
+  const std::string& columnName(int col) const;
+  void setColumnNames(std::vector<std::string> names) { columnNames_ = std::move(names); }
+  // What a column's cells hold, shown when the pointer rests on one.
+  const std::string& columnHint(int col) const;
+  void setColumnHints(std::vector<std::string> hints) { columnHints_ = std::move(hints); }
 
  private:
   std::vector<std::vector<std::string>> cells_;  // [column][row]
+  std::vector<std::string> columnNames_;
+  std::vector<std::string> columnHints_;
   std::vector<int> widths_;
   int rows_;
   int numbersFrom_ = 1 << 16;

@@ -85,6 +85,16 @@ TEST_F(WrittenPages, TheStatusBarSaysWhereAndOpensTheSummary) {
   EXPECT_EQ(browser.opened.front(), QUrl::fromLocalFile(folderText() + "Расчет платы.html"));
 }
 
+TEST_F(WrittenPages, ABrowserThatCannotBeStartedIsTold) {
+  // Offscreen, with no handler, the desktop has no browser to start.
+  if (QGuiApplication::platformName() != "offscreen") GTEST_SKIP() << "a real desktop";
+  runReports();
+  ASSERT_TRUE(frame().openReport().isVisible());
+  expectedBoxes = {"Не удалось открыть «" + folderText().toStdString() + "Расчет платы.html»"};
+  click(&frame().openReport());
+  settle();
+}
+
 TEST_F(WrittenPages, AfterTheErrorBoxOfABadLimitTheFocusIsOnItsCell) {
   click(at("BitBtn1"));
   settle();
