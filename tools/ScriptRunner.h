@@ -22,7 +22,6 @@ using ScriptError = document::CommandError;
 using document::Command;
 using document::parseScript;
 using document::quoted;
-using document::SyntaxError;
 
 class ScriptRunner : private ui::MessageService, private ui::DialogService {
  public:
@@ -31,7 +30,7 @@ class ScriptRunner : private ui::MessageService, private ui::DialogService {
                const std::filesystem::path& recoveryFile = {});
 
   // Runs the commands; returns normally when the script ran to its end.
-  // Throws SyntaxError or ScriptError (with the line) otherwise.
+  // Throws document::LineError or ScriptError (with the line) otherwise.
   void run(const std::vector<document::Command>& commands);
 
   app::Program& program() { return session_.program(); }

@@ -54,7 +54,7 @@ std::vector<Word> splitWords(std::string_view line, int number) {
         if (c == '\\') {
           const char escaped = i < line.size() ? unescaped(line[i]) : '\0';
           if (escaped == '\0') {
-            throw SyntaxError(number, "недопустимая escape-последовательность в кавычках");
+            throw LineError(number, "недопустимая escape-последовательность в кавычках");
           }
           word.text += escaped;
           ++i;
@@ -62,13 +62,13 @@ std::vector<Word> splitWords(std::string_view line, int number) {
           word.text += c;
         }
       }
-      if (!closed) throw SyntaxError(number, "не закрыты кавычки");
+      if (!closed) throw LineError(number, "не закрыты кавычки");
       if (i < line.size() && !blank(line[i])) {
-        throw SyntaxError(number, "после закрывающей кавычки нужен пробел");
+        throw LineError(number, "после закрывающей кавычки нужен пробел");
       }
     } else {
       while (i < line.size() && !blank(line[i])) {
-        if (line[i] == '"') throw SyntaxError(number, "кавычка внутри слова");
+        if (line[i] == '"') throw LineError(number, "кавычка внутри слова");
         word.text += line[i++];
       }
     }

@@ -45,7 +45,6 @@ class LineError : public std::runtime_error {
  private:
   int line_;
 };
-using SyntaxError = LineError;
 
 // The whole script as UTF-8; a byte-order mark is skipped and CR LF accepted.
 std::vector<Command> parseScript(std::string_view text);
