@@ -38,12 +38,6 @@ class ScriptRunner : private ui::MessageService, private ui::DialogService {
   // The line of the command that runs or ran last.
   int line() const { return line_; }
 
-  // "Расчет платы" with the report-folder dialog answered with `folder`; returns the
-  // boxes it showed (none when the six pages were written).
-  std::vector<std::string> pressPayment(const std::string& folder);
-  // "РАСЧЕТ"; returns the boxes it showed.
-  std::vector<std::string> pressCalculation();
-
  private:
   using Words = std::vector<std::string>;
   using Handler = std::function<void(const document::Command&)>;
@@ -54,7 +48,6 @@ class ScriptRunner : private ui::MessageService, private ui::DialogService {
   void perform(const ui::Action& action);
   static void need(const Words& words, std::size_t count);
   void show(const document::Session::Result& result);
-  std::vector<std::string> pressCollecting(ui::Button& button);
 
   void dialog(const Words& w);
   void dump(const Words& w);
@@ -76,7 +69,6 @@ class ScriptRunner : private ui::MessageService, private ui::DialogService {
     int line = 0;
   };
   std::deque<Answer> answers_;
-  std::vector<std::string>* boxes_ = nullptr;  // where boxes go instead of the output
   int line_ = 0;
 };
 

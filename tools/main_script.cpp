@@ -69,8 +69,7 @@ int main(int argc, char** argv) {
 
   if (!reportFolder.empty()) {
     if (scriptName.empty() || scriptName == "-" || !recoveryFile.empty()) return usage();
-    script::ScriptRunner runner(programFile.string(), std::cout);
-    return script::writeReports(runner, scriptName, reportFolder, std::cerr);
+    return script::writeReports(programFile.string(), scriptName, reportFolder, std::cerr);
   }
 
   std::stringstream text;

@@ -31,6 +31,7 @@ Mark markOf(std::string_view line) {
   while (!line.empty() && blank(line.back())) line.remove_suffix(1);
   if (line == kPaymentMark) return Mark::Payment;
   if (line == kSavedMark) return Mark::Saved;
+  if (line == kMessageMark) return Mark::Message;
   return Mark::None;
 }
 
