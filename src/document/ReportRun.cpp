@@ -39,8 +39,9 @@ bool ReportRun::compute(const std::filesystem::path& document) {
     notes_ << shown << ':' << r.line << ": " << r.text << '\n';
   }
   refused_ = !session_.refused().empty();
-  if (!session_.skippedLimits().empty())
+  if (!session_.skippedLimits().empty()) {
     notes_ << shown << ": " << session_.skippedLimits() << '\n';
+  }
 
   const std::vector<Entry>& entries = session_.journal().entries();
   std::size_t mark = entries.size();

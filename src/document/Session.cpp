@@ -28,8 +28,9 @@ std::string openedText(const std::string& skipped, const std::vector<Refusal>& r
   for (std::size_t i = 0; i < refused.size() && i < kRefusedShown; ++i) {
     out += '\n' + texts::RefusedLine(refused[i].line, refused[i].text);
   }
-  if (refused.size() > kRefusedShown)
+  if (refused.size() > kRefusedShown) {
     out += '\n' + texts::RefusedMore(refused.size() - kRefusedShown);
+  }
   return out;
 }
 

@@ -5,8 +5,10 @@
 // carry, and rebinds its windows when the program is replaced.
 //
 // Replacing the program: opening, undo, redo, "Новый" and a recovery build a fresh
-// program by replay (its boxes discarded) and put it in place only when the replay
-// succeeded; the real message and dialog services and the report folder carry over.
+// program by replay (its boxes held back; an open tells those the user never saw) and
+// put it in place only when the replay succeeded; the real message and dialog services
+// and the report folder carry over. A box the live program shows marks the journal's
+// line of the action under way.
 // Every Form* and Control* of the replaced program is gone once onProgramReplaced's
 // callback returns.
 //
