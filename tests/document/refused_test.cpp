@@ -200,4 +200,15 @@ TEST_F(Refused, AMarkEndsATypedRun) {
   EXPECT_EQ(r.session().journal().text(), text + "# saved\n");
 }
 
+// The program an open or an undo puts in place marks the boxes of what is done in it.
+TEST_F(Refused, AReplacedProgramMarksItsBoxes) {
+  written(kBoilerLines);
+  Runner r(folder_);
+  ASSERT_TRUE(r.session().open(file()).ok);
+  r.run("type Edit2 9O0\nadd\ntype Edit2 1\nundo\nadd\n");
+  EXPECT_EQ(r.session().journal().text(), kBoilerLines + "# saved\n" + kTypo + "# message\n" +
+                                              "popup Form1.GroupBox2 Добавить\n# message\n")
+      << "the amount typed after the box is undone: the same box again";
+}
+
 }  // namespace
