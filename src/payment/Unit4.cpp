@@ -219,6 +219,31 @@ void TForm4::showUnrated() {
   Memo1.setVisible(any);
 }
 
+std::string TForm4::rateFile() const {
+  return save_.ProgramFolder() + std::string(texts::kRateFile);
+}
+
+bool TForm4::rated(const ui::StringGrid& grid, std::string_view substance) const {
+  struct Categories {
+    const ui::StringGrid* grid;
+    int from;
+    int to;
+  };
+  const auto categories = std::to_array<Categories>({{&StringGrid1, kAir, kAir},
+                                                     {&StringGrid2, kWater, kWater},
+                                                     {&StringGrid3, kWasteFirst, kWasteLast},
+                                                     {&StringGrid5, kWasteFirst, kWasteLast}});
+  const auto* own = std::ranges::find(categories, &grid, &Categories::grid);
+  // The rates as an activation loads them: this window may never have been active.
+  RateTable file;
+  for (const RateRecord& r : readRecords(rateFile()).records) file.append(r);
+  for (int i = 0; i < static_cast<int>(core::SUBSTANCE_COUNT); ++i) {
+    if (name(i) != substance) continue;
+    if (own == categories.end() || file.rates(own->from, own->to, i)) return true;
+  }
+  return false;
+}
+
 ui::PagesReport TForm4::pages() const {
   ui::PagesReport report{.folder = pagesFolder_};
   for (std::string_view page : texts::kPages) {

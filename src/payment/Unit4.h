@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/Catalogue.h"
@@ -116,6 +117,11 @@ class TForm4 {
   std::vector<Listed> wasteYearListing() const;
   std::vector<Listed> wasteHalfYearListing() const;
   std::vector<Listed> fuelListing() const;
+  // Whether a row named `substance` would be listed in the grid once the substance has an
+  // amount: its report's categories in the rate file rate it (runoff rows are listed
+  // rated or not).
+  bool rated(const ui::StringGrid& grid, std::string_view substance) const;
+  std::string rateFile() const;
 
  private:
   struct Tiered;
