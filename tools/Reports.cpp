@@ -31,7 +31,8 @@ int writeReports(ScriptRunner& runner, const std::string& documentName,
       return 1;
     }
   } else if (session.program().app.activeForm() != &session.program().form4.form) {
-    err << "ecofee-script: после документа нажата «РАСЧЕТ»: лимиты не действуют\n";
+    err << "ecofee-script: после документа нажата «РАСЧЕТ»: действуют лимиты, введенные в "
+           "документе\n";
     boxes = runner.pressCalculation();
   }
   std::error_code error;

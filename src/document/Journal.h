@@ -65,7 +65,6 @@ class Journal : public ui::ActionObserver {
   void push(Entry entry);
   void becameStep(Entry& entry);
   long long lastStepId(std::size_t end) const;
-  std::string paymentState() const;  // what the user set in the payment window
 
   struct Pending {
     bool skip = false;
