@@ -32,7 +32,7 @@ void Journal::observe(app::Program& program) {
 }
 
 // The value that tells whether an action of a choosing kind changed anything.
-std::string Journal::valueOf(const ui::Action& a) const {
+std::string Journal::valueOf(const ui::Action& a) {
   switch (a.kind) {
     case ui::ActionKind::Type:
       return a.target->text();

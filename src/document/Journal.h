@@ -75,7 +75,7 @@ class Journal : public ui::ActionObserver {
     std::string run;
     std::string before;
   };
-  std::string valueOf(const ui::Action& action) const;
+  static std::string valueOf(const ui::Action& action);
 
   app::Program* program_;
   std::vector<Entry> entries_;

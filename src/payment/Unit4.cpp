@@ -1,4 +1,5 @@
-// The payment window's activation: the rates loaded, the twins folded, the grids listed.
+// The payment window's activation: the rates loaded, the twins folded, the grids listed
+// with the limits kept for their substances.
 #include "payment/Unit4.h"
 
 #include <algorithm>

@@ -62,8 +62,8 @@ void KeptLimits::restore(ui::StringGrid& grid) const {
     if (name.empty()) continue;
     const int occurrence = ++seen[name];
     for (int col = 1; col < grid.colCount(); ++col) {
-      if (limitColumn(grid, col))
-        grid.setCell(col, row, textOf({grid.name(), col, name, occurrence}));
+      if (!limitColumn(grid, col)) continue;
+      grid.setCell(col, row, textOf({grid.name(), col, name, occurrence}));
     }
   }
 }
