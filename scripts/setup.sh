@@ -10,7 +10,7 @@ packages=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev libgl-dev qt6-qpa-plugins qt6-translations-l10n
   fonts-dejavu-core fonts-liberation
-  xvfb xauth
+  xvfb xauth openbox xdotool x11-utils
   chromium
   lintian appstream desktop-file-utils
   debootstrap debian-archive-keyring

@@ -37,30 +37,8 @@ void Journal::observe(app::Program& program) {
   program.app.setActionObserver(this);
 }
 
-std::string Journal::paymentState() const {
-  const payment::TForm4& f = program_->form4;
-  std::string state;
-  for (const ui::StringGrid* g :
-       {&f.StringGrid1, &f.StringGrid2, &f.StringGrid4, &f.StringGrid3, &f.StringGrid5}) {
-    for (int col = 1; col < g->colCount(); ++col) {
-      for (int row = 0; row < g->rowCount(); ++row) {
-        if (!g->cell(col, row).empty()) {
-          state += std::to_string(col) + ':' + std::to_string(row) + '=' + g->cell(col, row) + '\n';
-        }
-      }
-    }
-    state += '|';
-  }
-  for (const ui::CheckBox* box :
-       {&f.CheckBox2, &f.CheckBox3, &f.CheckBox4, &f.CheckBox5, &f.CheckBox9, &f.CheckBox10,
-        &f.CheckBox6, &f.CheckBox1, &f.CheckBox8}) {
-    state += box->checked() ? '1' : '0';
-  }
-  return state;
-}
-
 // The value that tells whether an action of a choosing kind changed anything.
-std::string Journal::valueOf(const ui::Action& a) const {
+std::string Journal::valueOf(const ui::Action& a) {
   switch (a.kind) {
     case ui::ActionKind::Type:
       return a.target->text();
@@ -68,8 +46,6 @@ std::string Journal::valueOf(const ui::Action& a) const {
       return static_cast<const ui::StringGrid*>(a.target)->cell(a.col, a.row);
     case ui::ActionKind::Pick:
       return std::to_string(static_cast<const ui::ItemList*>(a.target)->itemIndex());
-    case ui::ActionKind::Activate:
-      return paymentState();
     default:
       return {};
   }
@@ -122,9 +98,6 @@ void Journal::beforeAction(const ui::Action& a) {
       pending_.step = true;
       break;
     case ui::ActionKind::Activate:
-      // Activating the payment window empties its limits: undoable when it emptied any.
-      pending_.compare = a.form == &p.form4.form;
-      break;
     case ui::ActionKind::Close:
     case ui::ActionKind::Folder:
       break;

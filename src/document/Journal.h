@@ -76,7 +76,6 @@ class Journal : public ui::ActionObserver {
   void push(Entry entry);
   void becameStep(Entry& entry);
   long long lastStepId(std::size_t end) const;
-  std::string paymentState() const;  // what the user set in the payment window
 
   struct Pending {
     bool skip = false;
@@ -88,7 +87,7 @@ class Journal : public ui::ActionObserver {
     std::string run;
     std::string before;
   };
-  std::string valueOf(const ui::Action& action) const;
+  static std::string valueOf(const ui::Action& action);
 
   app::Program* program_;
   std::vector<Entry> entries_;

@@ -9,7 +9,8 @@ namespace document {
 namespace {
 
 // Told when the run had to press "РАСЧЕТ" after the document.
-const std::string kNoLimits = "после документа нажата «РАСЧЕТ»: лимиты не действуют";
+const std::string kNoLimits =
+    "после документа нажата «РАСЧЕТ»: действуют лимиты, введенные в документе";
 const std::string kRefusedWritten = "отчеты записаны, но документ содержит отклоненные действия";
 
 }  // namespace

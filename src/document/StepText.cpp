@@ -53,9 +53,7 @@ std::string what(const Command& step, app::Program& program) {
       return inPlace(quotedName(ui::nameOf(*a.target)), ui::placeOf(*a.target));
     case ui::ActionKind::Popup:
       return inPlace(quotedName(a.text), popupPlace(*a.target));
-    case ui::ActionKind::Activate:
-      // The payment window empties its limits when it opens.
-      return "очистку лимитов";
+    case ui::ActionKind::Activate:  // navigation: the payment window keeps its limits
     case ui::ActionKind::Close:
     case ui::ActionKind::Folder:
       break;

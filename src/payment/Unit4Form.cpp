@@ -30,6 +30,7 @@ ui::StringGrid& grid(ui::Form& form, const char* name, ui::Control& sheet, ui::R
   g.setColWidths(std::move(widths));
   g.setNumbersFrom(1);
   g.setReadOnlyFrom(firstAmount);
+  g.setNamedRows(true);  // a limit belongs to a substance
   return g;
 }
 
@@ -132,14 +133,7 @@ TForm4::TForm4(ui::Application& app, core::Totals& totals, TTSave& save,
   BitBtn1.setEnabled(false);  // until the rates are loaded
   describeControls(*this);
   form.OnActivate = [this] { FormActivate(); };
-  CheckBox2.OnClick = [this] { CheckBox2Click(); };
-  CheckBox3.OnClick = [this] { CheckBox3Click(); };
-  CheckBox4.OnClick = [this] { CheckBox4Click(); };
-  CheckBox5.OnClick = [this] { CheckBox5Click(); };
-  CheckBox9.OnClick = [this] { CheckBox9Click(); };
-  CheckBox10.OnClick = [this] { CheckBox10Click(); };
-  CheckBox6.OnClick = [this] { CheckBox6Click(); };
-  CheckBox1.OnClick = [this] { CheckBox1Click(); };
+  bindLimits();
   BitBtn1.OnClick = [this] { BitBtn1Click(); };
 }
 

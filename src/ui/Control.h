@@ -75,6 +75,7 @@ enum class Prop {
   Lines,         // the whole memo was replaced or cleared
   LineAppended,  // one memo line appended at `index`
   Cell,          // grid cell (`index` column, `row` row)
+  CellMark,      // the mark of that grid cell
   GridSize,
   Folder,
   Shown,

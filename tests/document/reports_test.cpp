@@ -40,8 +40,8 @@ struct ReportCase {
 
 class ReportsOption : public testing::TestWithParam<ReportCase> {};
 
-const char* const kNoLimits =
-    "ecofee-script: после документа нажата «РАСЧЕТ»: лимиты не действуют\n";
+const char* const kKeptLimits =
+    "ecofee-script: после документа нажата «РАСЧЕТ»: действуют лимиты, введенные в документе\n";
 
 TEST_P(ReportsOption, WritesTheSixPages) {
   DocumentFolder folder;
@@ -71,12 +71,15 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         ReportCase{"SavedAfterThePaymentRun", kPaid, true, ""},
         ReportCase{"OnlyNavigationAfterIt", kPaid + "select ComboBox10 Отходы\n", true, ""},
-        ReportCase{"ChangedAfterIt", kPaid + "click CheckBox6\n", false, kNoLimits},
+        ReportCase{"ChangedAfterIt", kPaid + "click CheckBox6\n", false, kKeptLimits},
+        ReportCase{"RecomputedAfterIt", kPaid + "click BitBtn1\n", true, ""},
+        // "РАСЧЕТ" pressed for the user: the limits and "Курортная зона" still apply.
+        ReportCase{"RecomputedAndLeftForTheMainWindow", kPaid + "click BitBtn1\nactivate Form1\n",
+                   true, kKeptLimits},
         ReportCase{"ChangedInThePaymentWindowAfterIt",
                    kPaid + "click BitBtn1\nselect Form4.PageControl1 Воздух\n"
-                           "cell Form4.StringGrid1 1 0 1\ncell Form4.StringGrid1 2 0 2\n"
-                           "click Form4.CheckBox8\n",
-                   true, ""},
+                           "cell Form4.StringGrid1 2 0 3\n",
+                   false, ""},
         // A warning box does not stop the reports: it is told, and the pages count.
         ReportCase{"WithALimitWarning",
                    document_test::kCalculated + document_test::kAirTab +

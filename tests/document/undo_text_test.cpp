@@ -65,7 +65,6 @@ INSTANTIATE_TEST_SUITE_P(
         StepCase{"Coefficient",
                  kCalculated + "select Form4.PageControl1 Вода\ntype Form4.Edit3 2\n",
                  "ввод «Коэффициент экоситуации — вода»"},
-        StepCase{"LimitsEmptied", kLimit + "activate Form1\nactivate Form4\n", "очистку лимитов"},
         StepCase{"LaterGroupOfTheSameItem",
                  "select ComboBox10 Отходы\nselect ListBox2 Отопление\nclick CheckBox19\n"
                  "type Edit24 5\n",
