@@ -7,6 +7,7 @@
 #include "document/Commands.h"
 #include "document/Journal.h"
 #include "document/Texts.h"
+#include "ui/Refusals.h"
 
 namespace document {
 
@@ -148,6 +149,13 @@ ReplayReport replay(const std::vector<Command>& commands, app::Program& program,
         continue;
       }
       const ui::Outcome outcome = program.app.perform(*t.action);
+      // A limit saved by row beside no name (older documents) cannot be typed any more:
+      // the line is left out and told, and the rest of the document still opens.
+      if (!outcome.accepted && outcome.refusal == ui::refusal::ReadOnlyCell &&
+          t.action->kind == ui::ActionKind::Cell) {
+        report.refused.push_back({c.line, outcome.refusal});
+        continue;
+      }
       if (!outcome.accepted) throw LineError(c.line, outcome.refusal);
     } catch (const CommandError& error) {
       throw LineError(c.line, error.what());

@@ -7,6 +7,7 @@
 #include "document/Recovery.h"
 #include "document/Texts.h"
 #include "payment/Texts.h"
+#include "ui/Refusals.h"
 
 namespace {
 
@@ -110,6 +111,16 @@ INSTANTIATE_TEST_SUITE_P(
                  kBoilerLines + kTypo + "# Расчет платы\n# message\n",
                  false,
                  {"строка 7: " + kNotANumber}},
+        // A limit kept by row beside no name, as older documents could hold it, is left
+        // out and told; the limit beside a name after it opens as any other.
+        OpenCase{"ALimitBesideNoName",
+                 "",
+                 kBoilerLines + "type Form1.Edit2 100\npopup Form1.GroupBox2 Добавить\n"
+                                "click Form1.BitBtn1\nselect Form4.PageControl1 \"Воздух\"\n"
+                                "cell Form4.StringGrid1 1 30 7\n"
+                                "cell Form4.StringGrid1 1 \"Диоксид серы\" 5\n",
+                 false,
+                 {"строка 10: " + ui::refusal::ReadOnlyCell}},
         OpenCase{"TheRateFileMissingAtTheCalculation",
                  document_test::kCalculated,
                  "",
