@@ -16,6 +16,7 @@
 #include "document/Session.h"
 #include "gui/Desktop.h"
 #include "gui/EditKeys.h"
+#include "gui/HelpMenu.h"
 #include "gui/OutputMenu.h"
 #include "gui/RecentDocuments.h"
 
@@ -42,6 +43,7 @@ class DocumentDesktop {
   OutputMenu& outputs() const { return *outputs_; }
   // The items of the last documents in the "Файл" menu, newest first.
   const std::vector<QAction*>& recentActions() const { return recent_; }
+  HelpMenu& help() const { return *help_; }
 
   // The main window's title before the application's: "NAME — ", "NAME* — " while the
   // document is changed.
@@ -77,6 +79,7 @@ class DocumentDesktop {
   QMenu* fileMenu_ = nullptr;
   QAction* beforeExit_ = nullptr;  // the separator above "Выход"
   std::vector<QAction*> recent_;
+  std::unique_ptr<HelpMenu> help_;
   bool running_ = false;  // a command is under way (its question or file dialog is open)
 };
 

@@ -3,6 +3,7 @@
 #include <QFileDialog>
 
 #include "gui/Look.h"
+#include "gui/MenuTexts.h"
 #include "payment/Heading.h"
 #include "sheet/Workbook.h"
 
@@ -15,8 +16,8 @@ OutputMenu::OutputMenu(document::Session& session, Modals& modals, QMenu& menu, 
   const qsizetype at = items.indexOf(&after);
   QAction* before = at >= 0 && at + 1 < items.size() ? items[at + 1] : nullptr;
   menu.insertSeparator(before);
-  details_ = new QAction(QStringLiteral("Сведения о предприятии…"), &menu);
-  workbook_ = new QAction(QStringLiteral("Экспорт в таблицу…"), &menu);
+  details_ = new QAction(toQt(std::string(menu::kEnterprise)), &menu);
+  workbook_ = new QAction(toQt(std::string(menu::kExportTable)), &menu);
   for (QAction* item : {details_, workbook_}) menu.insertAction(before, item);
   QObject::connect(details_, &QAction::triggered, details_, [this] { editDetails(); });
   QObject::connect(workbook_, &QAction::triggered, workbook_, [this] { exportWorkbook(); });

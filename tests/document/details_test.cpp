@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "DocumentFixture.h"
+#include "document/ReportRun.h"
 
 namespace {
 
@@ -150,6 +151,33 @@ TEST(DetailsDocument, ComeBackOnOpenAndGoWithOneUndo) {
   EXPECT_EQ(back.address, "");
   EXPECT_EQ(back.year, "2025");
   EXPECT_EQ(back.author, "Иванов");
+}
+
+}  // namespace
+
+namespace {
+
+// Details typed after the last "Расчет платы" count for the outputs without making the
+// run compute the document anew: the limits stand as the user had them.
+TEST(DetailsDocument, TypedAfterThePaymentAreReplayedAfterTheRewind) {
+  DocumentFolder folder;
+  const std::filesystem::path file = folder.path() / "enterprise.ecofee";
+  {
+    Runner made(folder);
+    made.run(document_test::kCalculated + document_test::kAirTab +
+             "cell Form4.StringGrid1 1 0 1\ndialog close\nclick Form4.BitBtn1\n"
+             "type Details.Edit1 \"ООО «Ромашка»\"\ntype Details.Edit2 7701234567\n"
+             "type Details.Edit3 \"\"\ntype Details.Edit4 2026\nselect Details.ComboBox1 год\n"
+             "type Details.Edit5 Иванов\n");
+    ASSERT_TRUE(made.session().saveAs(file).ok);
+  }
+  std::ostringstream notes;
+  document::ReportRun run(folder.programFile(), "ecofee-script", notes);
+  ASSERT_TRUE(run.compute(file));
+  EXPECT_EQ(notes.str(), "");
+  EXPECT_EQ(run.program().details.details().name, "ООО «Ромашка»");
+  EXPECT_EQ(run.program().app.activeForm(), &run.program().form4.form);
+  EXPECT_EQ(run.program().form4.StringGrid1.cell(1, 0), "1");
 }
 
 }  // namespace

@@ -23,8 +23,8 @@ std::filesystem::path saved(const DocumentFolder& folder, const std::string& scr
 
 struct WorkbookCase {
   const char* name;
-  std::string workbook;   // in the folder
-  std::string limitLine;  // put before the payment mark of the document
+  std::string workbook;  // in the folder
+  std::string mended;    // put after the boiler's lines of the saved document
   int status;
   bool written;
 };
@@ -35,29 +35,25 @@ TEST_P(WorkbookOption, ExitsAsItsTableSays) {
   const WorkbookCase& c = GetParam();
   DocumentFolder folder;
   const std::filesystem::path file = saved(folder, kPaid);
-  if (!c.limitLine.empty()) {
-    std::string text = document_test::readBytes(file);
-    text.insert(text.find("# Расчет платы"), c.limitLine + "\n");
-    document_test::writeBytes(file, text);
-  }
+  std::string text = document_test::readBytes(file);
+  text.insert(document_test::kBoilerLines.size(), c.mended);
+  document_test::writeBytes(file, text);
   const std::filesystem::path out = folder.path() / "reports";
   const std::filesystem::path workbook = folder.path() / c.workbook;
   std::ostringstream err;
-  Runner runner(folder);
-  EXPECT_EQ(script::writeReports(runner.runner(), file.string(), out, err, workbook), c.status)
+  EXPECT_EQ(script::writeReports(folder.programFile(), file, out, err, workbook), c.status)
       << err.str();
   EXPECT_EQ(std::filesystem::exists(workbook), c.written);
   EXPECT_TRUE(std::filesystem::exists(out / "Расчет платы.html"));
-  // The run leaves the matrix as the pages have it: the workbook took nothing from it.
-  EXPECT_NE(runner.session().program().form4.matrix()[5][3], 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, WorkbookOption,
     testing::Values(WorkbookCase{"Written", "fee.xlsx", "", 0, true},
                     WorkbookCase{"IntoAFolderThatIsMissing", "no/fee.xlsx", "", 1, false},
-                    WorkbookCase{"WithALimitRefused", "fee.xlsx",
-                                 "cell Form4.StringGrid1 1 \"Нет такого вещества\" 5", 3, true}),
+                    WorkbookCase{"WithAnActionRefused", "fee.xlsx",
+                                 "type Form1.Edit2 9O0\npopup Form1.GroupBox2 Добавить\n", 3,
+                                 true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
