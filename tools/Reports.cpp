@@ -1,10 +1,6 @@
 #include "Reports.h"
 
-#include <optional>
-
-#include "core/Errors.h"
 #include "document/ReportRun.h"
-#include "payment/Heading.h"
 #include "sheet/Workbook.h"
 
 namespace script {
@@ -14,24 +10,12 @@ int writeReports(const std::string& programFile, const std::filesystem::path& do
                  const std::filesystem::path& workbook) {
   document::ReportRun run(programFile, "ecofee-script", err);
   if (run.compute(document)) {
-    // The fee as the pages will find it; a text that is not a number stops them too.
-    std::optional<payment::FeeLedger> ledger;
-    if (!workbook.empty()) {
-      try {
-        ledger = run.program().form4.feeLedger();
-      } catch (const core::ConversionError&) {
-        run.outputFailed();
-      }
-    }
     run.writePages(folder);
-    if (ledger) {
-      const app::Program& p = run.program();
-      const std::string failed = sheet::writeWorkbook(
-          workbook.string(), *ledger, payment::headingOf(p.form4, p.tsave, p.details.details()));
-      if (!failed.empty()) {
-        err << "ecofee-script: " << failed << '\n';
-        run.outputFailed();
-      }
+    if (!workbook.empty()) {
+      run.writeOutput(
+          [&workbook](const payment::FeeLedger& ledger, const payment::OutputHeading& heading) {
+            return sheet::writeWorkbook(workbook.string(), ledger, heading);
+          });
     }
   }
   return static_cast<int>(run.finish());

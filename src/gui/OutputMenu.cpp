@@ -1,10 +1,13 @@
 #include "gui/OutputMenu.h"
 
 #include <QFileDialog>
+#include <QPrintDialog>
+#include <QPrinter>
 
 #include "gui/Look.h"
 #include "gui/MenuTexts.h"
 #include "payment/Heading.h"
+#include "print/FeePrint.h"
 #include "sheet/Workbook.h"
 
 namespace gui {
@@ -17,8 +20,14 @@ OutputMenu::OutputMenu(document::Session& session, Modals& modals, QMenu& menu, 
   QAction* before = at >= 0 && at + 1 < items.size() ? items[at + 1] : nullptr;
   menu.insertSeparator(before);
   details_ = new QAction(toQt(std::string(menu::kEnterprise)), &menu);
+  print_ = new QAction(toQt(std::string(menu::kPrint)), &menu);
+  pdf_ = new QAction(toQt(std::string(menu::kExportPdf)), &menu);
   workbook_ = new QAction(toQt(std::string(menu::kExportTable)), &menu);
-  for (QAction* item : {details_, workbook_}) menu.insertAction(before, item);
+  for (QAction* item : {details_, print_, pdf_, workbook_}) menu.insertAction(before, item);
+  print_->setShortcut(QKeySequence::Print);
+  print_->setShortcutContext(Qt::ApplicationShortcut);
+  QObject::connect(print_, &QAction::triggered, print_, [this] { printFee(); });
+  QObject::connect(pdf_, &QAction::triggered, pdf_, [this] { exportPdf(); });
   QObject::connect(details_, &QAction::triggered, details_, [this] { editDetails(); });
   QObject::connect(workbook_, &QAction::triggered, workbook_, [this] { exportWorkbook(); });
   QObject::connect(&menu, &QMenu::aboutToShow, &menu, [this] { showState(); });
@@ -34,7 +43,7 @@ bool OutputMenu::filled() const {
 }
 
 void OutputMenu::showState() {
-  workbook_->setEnabled(filled());
+  for (QAction* item : {print_, pdf_, workbook_}) item->setEnabled(filled());
 }
 
 void OutputMenu::editDetails() {
@@ -57,16 +66,47 @@ QString OutputMenu::askPath(const QString& caption, const QString& filter, const
 }
 
 void OutputMenu::exportWorkbook() {
+  exportTo(QStringLiteral("Экспорт в таблицу"), QStringLiteral("Книга Excel (*.xlsx)"),
+           QStringLiteral("xlsx"), sheet::writeWorkbook);
+}
+
+void OutputMenu::exportTo(const QString& caption, const QString& filter, const QString& suffix,
+                          const Writer& write) {
   app::Program& p = session_.program();
   if (p.app.modalOpen() || !filled()) return;
   const std::optional<payment::FeeLedger> ledger = payment::outputLedger(p.app, p.form4);
   if (!ledger) return;
-  const QString path = askPath(QStringLiteral("Экспорт в таблицу"),
-                               QStringLiteral("Книга Excel (*.xlsx)"), QStringLiteral("xlsx"));
+  const QString path = askPath(caption, filter, suffix);
   if (path.isEmpty()) return;
-  const std::string failed = sheet::writeWorkbook(
-      fromQt(path), *ledger, payment::headingOf(p.form4, p.tsave, p.details.details()));
+  const std::string failed =
+      write(fromQt(path), *ledger, payment::headingOf(p.form4, p.tsave, p.details.details()));
   if (!failed.empty()) modals_.showMessage(failed);
+}
+
+}  // namespace gui
+
+namespace gui {
+
+void OutputMenu::printFee() {
+  app::Program& p = session_.program();
+  if (p.app.modalOpen() || !filled()) return;
+  const std::optional<payment::FeeLedger> ledger = payment::outputLedger(p.app, p.form4);
+  if (!ledger) return;
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setPageSize(QPageSize(QPageSize::A4));
+  printer.setFullPage(true);
+  printer.setDocName(QStringLiteral("Расчет платы"));
+  QPrintDialog dialog(&printer, &window_);
+  if (dialog.exec() != QDialog::Accepted) return;
+  const payment::OutputHeading heading = payment::headingOf(p.form4, p.tsave, p.details.details());
+  if (!print::paint(print::layOut(*ledger, heading, printer), printer)) {
+    modals_.showMessage("Не удалось напечатать расчет платы.");
+  }
+}
+
+void OutputMenu::exportPdf() {
+  exportTo(QStringLiteral("Экспорт в PDF"), QStringLiteral("Документ PDF (*.pdf)"),
+           QStringLiteral("pdf"), print::writePdf);
 }
 
 }  // namespace gui

@@ -26,6 +26,27 @@ void settle(ReportLedger& report, std::array<LedgerNote, 2> notes, bool resort,
   report.grandTotal = roundedTo(total.toDouble(), 2);
 }
 
+std::vector<PlacedHeader> placedHeader(const LedgerTable& table) {
+  std::vector<PlacedHeader> placed;
+  // Columns that a cell of an upper row spans downwards are taken in the rows below.
+  std::vector<int> takenUntil(table.columns.size(), 0);
+  for (int row = 0; row < static_cast<int>(table.header.size()); ++row) {
+    int col = 0;
+    for (const HeaderCell& cell : table.header[static_cast<std::size_t>(row)]) {
+      while (col < static_cast<int>(takenUntil.size()) &&
+             takenUntil[static_cast<std::size_t>(col)] > row) {
+        ++col;
+      }
+      placed.push_back({row, col, &cell});
+      for (int c = col; c < col + cell.colSpan && c < static_cast<int>(takenUntil.size()); ++c) {
+        takenUntil[static_cast<std::size_t>(c)] = row + cell.rowSpan;
+      }
+      col += cell.colSpan;
+    }
+  }
+  return placed;
+}
+
 const ReportLedger* FeeLedger::report(SummaryRow row) const {
   for (const ReportLedger& r : reports) {
     if (r.row == row) return &r;

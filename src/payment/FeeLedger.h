@@ -65,6 +65,17 @@ struct HeaderCell {
   int colSpan = 1;
 };
 
+// A header cell where it stands: its first row and column, counted from the header's top
+// left, as the page's spans place it.
+struct PlacedHeader {
+  int row = 0;
+  int col = 0;
+  const HeaderCell* cell = nullptr;
+};
+
+struct LedgerTable;
+std::vector<PlacedHeader> placedHeader(const LedgerTable& table);
+
 struct LedgerTable {
   std::string_view name;  // short, for a sheet or a heading: within 31 characters
   std::array<std::vector<HeaderCell>, 2> header;

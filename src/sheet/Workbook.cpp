@@ -179,24 +179,16 @@ void tableSheet(Writer& w, const payment::ReportLedger& report, const payment::L
   write(s, 0, 0, title, w.bold_);
   // The header's cells as the page spans them, over the two rows below the title.
   constexpr lxw_row_t kHeaderTop = 1;
-  std::vector<bool> taken(table.columns.size(), false);
-  for (lxw_row_t r = 0; r < table.header.size(); ++r) {
-    lxw_col_t col = 0;
-    for (const payment::HeaderCell& cell : table.header[r]) {
-      while (col < taken.size() && taken[col]) ++col;
-      const std::string text = payment::plainText(cell.html);
-      const lxw_row_t top = kHeaderTop + r;
-      const auto last = static_cast<lxw_col_t>(col + cell.colSpan - 1);
-      const auto bottom = static_cast<lxw_row_t>(top + cell.rowSpan - 1);
-      if (last != col || bottom != top) {
-        worksheet_merge_range(s, top, col, bottom, last, text.c_str(), w.header_);
-      } else {
-        write(s, top, col, text, w.header_);
-      }
-      if (cell.rowSpan > 1) {
-        for (lxw_col_t c = col; c <= last; ++c) taken[c] = true;
-      }
-      col = static_cast<lxw_col_t>(last + 1);
+  for (const payment::PlacedHeader& h : payment::placedHeader(table)) {
+    const std::string text = payment::plainText(h.cell->html);
+    const auto top = static_cast<lxw_row_t>(kHeaderTop + h.row);
+    const auto col = static_cast<lxw_col_t>(h.col);
+    const auto last = static_cast<lxw_col_t>(h.col + h.cell->colSpan - 1);
+    const auto bottom = static_cast<lxw_row_t>(top + h.cell->rowSpan - 1);
+    if (last != col || bottom != top) {
+      worksheet_merge_range(s, top, col, bottom, last, text.c_str(), w.header_);
+    } else {
+      write(s, top, col, text, w.header_);
     }
   }
   const auto dataTop = static_cast<lxw_row_t>(kHeaderTop + table.header.size());
