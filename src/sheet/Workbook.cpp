@@ -1,7 +1,6 @@
 #include "sheet/Workbook.h"
 
 #include <unistd.h>
-#include <xlsxwriter.h>
 
 #include <filesystem>
 #include <map>
@@ -9,10 +8,16 @@
 
 #include "payment/Format.h"
 #include "payment/Texts.h"
+#include "sheet/Xlsx.h"
 
 namespace sheet {
 
 namespace {
+
+// Only called once writeWorkbook has found the library.
+const Xlsx& x() {
+  return *xlsx();
+}
 
 // Characters of a UTF-8 text, as the workbook counts a sheet's name.
 std::size_t characters(std::string_view utf8) {
@@ -32,32 +37,32 @@ class Writer {
   Writer(const std::string& file, std::time_t made) {
     lxw_workbook_options options{};
     options.constant_memory = LXW_FALSE;
-    book_ = workbook_new_opt(file.c_str(), &options);
+    book_ = x().workbook_new_opt(file.c_str(), &options);
     if (book_ == nullptr) return;
     properties_.created = made;
     properties_.title = const_cast<char*>("Расчет платы за загрязнение окружающей среды");
-    workbook_set_properties(book_, &properties_);
-    bold_ = workbook_add_format(book_);
-    format_set_bold(bold_);
-    header_ = workbook_add_format(book_);
-    format_set_bold(header_);
-    format_set_text_wrap(header_);
-    format_set_align(header_, LXW_ALIGN_CENTER);
-    format_set_align(header_, LXW_ALIGN_VERTICAL_CENTER);
-    format_set_border(header_, LXW_BORDER_THIN);
-    text_ = workbook_add_format(book_);
-    format_set_border(text_, LXW_BORDER_THIN);
-    centred_ = workbook_add_format(book_);
-    format_set_border(centred_, LXW_BORDER_THIN);
-    format_set_align(centred_, LXW_ALIGN_CENTER);
-    right_ = workbook_add_format(book_);
-    format_set_align(right_, LXW_ALIGN_RIGHT);
-    wrap_ = workbook_add_format(book_);
-    format_set_text_wrap(wrap_);
-    format_set_align(wrap_, LXW_ALIGN_VERTICAL_TOP);
+    x().workbook_set_properties(book_, &properties_);
+    bold_ = x().workbook_add_format(book_);
+    x().format_set_bold(bold_);
+    header_ = x().workbook_add_format(book_);
+    x().format_set_bold(header_);
+    x().format_set_text_wrap(header_);
+    x().format_set_align(header_, LXW_ALIGN_CENTER);
+    x().format_set_align(header_, LXW_ALIGN_VERTICAL_CENTER);
+    x().format_set_border(header_, LXW_BORDER_THIN);
+    text_ = x().workbook_add_format(book_);
+    x().format_set_border(text_, LXW_BORDER_THIN);
+    centred_ = x().workbook_add_format(book_);
+    x().format_set_border(centred_, LXW_BORDER_THIN);
+    x().format_set_align(centred_, LXW_ALIGN_CENTER);
+    right_ = x().workbook_add_format(book_);
+    x().format_set_align(right_, LXW_ALIGN_RIGHT);
+    wrap_ = x().workbook_add_format(book_);
+    x().format_set_text_wrap(wrap_);
+    x().format_set_align(wrap_, LXW_ALIGN_VERTICAL_TOP);
   }
   ~Writer() {
-    if (book_ != nullptr) workbook_close(book_);
+    if (book_ != nullptr) x().workbook_close(book_);
   }
   Writer(const Writer&) = delete;
   Writer& operator=(const Writer&) = delete;
@@ -67,7 +72,7 @@ class Writer {
 
   lxw_worksheet* sheet(std::string_view name) {
     if (characters(name) > kMaxSheetName) error_ = "слишком длинное имя листа";
-    lxw_worksheet* s = workbook_add_worksheet(book_, std::string(name).c_str());
+    lxw_worksheet* s = x().workbook_add_worksheet(book_, std::string(name).c_str());
     if (s == nullptr) error_ = "лист " + std::string(name) + " не создан";
     return s;
   }
@@ -76,11 +81,11 @@ class Writer {
   lxw_format* number(std::uint8_t decimals, bool bordered) {
     lxw_format*& f = numbers_[{decimals, bordered}];
     if (f == nullptr) {
-      f = workbook_add_format(book_);
+      f = x().workbook_add_format(book_);
       std::string pattern = "0";
       if (decimals > 0) pattern += "." + std::string(decimals, '0');
-      format_set_num_format(f, pattern.c_str());
-      if (bordered) format_set_border(f, LXW_BORDER_THIN);
+      x().format_set_num_format(f, pattern.c_str());
+      if (bordered) x().format_set_border(f, LXW_BORDER_THIN);
     }
     return f;
   }
@@ -88,7 +93,7 @@ class Writer {
   lxw_error close() {
     lxw_workbook* book = book_;
     book_ = nullptr;
-    return workbook_close(book);
+    return x().workbook_close(book);
   }
 
   lxw_format* bold_ = nullptr;
@@ -107,14 +112,14 @@ class Writer {
 
 void write(lxw_worksheet* s, lxw_row_t row, lxw_col_t col, const std::string& text,
            lxw_format* format) {
-  worksheet_write_string(s, row, col, text.c_str(), format);
+  x().worksheet_write_string(s, row, col, text.c_str(), format);
 }
 
 // A number as its page prints it, stored as the number the text denotes.
 void write(Writer& w, lxw_worksheet* s, lxw_row_t row, lxw_col_t col, double value,
            std::uint8_t decimals, bool bordered) {
-  worksheet_write_number(s, row, col, payment::roundedTo(value, decimals),
-                         w.number(decimals, bordered));
+  x().worksheet_write_number(s, row, col, payment::roundedTo(value, decimals),
+                             w.number(decimals, bordered));
 }
 
 void summarySheet(Writer& w, const payment::FeeLedger& ledger,
@@ -150,8 +155,8 @@ void summarySheet(Writer& w, const payment::FeeLedger& ledger,
       write(s, ++row, 0, warning, nullptr);
     }
   }
-  worksheet_set_column(s, 0, 0, kNameWidth, nullptr);
-  worksheet_set_column(s, 1, 4, kAmountWidth, nullptr);
+  x().worksheet_set_column(s, 0, 0, kNameWidth, nullptr);
+  x().worksheet_set_column(s, 1, 4, kAmountWidth, nullptr);
 }
 
 double widthOf(payment::LedgerColumn column) {
@@ -186,13 +191,13 @@ void tableSheet(Writer& w, const payment::ReportLedger& report, const payment::L
     const auto last = static_cast<lxw_col_t>(h.col + h.cell->colSpan - 1);
     const auto bottom = static_cast<lxw_row_t>(top + h.cell->rowSpan - 1);
     if (last != col || bottom != top) {
-      worksheet_merge_range(s, top, col, bottom, last, text.c_str(), w.header_);
+      x().worksheet_merge_range(s, top, col, bottom, last, text.c_str(), w.header_);
     } else {
       write(s, top, col, text, w.header_);
     }
   }
   const auto dataTop = static_cast<lxw_row_t>(kHeaderTop + table.header.size());
-  worksheet_set_row(s, kHeaderTop + 1, 45, nullptr);
+  x().worksheet_set_row(s, kHeaderTop + 1, 45, nullptr);
   lxw_row_t row = dataTop;
   for (const payment::LedgerRow& r : table.rows) {
     for (std::size_t c = 0; c < r.cells.size(); ++c) {
@@ -207,10 +212,10 @@ void tableSheet(Writer& w, const payment::ReportLedger& report, const payment::L
     }
     ++row;
   }
-  worksheet_freeze_panes(s, dataTop, 0);
+  x().worksheet_freeze_panes(s, dataTop, 0);
   for (std::size_t c = 0; c < table.columns.size(); ++c) {
     const auto col = static_cast<lxw_col_t>(c);
-    worksheet_set_column(s, col, col, widthOf(table.columns[c]), nullptr);
+    x().worksheet_set_column(s, col, col, widthOf(table.columns[c]), nullptr);
   }
   if (!first) return;
   // The page's notes and sums under the report's first table.
@@ -241,6 +246,7 @@ std::string writeWorkbook(const std::string& file, const payment::FeeLedger& led
   // Written beside the target and put in its place only when complete.
   const std::filesystem::path temporary =
       target.parent_path() / ("." + target.filename().string() + "." + std::to_string(::getpid()));
+  if (xlsx() == nullptr) return "не удалось записать " + file + ": нет библиотеки libxlsxwriter";
   std::error_code ec;
   if (!std::filesystem::is_directory(target.parent_path().empty() ? "." : target.parent_path(),
                                      ec)) {
@@ -260,7 +266,7 @@ std::string writeWorkbook(const std::string& file, const payment::FeeLedger& led
     }
     error = w.error();
     const lxw_error closed = w.close();
-    if (error.empty() && closed != LXW_NO_ERROR) error = lxw_strerror(closed);
+    if (error.empty() && closed != LXW_NO_ERROR) error = x().lxw_strerror(closed);
   }
   if (error.empty()) {
     std::filesystem::rename(temporary, target, ec);
