@@ -42,8 +42,9 @@ std::string writePdf(const std::string& file, const payment::FeeLedger& ledger,
                      const payment::OutputHeading& heading) {
   const std::filesystem::path target(file);
   // Written beside the target and put in its place only when complete.
-  const std::filesystem::path temporary =
-      target.parent_path() / ("." + target.filename().string() + ".part");
+  std::string hidden(1, '.');
+  hidden.append(target.filename().string()).append(".part");
+  const std::filesystem::path temporary = target.parent_path() / hidden;
   bool painted = false;
   {
     QPdfWriter writer(QString::fromStdString(temporary.string()));

@@ -83,7 +83,7 @@ class Writer {
     if (f == nullptr) {
       f = x().workbook_add_format(book_);
       std::string pattern = "0";
-      if (decimals > 0) pattern += "." + std::string(decimals, '0');
+      if (decimals > 0) pattern.append(1, '.').append(decimals, '0');
       x().format_set_num_format(f, pattern.c_str());
       if (bordered) x().format_set_border(f, LXW_BORDER_THIN);
     }
@@ -244,8 +244,9 @@ std::string writeWorkbook(const std::string& file, const payment::FeeLedger& led
                           const payment::OutputHeading& heading) {
   const std::filesystem::path target(file);
   // Written beside the target and put in its place only when complete.
-  const std::filesystem::path temporary =
-      target.parent_path() / ("." + target.filename().string() + "." + std::to_string(::getpid()));
+  std::string hidden(1, '.');
+  hidden.append(target.filename().string()).append(1, '.').append(std::to_string(::getpid()));
+  const std::filesystem::path temporary = target.parent_path() / hidden;
   if (xlsx() == nullptr) return "не удалось записать " + file + ": нет библиотеки libxlsxwriter";
   std::error_code ec;
   if (!std::filesystem::is_directory(target.parent_path().empty() ? "." : target.parent_path(),

@@ -80,7 +80,9 @@ Book read(const std::filesystem::path& file) {
 }
 
 std::string numberFormat(std::uint8_t decimals) {
-  return decimals == 0 ? "0" : "0." + std::string(decimals, '0');
+  std::string format(1, '0');
+  if (decimals > 0) format.append(1, '.').append(decimals, '0');
+  return format;
 }
 
 void expectNumber(const Book& book, const std::string& sheet, int row, int col, double value,
