@@ -4,23 +4,14 @@
 # browser (the pages in headless Chromium), release (g++ and clang 14 Release builds, as packagers build),
 # package (the Debian package, its checks, and its install into a minimal Debian 12),
 # sanitizers (AddressSanitizer and UndefinedBehaviorSanitizer), fuzz (libFuzzer).
-# Run one stage: scripts/test.sh STAGE...
+# Run some stages: scripts/test.sh STAGE...
+# Each stage runs as this script of its own, `scripts/test.sh --stage NAME`, under timeout:
+# the same way for a full run, for CI and for a stage named alone.
 set -euo pipefail
-cd "$(dirname "$0")/.."
-scripts/setup.sh
+self="$(cd "$(dirname "$0")" && pwd)/$(basename "$0")"
+cd "$(dirname "$self")/.."
 
 jobs=$(nproc)
-stage() {
-  local name=$1 limit=$2
-  shift 2
-  echo "=== stage $name (at most ${limit}s)"
-  local start=$SECONDS
-  if ! timeout --kill-after=30 "$limit" "$@"; then
-    echo "=== stage $name FAILED"
-    exit 1
-  fi
-  echo "=== stage $name passed in $((SECONDS - start))s"
-}
 
 build_and_test() {
   local preset=$1
@@ -129,22 +120,49 @@ stage_package() {
   tests/install/in_debian_root.sh "$deb"
 }
 
-all=(format tidy cppcheck tests browser release package clang sanitizers fuzz)
+# The stages with their limits in seconds, in the order of a full run.
+stages=(
+  format:120
+  tidy:1200
+  cppcheck:600
+  tests:1200
+  browser:600
+  release:1800
+  package:900
+  clang:1200
+  sanitizers:1500
+  fuzz:1200
+)
+
+if [ "${1:-}" = "--stage" ]; then
+  if [ $# -ne 2 ] || ! declare -F "stage_$2" >/dev/null; then
+    echo "usage: $0 --stage STAGE" >&2
+    exit 2
+  fi
+  "stage_$2"
+  exit
+fi
+
+scripts/setup.sh
 selected=("$@")
-[ ${#selected[@]} -eq 0 ] && selected=("${all[@]}")
-for s in "${selected[@]}"; do
-  case "$s" in
-    format) stage format 120 bash -c "$(declare -f checked_files stage_format); stage_format" ;;
-    tests) stage tests 1200 bash -c "jobs=$jobs; $(declare -f build_and_test stage_tests); stage_tests" ;;
-    clang) stage clang 1200 bash -c "jobs=$jobs; $(declare -f build_and_test stage_clang); stage_clang" ;;
-    sanitizers) stage sanitizers 1500 bash -c "jobs=$jobs; $(declare -f build_and_test stage_sanitizers); stage_sanitizers" ;;
-    tidy) stage tidy 1200 bash -c "jobs=$jobs; $(declare -f checked_files stage_tidy); stage_tidy" ;;
-    cppcheck) stage cppcheck 600 bash -c "jobs=$jobs; $(declare -f checked_files stage_cppcheck); stage_cppcheck" ;;
-    release) stage release 1800 bash -c "set -e; jobs=$jobs; $(declare -f configure_release stage_release); stage_release" ;;
-    package) stage package 900 bash -c "set -eo pipefail; jobs=$jobs; $(declare -f configure_release stage_package); stage_package" ;;
-    browser) stage browser 600 bash -c "jobs=$jobs; $(declare -f stage_browser); stage_browser" ;;
-    fuzz) stage fuzz 1200 bash -c "jobs=$jobs; $(declare -f stage_fuzz); stage_fuzz" ;;
-    *) echo "unknown stage $s (stages: ${all[*]})"; exit 2 ;;
-  esac
+if [ ${#selected[@]} -eq 0 ]; then
+  for row in "${stages[@]}"; do selected+=("${row%%:*}"); done
+fi
+for name in "${selected[@]}"; do
+  limit=
+  for row in "${stages[@]}"; do
+    if [ "${row%%:*}" = "$name" ]; then limit=${row#*:}; fi
+  done
+  if [ -z "$limit" ]; then
+    echo "unknown stage $name (stages: ${stages[*]%%:*})"
+    exit 2
+  fi
+  echo "=== stage $name (at most ${limit}s)"
+  start=$SECONDS
+  if ! timeout --kill-after=30 "$limit" "$self" --stage "$name"; then
+    echo "=== stage $name FAILED"
+    exit 1
+  fi
+  echo "=== stage $name passed in $((SECONDS - start))s"
 done
 echo "=== all stages passed"
