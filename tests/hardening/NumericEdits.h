@@ -182,10 +182,6 @@ inline void PrintTo(const NumericEdit& row, std::ostream* os) {
   *os << classOf(row.module) << " " << row.edit << " after " << script::quoted(row.steps);
 }
 
-#ifndef __clang__  // g++ 12 -O3: a false -Wrestrict on a string from a literal (GCC bug 105329)
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wrestrict"
-#endif
 // A test name: the class and the edit, numbered where one edit has several rows.
 inline std::string nameOf(const NumericEdit& row) {
   int rows = 0;
@@ -199,9 +195,6 @@ inline std::string nameOf(const NumericEdit& row) {
   if (rows > 1) name += "_" + std::to_string(ordinal);
   return name;
 }
-#ifndef __clang__
-#pragma GCC diagnostic pop
-#endif
 
 // The script lines that make the row's entry complete with `text` typed into its edit.
 inline std::string entryWith(const NumericEdit& row, const std::string& text) {
