@@ -18,12 +18,7 @@ std::string word(const std::string& text) {
 }
 
 std::string itemWord(const ui::Control& c, int index) {
-  std::vector<std::string> items;
-  if (c.kind() == ui::Kind::PageControl) {
-    for (auto* page : static_cast<const ui::PageControl&>(c).pages()) items.push_back(page->text());
-  } else {
-    items = static_cast<const ui::ItemList&>(c).items();
-  }
+  const std::vector<std::string> items = ui::pickItems(c);
   const std::string& text = items[static_cast<std::size_t>(index)];
   const bool unique = std::count(items.begin(), items.end(), text) == 1;
   if (!unique || (!text.empty() && text[0] == '#')) return "#" + std::to_string(index);
