@@ -57,13 +57,13 @@ stage_fuzz() {
   done
 }
 # clang-tidy with the checked-in .clang-tidy, and cppcheck, on the program's own code.
-# Tidy reads the compile commands of a clang configuration of its own (nothing is built),
-# so that it never flips the options of the clang stage's build folder.
+# Tidy reads the compile commands of a clang configuration of its own, the Qt view included
+# (nothing is built), so that it never flips the options of the clang stage's build folder.
 stage_tidy() {
-  cmake -S . -B build/tidy -DCMAKE_CXX_COMPILER=clang++-14 -DECOFEE_GUI=OFF \
+  cmake -S . -B build/tidy -DCMAKE_CXX_COMPILER=clang++-14 -DECOFEE_GUI=ON \
     -DBUILD_TESTING=OFF -DCMAKE_EXPORT_COMPILE_COMMANDS=ON >/dev/null
   local list
-  list=$(checked_files 'src/*.cpp' 'tools/*.cpp' | grep -v '^src/gui/') || return 1
+  list=$(checked_files 'src/*.cpp' 'tools/*.cpp') || return 1
   xargs -P "$jobs" -n 4 clang-tidy-14 -p build/tidy --quiet <<<"$list"
 }
 stage_cppcheck() {

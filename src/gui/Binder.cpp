@@ -78,7 +78,7 @@ void Binder::rebind(ui::Control& control) {
   refresh();
 }
 
-void Binder::showChange(const ui::Change&) {
+void Binder::showChange(const ui::Change& /*change*/) {
   showState();
 }
 
