@@ -6,7 +6,7 @@ set -euo pipefail
 # the checks read, file and dpkg-dev let CPack work out the package's dependencies.
 packages=(
   git build-essential dpkg-dev file cmake g++ clang-14 libclang-rt-14-dev
-  clang-format clang-tidy clang-tidy-14 cppcheck
+  clang-format clang-format-14 clang-tidy clang-tidy-14 cppcheck
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev libgl-dev qt6-qpa-plugins qt6-translations-l10n
   fonts-dejavu-core fonts-liberation

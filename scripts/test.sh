@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Sets up and runs every test stage; each stage is bounded in time.
-# Stages: format (clang-format), tidy (clang-tidy), cppcheck, tests (g++), clang (build and tests with clang 14),
+# Stages: format (clang-format 14), tidy (clang-tidy 14), cppcheck, tests (g++), clang (build and tests with clang 14),
 # browser (the pages in headless Chromium), release (g++ and clang 14 Release builds, as packagers build),
 # package (the Debian package, its checks, and its install into a minimal Debian 12),
 # sanitizers (AddressSanitizer and UndefinedBehaviorSanitizer), fuzz (libFuzzer).
@@ -83,7 +83,7 @@ stage_browser() {
 stage_format() {
   local list
   list=$(checked_files '*.h' '*.cpp') || return 1
-  xargs clang-format --dry-run --Werror <<<"$list"
+  xargs clang-format-14 --dry-run --Werror <<<"$list"
 }
 # Release builds with warnings as errors: g++ with Debian's build flags, as the package is
 # built (the package stage reuses this build), its tests run too; and clang 14.
