@@ -5,7 +5,7 @@
 # package (the Debian package, its checks, and its install into a minimal Debian 12),
 # sanitizers (AddressSanitizer and UndefinedBehaviorSanitizer), fuzz (libFuzzer).
 # Run some stages: scripts/test.sh STAGE...
-# Each stage runs as this script of its own, `scripts/test.sh --stage NAME`, under timeout:
+# Each stage runs in this script started again, `scripts/test.sh --stage NAME`, under timeout:
 # the same way for a full run, for CI and for a stage named alone.
 set -euo pipefail
 self="$(cd "$(dirname "$0")" && pwd)/$(basename "$0")"
