@@ -87,10 +87,8 @@ stage_format() {
 }
 # Release builds with warnings as errors: g++ with Debian's build flags, as the package is
 # built (the package stage reuses this build), its tests run too; and clang 14.
-# The tests find the source tree through their own file names, which Debian's map of the
-# build path to "." would make relative.
 configure_release() {
-  export DEB_BUILD_MAINT_OPTIONS="hardening=+all reproducible=-fixfilepath"
+  export DEB_BUILD_MAINT_OPTIONS="hardening=+all"
   cmake --preset release -DBUILD_TESTING=ON \
     -DCMAKE_CXX_FLAGS="$(dpkg-buildflags --get CXXFLAGS) $(dpkg-buildflags --get CPPFLAGS)" \
     -DCMAKE_EXE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)" >/dev/null
