@@ -11,7 +11,8 @@ set -euo pipefail
 self="$(cd "$(dirname "$0")" && pwd)/$(basename "$0")"
 cd "$(dirname "$self")/.."
 
-jobs=$(nproc)
+# JOBS: how many compilers and checkers at once (all processors unless told).
+jobs=${JOBS:-$(nproc)}
 
 build_and_test() {
   local preset=$1
