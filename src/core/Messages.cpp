@@ -2,10 +2,6 @@
 
 namespace core::messages {
 
-#ifndef __clang__  // g++ 12 -O3: a false -Wrestrict on a string from a literal (GCC bug 105329)
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wrestrict"
-#endif
 std::string notANumber(std::string_view text) {
   std::string message = "\"" + std::string(text) + "\" не является числом.";
   // A decimal point where the comma belongs is the usual slip.
@@ -14,9 +10,6 @@ std::string notANumber(std::string_view text) {
   if (hasPoint && !hasComma) message += "\rДробную часть отделяйте запятой: 1,5.";
   return message;
 }
-#ifndef __clang__
-#pragma GCC diagnostic pop
-#endif
 
 std::string floatingPoint(FloatFault fault) {
   switch (fault) {

@@ -38,16 +38,6 @@ std::optional<int> ordinal(const Word& word) {
   return value;
 }
 
-std::vector<std::string> itemsOf(const ui::Control& c) {
-  std::vector<std::string> items;
-  if (c.kind() == ui::Kind::PageControl) {
-    for (auto* page : static_cast<const ui::PageControl&>(c).pages()) items.push_back(page->text());
-  } else {
-    items = static_cast<const ui::ItemList&>(c).items();
-  }
-  return items;
-}
-
 ui::Action select(const Words& w, app::Program& p) {
   need(w, 3);
   ui::Control& c = controlNamed(p, w[1].text);
@@ -55,7 +45,7 @@ ui::Action select(const Words& w, app::Program& p) {
       c.kind() != ui::Kind::ListBox && c.kind() != ui::Kind::DriveList) {
     throw CommandError(w[1].text + ": выбирать можно только в списке или на вкладках");
   }
-  const std::vector<std::string> items = itemsOf(c);
+  const std::vector<std::string> items = ui::pickItems(c);
   int index = -1;
   if (const auto n = ordinal(w[2])) {
     index = *n;

@@ -93,10 +93,6 @@ std::optional<std::string> readWhole(const std::filesystem::path& path, std::str
   return bytes;
 }
 
-#ifndef __clang__  // g++ 12 -O3: a false -Wrestrict on a string from a literal (GCC bug 105329)
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wrestrict"
-#endif
 bool writeAtomically(const std::filesystem::path& path, const std::string& bytes,
                      std::string& reason) {
   const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
@@ -127,8 +123,5 @@ bool writeAtomically(const std::filesystem::path& path, const std::string& bytes
   if (dir.fd >= 0) ::fsync(dir.fd);
   return true;
 }
-#ifndef __clang__
-#pragma GCC diagnostic pop
-#endif
 
 }  // namespace document

@@ -75,10 +75,6 @@ std::string wholeLines(std::string text) {
   return text;
 }
 
-#ifndef __clang__  // g++ 12 -O3: a false -Wrestrict on a string from a literal (GCC bug 105329)
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wrestrict"
-#endif
 RecoveryJournal::RecoveryJournal(std::filesystem::path path, bool keepOrphan)
     : path_(std::move(path)) {
   std::error_code error;
@@ -97,9 +93,6 @@ RecoveryJournal::RecoveryJournal(std::filesystem::path path, bool keepOrphan)
   }
   fd_ = lockedOpen(path_, O_WRONLY | O_CREAT | O_TRUNC | O_APPEND);
 }
-#ifndef __clang__
-#pragma GCC diagnostic pop
-#endif
 
 RecoveryJournal::~RecoveryJournal() {
   if (fd_ >= 0) ::close(fd_);

@@ -138,7 +138,7 @@ void DocumentDesktop::showRecent() {
     QString shown = QDir::toNativeSeparators(paths[i]);
     shown.replace(QLatin1Char('&'), QStringLiteral("&&"));
     auto* item = new QAction(QStringLiteral("&%1 %2").arg(i + 1).arg(shown), fileMenu_);
-    const QString path = paths[i];
+    const QString& path = paths[i];  // the handler keeps a copy
     QObject::connect(item, &QAction::triggered, item, [this, path] {
       if (busy() || !mayDiscard()) return;
       openFile(path);

@@ -110,7 +110,7 @@ void FormView::orderTabs() {
   QWidget* previous = nullptr;
   for (const ui::Control* c : order) {
     QWidget* w = widgetOf(*c);
-    if (w == nullptr || !(w->focusPolicy() & Qt::TabFocus)) continue;
+    if (w == nullptr || (w->focusPolicy() & Qt::TabFocus) == 0) continue;
     if (previous != nullptr) QWidget::setTabOrder(previous, w);
     previous = w;
   }

@@ -43,7 +43,7 @@ class EditBinder : public WidgetBinder<QLineEdit> {
     const auto action = ui::enterAction(*control_);
     if (!action) return;
     QMenu* menu = editMenu(*w());
-    QAction* add = new QAction(literalCaption(action->text), menu);
+    auto* add = new QAction(literalCaption(action->text), menu);
     QObject::connect(
         add, &QAction::triggered, menu, [this, target = action->target, text = action->text] {
           view_.perform(ui::Action{.kind = ui::ActionKind::Popup, .target = target, .text = text});

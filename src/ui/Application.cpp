@@ -117,9 +117,7 @@ Outcome Application::check(const Action& action) const {
   switch (action.kind) {
     case ActionKind::Pick: {
       if (!is({Kind::ComboBox, Kind::ListBox, Kind::DriveList, Kind::PageControl})) break;
-      const int count = kind == Kind::PageControl
-                            ? static_cast<int>(static_cast<PageControl*>(target)->pages().size())
-                            : static_cast<int>(static_cast<ItemList*>(target)->items().size());
+      const int count = static_cast<int>(pickItems(*target).size());
       if (action.index < 0 || action.index >= count) return Outcome::refused(refusal::NoSuchItem);
       return Outcome{};
     }

@@ -206,6 +206,15 @@ std::vector<TabSheet*> PageControl::pages() const {
   return sheets;
 }
 
+std::vector<std::string> pickItems(const Control& c) {
+  if (c.kind() != Kind::PageControl) return static_cast<const ItemList&>(c).items();
+  std::vector<std::string> captions;
+  for (const TabSheet* page : static_cast<const PageControl&>(c).pages()) {
+    captions.push_back(page->text());
+  }
+  return captions;
+}
+
 void PageControl::setActivePageIndex(int index) {
   if (index == active_) return;
   active_ = index;

@@ -204,6 +204,10 @@ class PageControl : public Control {
   int active_ = 0;
 };
 
+// What a Pick of a list or tab control chooses among: the items of a combo box, list box
+// or drive list, the captions of a page control's tabs; its index is one of these.
+std::vector<std::string> pickItems(const Control& c);
+
 // A list of the subfolders around one folder; the highlighted entry is its folder.
 class FolderList : public Control {
  public:
