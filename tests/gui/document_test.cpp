@@ -3,12 +3,16 @@
 // is given up, the document's undo on Ctrl+Z inside an edit, the windows rebound to the
 // program that an open or an undo puts in place, the recovery question and the file
 // named on the command line.
+#include <fcntl.h>
+#include <sys/stat.h>
+
 #include <QCheckBox>
 #include <QContextMenuEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
+#include <ctime>
 #include <fstream>
 
 #include "ProgramFixture.h"
@@ -382,6 +386,7 @@ class StartTest : public DocumentTest {
 
 struct RecoveryCase {
   std::string name;
+  std::string fileLine;  // the journal's, after its format line; empty: never saved
   QString answer;
   QString title;
   bool heating;
@@ -395,9 +400,23 @@ class RecoveryTest : public StartTest, public ::testing::WithParamInterface<Reco
 
 TEST_P(RecoveryTest, AsksAboutTheUnsavedDataOfAnEndedProgram) {
   const RecoveryCase& row = GetParam();
-  leaveOrphan(kHeatingDocument);
+  std::string text = kHeatingDocument;
+  if (!row.fileLine.empty()) text.insert(text.find('\n') + 1, row.fileLine + "\n");
+  leaveOrphan(text);
+  // Written at 14:05 on 3 March 2025, local time.
+  std::tm written{};
+  written.tm_year = 125;
+  written.tm_mon = 2;
+  written.tm_mday = 3;
+  written.tm_hour = 14;
+  written.tm_min = 5;
+  written.tm_isdst = -1;
+  const std::time_t when = std::mktime(&written);
+  const timespec times[2] = {{when, 0}, {when, 0}};
+  ASSERT_EQ(::utimensat(AT_FDCWD, orphan().c_str(), times, 0), 0);
   watch.expectQuestion(row.answer);
-  expectedBoxes = {"Восстановить несохраненные данные?"};
+  const std::string name = row.fileLine.empty() ? "Новое предприятие" : "Зотрил.ecofee";
+  expectedBoxes = {"Восстановить несохраненные изменения в «" + name + "» (03.03.2025 14:05)?"};
   launch();
   EXPECT_EQ(title(), titled(row.title));
   EXPECT_EQ(heatingOn(), row.heating);
@@ -407,8 +426,11 @@ TEST_P(RecoveryTest, AsksAboutTheUnsavedDataOfAnEndedProgram) {
 
 INSTANTIATE_TEST_SUITE_P(
     Answers, RecoveryTest,
-    ::testing::Values(RecoveryCase{"YesOpensItUnsaved", "Да", "Восстановленное предприятие*", true},
-                      RecoveryCase{"NoStartsEmpty", "Нет", "Новое предприятие", false}),
+    ::testing::Values(RecoveryCase{"YesOpensItUnsaved", "", "Да", "Новое предприятие*", true},
+                      RecoveryCase{"YesOpensItUnderItsFilesName",
+                                   "# file \"/nowhere/Зотрил.ecofee\" 1700000000000000000 70", "Да",
+                                   "Зотрил.ecofee*", true},
+                      RecoveryCase{"NoStartsEmpty", "", "Нет", "Новое предприятие", false}),
     [](const auto& info) { return info.param.name; });
 
 TEST_F(StartTest, AJournalWithNothingAfterItsSavedPointIsNoQuestion) {
