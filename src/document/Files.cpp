@@ -128,6 +128,10 @@ void keepAttributes(int fd, const struct stat* old) {
 
 }  // namespace
 
+std::string temporaryPrefix(const std::filesystem::path& target) {
+  return std::string(kTemporaryPrefix) + nameHash(target.filename()) + '-';
+}
+
 std::optional<FileStamp> stampOf(const std::filesystem::path& path) {
   struct stat info {};
   if (::stat(path.c_str(), &info) != 0) return std::nullopt;
@@ -205,7 +209,7 @@ bool writeAtomically(const std::filesystem::path& path, const std::string& bytes
     reason = S_ISDIR(old.st_mode) ? reasonOf(EISDIR) : texts::NotRegular;
     return false;
   }
-  const std::string prefix = std::string(kTemporaryPrefix) + nameHash(target.filename()) + '-';
+  const std::string prefix = temporaryPrefix(target);
   removeStaleTemporaries(folder, prefix);
   std::string temporary;
   const Descriptor file(createTemporary(folder, prefix, temporary));

@@ -42,6 +42,10 @@ std::optional<std::string> readWhole(const std::filesystem::path& path, std::str
 bool writeAtomically(const std::filesystem::path& path, const std::string& bytes,
                      std::string& reason, FileStamp* stamp = nullptr);
 
+// How the names of a save's temporary files for the target begin, beside it:
+// ".ecofee-save-HASH-", HASH a short hash of the target's name.
+std::string temporaryPrefix(const std::filesystem::path& target);
+
 // The file a path names once every symbolic link on its last part is followed; a link
 // whose target is missing gives that target. Nothing with ELOOP in errno on a cycle.
 std::optional<std::filesystem::path> linkTarget(const std::filesystem::path& path);

@@ -16,6 +16,7 @@
 #include <fstream>
 
 #include "ProgramFixture.h"
+#include "support/FileTimes.h"
 
 namespace gui_test {
 namespace {
@@ -404,16 +405,7 @@ TEST_P(RecoveryTest, AsksAboutTheUnsavedDataOfAnEndedProgram) {
   if (!row.fileLine.empty()) text.insert(text.find('\n') + 1, row.fileLine + "\n");
   leaveOrphan(text);
   // Written at 14:05 on 3 March 2025, local time.
-  std::tm written{};
-  written.tm_year = 125;
-  written.tm_mon = 2;
-  written.tm_mday = 3;
-  written.tm_hour = 14;
-  written.tm_min = 5;
-  written.tm_isdst = -1;
-  const std::time_t when = std::mktime(&written);
-  const timespec times[2] = {{when, 0}, {when, 0}};
-  ASSERT_EQ(::utimensat(AT_FDCWD, orphan().c_str(), times, 0), 0);
+  ASSERT_TRUE(test_support::setLocalTime(orphan(), 2025, 3, 3, 14, 5));
   watch.expectQuestion(row.answer);
   const std::string name = row.fileLine.empty() ? "Новое предприятие" : "Зотрил.ecofee";
   expectedBoxes = {"Восстановить несохраненные изменения в «" + name + "» (03.03.2025 14:05)?"};
