@@ -137,7 +137,17 @@ std::vector<Orphan> findOrphans(const std::filesystem::path& folder) {
   std::vector<std::pair<std::filesystem::file_time_type, Orphan>> found;
   std::error_code error;
   for (const auto& item : std::filesystem::directory_iterator(folder, error)) {
-    if (!item.is_regular_file(error) || !isJournalName(item.path().filename().string())) continue;
+    if (!item.is_regular_file(error)) continue;
+    const std::string name = item.path().filename().string();
+    for (const std::string_view beside : {kLockSuffix, kNextSuffix}) {
+      // A lock file or a next journal that a killed program left without its journal.
+      const std::string journal = name.substr(0, name.size() - beside.size());
+      if (name.ends_with(beside) && isJournalName(journal) &&
+          !std::filesystem::exists(folder / journal, error)) {
+        JournalLock(folder / journal).removeJournal();
+      }
+    }
+    if (!isJournalName(name)) continue;
     JournalLock lock(item.path());
     if (!lock.held() || lockedOnItself(item.path())) continue;  // a running program writes it
     found.emplace_back(writtenAt(item.path()), Orphan{item.path(), std::move(lock)});

@@ -261,6 +261,10 @@ void Session::scanOrphans(const std::filesystem::path& folder) {
     const std::optional<std::string> read = readWhole(orphan.path, reason);
     if (!read) continue;
     std::string text = wholeLines(*read);
+    if (text.empty()) {
+      orphan.lock.removeJournal();  // not one whole line: nothing to restore or to read
+      continue;
+    }
     const std::optional<JournalFile> file = takeFileLine(text);
     std::string failure;
     Replayed r = replayText(text, orphan.path, false, failure);

@@ -89,6 +89,19 @@ TEST_F(Recovery, ACleanEndRemovesTheProgramsJournalAndItsLock) {
   EXPECT_EQ(filesLeft(), std::vector<std::string>{});
 }
 
+// What a program killed before its first journal was whole leaves: a lock file, a next
+// journal, an empty journal. Nothing in them to restore; the next start removes them.
+TEST_F(Recovery, WhatAKilledStartLeftIsRemoved) {
+  leave("recovery-9.ecofee.lock", "");
+  leave("recovery-8.ecofee.next", "# ecofee document 1\nselect Form1.ListBox1 #0\n");
+  leave("recovery-7.ecofee", "");
+  leave("notes.lock", "a file of someone else's");
+  const auto session = start();
+  EXPECT_TRUE(session->orphans().empty());
+  EXPECT_EQ(filesLeft(), (std::vector<std::string>{"notes.lock", "recovery-own.ecofee",
+                                                   "recovery-own.ecofee.lock"}));
+}
+
 TEST_F(Recovery, NamesAreUniqueToTheProcessNotOnlyToItsPid) {
   const std::filesystem::path a = document::recoveryFileOf(journals());
   const std::filesystem::path b = document::recoveryFileOf(journals());
