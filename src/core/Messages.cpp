@@ -5,8 +5,8 @@ namespace core::messages {
 std::string quotedWord(std::string_view word) {
   std::string out;
   std::size_t characters = 0;
-  for (std::size_t i = 0; i < word.size(); ++i) {
-    const auto byte = static_cast<unsigned char>(word[i]);
+  for (const char c : word) {
+    const auto byte = static_cast<unsigned char>(c);
     // A character begins at every byte that does not continue a UTF-8 sequence.
     if ((byte & 0xC0U) != 0x80U && characters++ == kLongestQuoted) {
       out += "…";
@@ -15,7 +15,7 @@ std::string quotedWord(std::string_view word) {
     if (byte == 0) {
       out += "\\0";
     } else {
-      out += word[i];
+      out += c;
     }
   }
   return out;

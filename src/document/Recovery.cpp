@@ -77,7 +77,7 @@ std::filesystem::path recoveryFileOf(const std::filesystem::path& folder) {
                    std::string(kSuffix));
 }
 
-JournalLock::JournalLock(const std::filesystem::path& journal) : journal_(journal) {
+JournalLock::JournalLock(std::filesystem::path journal) : journal_(std::move(journal)) {
   const std::filesystem::path file = withSuffix(journal_, kLockSuffix);
   for (int attempt = 0; attempt < 4 && fd_ < 0; ++attempt) {
     const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);

@@ -28,7 +28,7 @@ std::filesystem::path recoveryFileOf(const std::filesystem::path& folder);
 class JournalLock {
  public:
   JournalLock() = default;
-  explicit JournalLock(const std::filesystem::path& journal);
+  explicit JournalLock(std::filesystem::path journal);
   ~JournalLock();
   JournalLock(JournalLock&& other) noexcept;
   JournalLock& operator=(JournalLock&& other) noexcept;
