@@ -10,6 +10,7 @@
 
 #include "DocumentFixture.h"
 #include "document/Commands.h"
+#include "support/FileSizeLimit.h"
 
 namespace {
 
@@ -289,6 +290,22 @@ TEST_F(SeveralOrphans, ASecondProgramLeavesThoseTheFirstAsksAbout) {
   first->discardOrphan(journal("recovery-1.ecofee"));
   EXPECT_FALSE(second->recover(journal("recovery-1.ecofee")).ok);
   EXPECT_EQ(first->orphans().size(), 2U);
+}
+
+// A full disk at a restart: the old journal stays whole, and takes no lines that would
+// follow text the document no longer holds, until a restart succeeds again.
+TEST_F(Recovery, ARestartThatCannotBeWrittenKeepsTheOldJournal) {
+  const std::filesystem::path file = journal("recovery-full.ecofee");
+  Runner r(folder_, file);
+  r.run(kBoiler + "type Edit2 100\nadd\n");
+  const std::string before = document_test::readBytes(file);
+  {
+    testing_support::FileSizeLimit limit(before.size() / 2);
+    r.run("undo\ntype Edit2 7\n");
+  }
+  EXPECT_EQ(document_test::readBytes(file), before);
+  r.run("undo\n");
+  EXPECT_EQ(document_test::readBytes(file), r.session().journal().text());
 }
 
 // A program killed at any write of a restart leaves the old journal or the new one, whole.

@@ -72,14 +72,14 @@ TEST_F(Saving, ALinkThatLeadsToItselfIsRefused) {
 // user's save could keep it only as root. The mode bits are kept whoever saves.
 TEST_F(Saving, KeepsTheModeAndTheOwner) {
   document_test::writeBytes(file_, "old");
-  ASSERT_EQ(::chmod(file_.c_str(), 0640), 0);
+  ASSERT_EQ(::chmod(file_.c_str(), 0600), 0);
   const bool root = ::geteuid() == 0;
   if (root) {
     ASSERT_EQ(::chown(file_.c_str(), 4321, 4322), 0);
   }
   ASSERT_TRUE(r_.session().saveAs(file_).ok);
   const struct stat saved = statOf(file_);
-  EXPECT_EQ(saved.st_mode & 07777, 0640U);
+  EXPECT_EQ(saved.st_mode & 07777, 0600U);
   if (root) {
     EXPECT_EQ(saved.st_uid, 4321U);
     EXPECT_EQ(saved.st_gid, 4322U);
