@@ -4,9 +4,14 @@
 #include "document/Recovery.h"
 
 #include <gtest/gtest.h>
+#include <sched.h>
 #include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <sstream>
 
 #include "DocumentFixture.h"
 #include "document/Commands.h"
@@ -127,6 +132,66 @@ TEST_F(Recovery, AJournalWhoseLockIsHeldIsNeverTouched) {
   EXPECT_EQ(document_test::readBytes(journal("recovery-7.ecofee")), text);
   first.run("type Edit2 4\n");
   EXPECT_EQ(document_test::readBytes(journal("recovery-7.ecofee")), text + "type Form1.Edit2 4\n");
+}
+
+// Two programs that are both PID 1, each in a PID namespace of its own (two sandboxed
+// instances): each keeps its own journal while it runs and removes only its own.
+TEST_F(Recovery, TwoProgramsOfOnePidInTwoNamespacesKeepTheirOwnJournals) {
+  std::filesystem::create_directories(journals());
+  std::array<int, 2> told{};  // a child's PID in its namespace and its journal, to the test
+  std::array<int, 2> go{};    // one byte from the test: end cleanly
+  ASSERT_EQ(::pipe(told.data()), 0);
+  ASSERT_EQ(::pipe(go.data()), 0);
+  const auto spawn = [&] {
+    const pid_t outer = ::fork();
+    if (outer != 0) return outer;
+    if (::unshare(CLONE_NEWPID) != 0) ::_exit(77);  // not allowed here
+    const pid_t inner = ::fork();
+    if (inner == 0) {
+      document::RecoveryJournal own(document::recoveryFileOf(journals()));
+      own.restart("# ecofee document 1\n");
+      const std::string line = std::to_string(::getpid()) + ' ' + own.path().string() + '\n';
+      if (::write(told[1], line.data(), line.size()) < 0) ::_exit(2);
+      char byte = 0;
+      if (::read(go[0], &byte, 1) != 1) ::_exit(3);
+      own.remove();
+      ::_exit(0);
+    }
+    int status = 0;
+    ::waitpid(inner, &status, 0);
+    ::_exit(WIFEXITED(status) ? WEXITSTATUS(status) : 1);
+  };
+  const std::array<pid_t, 2> children{spawn(), spawn()};
+  ::close(told[1]);
+  ::close(go[0]);
+  std::string lines;
+  std::array<char, 512> buffer{};
+  while (std::count(lines.begin(), lines.end(), '\n') < 2) {
+    const ssize_t n = ::read(told[0], buffer.data(), buffer.size());
+    if (n <= 0) break;
+    lines.append(buffer.data(), static_cast<std::size_t>(n));
+  }
+  const bool bothStarted = std::count(lines.begin(), lines.end(), '\n') == 2;
+  if (bothStarted) {
+    std::istringstream in(lines);
+    std::string pidA, pathA, pidB, pathB;
+    in >> pidA >> pathA >> pidB >> pathB;
+    EXPECT_EQ(pidA, "1");
+    EXPECT_EQ(pidB, "1");
+    EXPECT_NE(pathA, pathB);
+    EXPECT_TRUE(std::filesystem::exists(pathA) && std::filesystem::exists(pathB));
+    EXPECT_TRUE(document::findOrphans(journals()).empty()) << "both are held";
+  }
+  EXPECT_EQ(::write(go[1], "xx", 2), 2);
+  ::close(go[1]);
+  ::close(told[0]);
+  std::array<int, 2> status{};
+  for (std::size_t i = 0; i < children.size(); ++i) ::waitpid(children[i], &status[i], 0);
+  if (!bothStarted && WIFEXITED(status[0]) && WEXITSTATUS(status[0]) == 77) {
+    GTEST_SKIP() << "no PID namespace may be made here";
+  }
+  for (const int s : status) EXPECT_TRUE(WIFEXITED(s) && WEXITSTATUS(s) == 0);
+  EXPECT_EQ(filesLeft(), std::vector<std::string>{}) << "each removed its own, and only that";
 }
 
 struct OrphanCase {
