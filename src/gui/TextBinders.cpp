@@ -43,12 +43,13 @@ class EditBinder : public WidgetBinder<QLineEdit> {
     const auto action = ui::enterAction(*control_);
     if (!action) return;
     QMenu* menu = editMenu(*w());
-    auto* add = new QAction(literalCaption(action->text), menu);
-    QObject::connect(
-        add, &QAction::triggered, menu, [this, target = action->target, text = action->text] {
-          view_.perform(ui::Action{.kind = ui::ActionKind::Popup, .target = target, .text = text});
-          refresh();
-        });
+    QAction* add = new QAction(literalCaption(action->text), menu);
+    // Looked up again when chosen: while the menu is open an undo may replace the
+    // program, and with it the group box the item was offered for.
+    QObject::connect(add, &QAction::triggered, menu, [this] {
+      if (const auto chosen = ui::enterAction(*control_)) view_.perform(*chosen);
+      refresh();
+    });
     QAction* first = menu->actions().isEmpty() ? nullptr : menu->actions().front();
     menu->insertAction(first, add);
     menu->insertSeparator(first);
