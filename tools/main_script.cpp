@@ -22,10 +22,13 @@ constexpr std::string_view kUsage =
     "  --recovery ФАЙЛ         дописывает в ФАЙЛ каждое принятое действие, как журнал\n"
     "                          восстановления программы\n"
     "  --reports ПАПКА         пишет шесть отчетов сохраненного предприятия ДОКУМЕНТ в ПАПКУ\n"
-    "Команды: select, type, click, add, popup, cell, activate, close, dialog, dump,\n"
-    "new, open, save, undo, redo (см. man ecofee-script).\n"
+    "Команды: select, type, click, add, popup, cell, entry, activate, close, dialog,\n"
+    "dump, new, open, save, undo, redo (см. man ecofee-script).\n"
+    "entry ГРУППА K - выбирает K-ю добавленную запись группы (с 1; 0 - никакую);\n"
+    "popup ГРУППА \"Изменить запись\" | \"Удалить запись\" действует на выбранную.\n"
     "dump totals | module КЛАСС | matrix | folders | pages | ЭЛЕМЕНТ; dump pages - каждая\n"
-    "страница последнего \"Расчет платы\": 1 записана, 0 нет.\n";
+    "страница последнего \"Расчет платы\": 1 записана, 0 нет; dump ГРУППА - и выбранная\n"
+    "запись, ГРУППА.Entry K.\n";
 
 int usage() {
   std::cerr << kUsage.substr(0, kUsage.find("       ecofee-script --help"));

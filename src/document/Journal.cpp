@@ -64,6 +64,9 @@ std::string Journal::valueOf(const ui::Action& a) const {
       return std::to_string(static_cast<const ui::ItemList*>(a.target)->itemIndex());
     case ui::ActionKind::Activate:
       return paymentState();
+    case ui::ActionKind::Entry:
+      // The entry being changed: choosing another one ends the change.
+      return std::to_string(static_cast<const ui::Memo*>(a.target)->markedEntry());
     default:
       return {};
   }
@@ -118,6 +121,12 @@ void Journal::beforeAction(const ui::Action& a) {
       // Activating the payment window empties its limits: undoable when it emptied any.
       pending_.compare = a.form == &p.form4.form;
       break;
+    case ui::ActionKind::Entry:
+      // Choosing entries is navigation, a run of them one line; one that ends a change
+      // is a step of its own.
+      pending_.run = "entry " + fullName(*a.target->parent());
+      pending_.compare = true;
+      break;
     case ui::ActionKind::Close:
     case ui::ActionKind::Folder:
       break;
@@ -136,6 +145,7 @@ void Journal::afterAction(const ui::Action& a) {
     return;
   }
   const std::string now = pending.compare ? valueOf(a) : std::string();
+  if (a.kind == ui::ActionKind::Entry && now != pending.before) pending.run.clear();
   if (!pending.run.empty() && runOpen_ && !entries_.empty() && entries_.back().run == pending.run) {
     Entry& last = entries_.back();
     Entry joined = entryOf(std::move(pending.line));

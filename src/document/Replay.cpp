@@ -14,7 +14,7 @@ namespace {
 
 // The commands a document holds; everything else of the runner is refused in one.
 constexpr auto kVocabulary = std::to_array<std::string_view>(
-    {"select", "type", "click", "popup", "cell", "activate", "close"});
+    {"select", "type", "click", "popup", "cell", "entry", "activate", "close"});
 
 // Whether bytes are well-formed UTF-8 (no overlong forms, no surrogates).
 bool utf8(std::string_view s) {

@@ -15,6 +15,7 @@ void Memo::clear() {
   lines_.clear();
   setTextQuietly("");
   notify(Prop::Lines);
+  setEntryStarts({});
 }
 
 void Memo::add(std::string line) {
@@ -41,6 +42,59 @@ void Memo::setText(std::string text) {
   notify(Prop::Lines);
 }
 
+void Memo::setLines(std::vector<std::string> lines) {
+  std::string text;
+  for (const std::string& line : lines) {
+    if (&line != lines.data()) text += "\r\n";
+    text += line;
+  }
+  lines_ = std::move(lines);
+  setTextQuietly(std::move(text));
+  notify(Prop::Lines);
+}
+
+void Memo::setEntryStarts(std::vector<int> starts) {
+  starts_ = std::move(starts);
+  const int count = entryCount();
+  if (selected_ > count || marked_ > count) {
+    if (selected_ > count) selected_ = 0;
+    if (marked_ > count) marked_ = 0;
+    notify(Prop::Selection);
+  }
+}
+
+int Memo::entryOfLine(int line) const {
+  const auto after = std::upper_bound(starts_.begin(), starts_.end(), line);
+  return static_cast<int>(after - starts_.begin());
+}
+
+std::pair<int, int> Memo::entryLines(int k) const {
+  if (k < 1 || k > entryCount()) return {0, 0};
+  const int first = starts_[static_cast<std::size_t>(k - 1)];
+  const int end =
+      k < entryCount() ? starts_[static_cast<std::size_t>(k)] : static_cast<int>(lines_.size());
+  return {first, end - first};
+}
+
+void Memo::setSelectedEntry(int k) {
+  if (k < 0 || k > entryCount()) k = 0;
+  if (k == selected_) return;
+  selected_ = k;
+  notify(Prop::Selection);
+}
+
+void Memo::pickEntry(int k) {
+  setSelectedEntry(k);
+  if (OnSelectEntry) OnSelectEntry();
+}
+
+void Memo::setMarkedEntry(int k) {
+  if (k < 0 || k > entryCount()) k = 0;
+  if (k == marked_) return;
+  marked_ = k;
+  notify(Prop::Selection);
+}
+
 void Button::click() {
   if (OnClick) OnClick();
 }
@@ -50,6 +104,12 @@ void CheckBox::setChecked(bool on) {
   checked_ = on;
   notify(Prop::Checked);
   if (OnClick) OnClick();
+}
+
+void CheckBox::setCheckedQuietly(bool on) {
+  if (on == checked_) return;
+  checked_ = on;
+  notify(Prop::Checked);
 }
 
 void RadioButton::setCheckedAlone(bool on) {

@@ -1,0 +1,81 @@
+// Removing an entry where the 8-bit count wraps, and from the mobile sources, whose
+// report reads more than the sums.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "support/Groups.h"
+
+namespace {
+
+using testing_support::Harness;
+
+// Livestock entries of k head, for k = from, from+1, ..., to.
+std::string herds(int from, int to) {
+  std::string lines;
+  for (int k = from; k <= to; ++k) {
+    lines += "select ComboBox2 КРС\ntype Edit3 " + std::to_string(k) + "\nadd\n";
+  }
+  return lines;
+}
+
+class Wrap : public ::testing::TestWithParam<int> {};
+
+// The first of N entries removed: the headers of the others count again from 1, modulo
+// 256, and the count and sums are those of the N - 1 others added alone.
+TEST_P(Wrap, RemovingTheFirstRenumbersAsIfItHadNeverBeenAdded) {
+  const int n = GetParam();
+  Harness removed;
+  testing_support::switchOn(removed, app::ModuleId::Korovi);
+  removed.run(herds(1, n) + "entry GroupBox3 1\npopup GroupBox3 \"Удалить запись\"\n");
+  Harness alone;
+  testing_support::switchOn(alone, app::ModuleId::Korovi);
+  alone.run(herds(2, n));
+
+  const auto& mine = removed.form1().groups.korovi.Memo3.lines();
+  EXPECT_EQ(mine, alone.form1().groups.korovi.Memo3.lines());
+  const auto& module = *removed.form1().modules().korovi;
+  EXPECT_EQ(module.entries.AddedCount(), static_cast<std::uint8_t>(n - 1));
+  EXPECT_EQ(module.entries.Added, alone.form1().modules().korovi->entries.Added);
+  // The last header is the 8-bit count of the entries before it plus one.
+  const std::string last = "==============" + std::to_string((n - 1) % 256) + "==============";
+  EXPECT_EQ(mine[mine.size() - 3], last);
+  EXPECT_EQ(removed.form1().groups.korovi.Memo3.selectedEntry(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(EightBitCount, Wrap, ::testing::Values(255, 256, 257));
+
+std::string mobilePage(Harness& h, const std::string& entries) {
+  // The rates and the summary template beside the program, read when they are needed.
+  for (const char* data : {"cena.dat", "rasch.dat"}) {
+    std::filesystem::copy_file(std::filesystem::path(ECOFEE_BUILT_DATA) / data, h.folder() / data);
+  }
+  testing_support::switchOn(h, app::ModuleId::Avto);
+  const std::filesystem::path out = h.folder() / "out";
+  std::filesystem::create_directory(out);
+  h.run(entries + "click BitBtn1\ndialog ok " + out.string() + "\nclick Form4.BitBtn1\n");
+  std::ifstream page(out / "расчет - передвижные источники.html", std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(page), {});
+}
+
+// The last diesel entry, without control, removed: the fee for diesel is raised again as
+// the earlier entry with control says, as in a run that never had the later one.
+TEST(MobileSourcesRemoval, TheReportReadsTheControlOfTheEntriesLeft) {
+  const std::string first =
+      "select ComboBox23 \"Дизельное топливо\"\ntype Edit31 10\nclick CheckBox26\nadd\n"
+      "select ComboBox23 Керосин\ntype Edit31 2,5\nadd\n";
+  const std::string later = "select ComboBox23 \"Дизельное топливо\"\ntype Edit31 5\nadd\n";
+  Harness removed;
+  const std::string page = mobilePage(
+      removed, first + later + "entry GroupBox22 3\npopup GroupBox22 \"Удалить запись\"\n");
+  Harness without;
+  const std::string expected = mobilePage(without, first);
+  EXPECT_EQ(page, expected);
+  EXPECT_EQ(removed.form1().modules().avto->FuelControlFlags(),
+            without.form1().modules().avto->FuelControlFlags());
+  EXPECT_TRUE(removed.form1().modules().avto->FuelControlFlags()[3]);
+}
+
+}  // namespace
