@@ -7,12 +7,20 @@ namespace core {
 
 namespace {
 
-// sum + part, cell by cell in the checked extended type: an overflow stops the entry
-// before anything of it is counted.
-SubstanceVector checkedSum(const SubstanceVector& sum, const SubstanceVector& part) {
-  SubstanceVector result{};
-  for (std::size_t i = 0; i < SUBSTANCE_COUNT; ++i) result[i] = (Ext(sum[i]) + part[i]).toDouble();
-  return result;
+// sum += part, cell by cell in the checked extended type. A zero leaves its cell as it is,
+// exactly as adding it would (a sum that starts at +0 never becomes -0), and most cells
+// of an entry are zero: a group of a thousand entries is summed again in a fraction of a
+// screen frame.
+void addInto(SubstanceVector& sum, const SubstanceVector& part) {
+  for (std::size_t i = 0; i < SUBSTANCE_COUNT; ++i) {
+    if (part[i] != 0) sum[i] = (Ext(sum[i]) + part[i]).toDouble();
+  }
+}
+
+// sum + part: an overflow stops the entry before anything of it is counted.
+SubstanceVector checkedSum(SubstanceVector sum, const SubstanceVector& part) {
+  addInto(sum, part);
+  return sum;
 }
 
 std::string header(std::size_t number) {
@@ -99,9 +107,9 @@ AddedEntries::Sums AddedEntries::sumsWithout(int left, const Record* instead) co
       if (instead == nullptr) continue;
       r = instead;
     }
-    sums.added = checkedSum(sums.added, r->amounts);
-    sums.half1 = checkedSum(sums.half1, r->half1);
-    sums.half2 = checkedSum(sums.half2, r->half2);
+    addInto(sums.added, r->amounts);
+    addInto(sums.half1, r->half1);
+    addInto(sums.half2, r->half2);
   }
   return sums;
 }

@@ -58,10 +58,9 @@ class MemoBinder : public WidgetBinder<LogEdit, ui::Memo> {
  protected:
   void showState() override {
     QStringList lines;
+    lines.reserve(static_cast<qsizetype>(c().lines().size()));
     for (const std::string& line : c().lines()) lines.push_back(toQt(line));
-    const QString text = lines.join(QLatin1Char('\n'));
-    if (w()->toPlainText() != text) w()->setPlainText(text);
-    shown_ = c().lines().size();
+    replaceLines(lines);
     showEntries();
   }
   void showChange(const ui::Change& change) override {
@@ -72,14 +71,15 @@ class MemoBinder : public WidgetBinder<LogEdit, ui::Memo> {
     const auto& lines = c().lines();
     // One appended line is appended alone, so the log scrolls on instead of starting over.
     if (change.prop == ui::Prop::LineAppended && change.index >= 0 &&
-        static_cast<std::size_t>(change.index) == shown_ && shown_ + 1 == lines.size()) {
+        change.index == shown_.size() &&
+        shown_.size() + 1 == static_cast<qsizetype>(lines.size())) {
       const QString line = toQt(lines.back());
-      if (shown_ == 0) {
+      if (shown_.isEmpty()) {
         w()->setPlainText(line);
       } else {
         w()->appendPlainText(line);
       }
-      ++shown_;
+      shown_.push_back(line);
       w()->verticalScrollBar()->setValue(w()->verticalScrollBar()->maximum());
       return;
     }
@@ -105,7 +105,7 @@ class MemoBinder : public WidgetBinder<LogEdit, ui::Memo> {
 
   void showEntries() {
     QList<QTextEdit::ExtraSelection> selections;
-    if (c().keepsEntries() && shown_ == c().lines().size()) {
+    if (c().keepsEntries() && shown_.size() == static_cast<qsizetype>(c().lines().size())) {
       if (const int marked = c().markedEntry(); marked > 0) {
         QTextCharFormat look;
         look.setBackground(QColor(255, 236, 160));  // being changed
@@ -125,6 +125,45 @@ class MemoBinder : public WidgetBinder<LogEdit, ui::Memo> {
       }
     }
     w()->setExtraSelections(selections);
+  }
+
+  // The lines on screen become `lines`: only the run between the lines they share at the
+  // start and at the end is replaced, so that changing or removing one entry of a long
+  // log does not lay the whole log out again.
+  void replaceLines(const QStringList& lines) {
+    const qsizetype before = shown_.size();
+    const qsizetype after = lines.size();
+    qsizetype head = 0;
+    while (head < before && head < after && shown_[head] == lines[head]) ++head;
+    qsizetype tail = 0;
+    while (tail < before - head && tail < after - head &&
+           shown_[before - 1 - tail] == lines[after - 1 - tail]) {
+      ++tail;
+    }
+    if (head == before && head == after) return;
+    QTextDocument* doc = w()->document();
+    if ((head == 0 && tail == 0) || before == 0) {
+      w()->setPlainText(lines.join(QLatin1Char('\n')));
+    } else {
+      const QStringList middle = lines.mid(head, after - head - tail);
+      QTextCursor cursor(doc);
+      QString text;
+      if (tail > 0) {
+        // From the first line replaced to the first line kept at the end.
+        cursor.setPosition(doc->findBlockByNumber(static_cast<int>(head)).position());
+        cursor.setPosition(doc->findBlockByNumber(static_cast<int>(before - tail)).position(),
+                           QTextCursor::KeepAnchor);
+        for (const QString& line : middle) text += line + QLatin1Char('\n');
+      } else {
+        // From the end of the last line kept to the end: the line breaks go first.
+        const QTextBlock last = doc->findBlockByNumber(static_cast<int>(head - 1));
+        cursor.setPosition(last.position() + last.length() - 1);
+        cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+        for (const QString& line : middle) text += QLatin1Char('\n') + line;
+      }
+      cursor.insertText(text);
+    }
+    shown_ = lines;
   }
 
   void choose(int k) { perform(ui::Action{.kind = ui::ActionKind::Entry, .index = k}); }
@@ -191,7 +230,7 @@ class MemoBinder : public WidgetBinder<LogEdit, ui::Memo> {
     menu->popup(w()->viewport()->mapToGlobal(at));
   }
 
-  std::size_t shown_ = 0;  // lines of the control on screen
+  QStringList shown_;  // the lines on screen
 };
 
 }  // namespace

@@ -44,6 +44,13 @@ class EntriesView : public ProgramFixture {
     settle();
   }
 
+  // The widget shows the log's lines, no more and no fewer.
+  bool showsTheLog() {
+    QStringList lines;
+    for (const std::string& line : log().lines()) lines.push_back(QString::fromStdString(line));
+    return memo()->toPlainText() == lines.join('\n');
+  }
+
   // The lines highlighted as the selected entry: the first and the last.
   std::pair<int, int> highlighted() {
     const QList<QTextEdit::ExtraSelection> all = memo()->extraSelections();
@@ -131,6 +138,24 @@ TEST_F(EntriesView, AChangeTakesTheFocusToTheGroupAndDeleteKeepsItInTheLog) {
   EXPECT_EQ(highlighted(), std::make_pair(5, 8));
   EXPECT_EQ(QApplication::focusWidget(), memo());
   EXPECT_EQ(program->form1.modules().toplivo->entries.AddedCount(), 2);
+  EXPECT_TRUE(showsTheLog());
+
+  // The first entry changed in its place, then removed: the log on screen follows.
+  clickLine(2);
+  rightClick(at("GroupBox2"));
+  ASSERT_TRUE(chooseFromPopup("Изменить запись"));
+  typeInto(at("Edit2"), "900");
+  QTest::keyClick(at("Edit2"), Qt::Key_Return);
+  settle();
+  EXPECT_TRUE(showsTheLog());
+  EXPECT_EQ(log().lines()[4], "Количество: 900 т");
+  clickLine(2);
+  key(Qt::Key_Delete);
+  EXPECT_TRUE(showsTheLog());
+  EXPECT_EQ(log().lines()[1], "==============1==============");
+  key(Qt::Key_Delete);
+  EXPECT_FALSE(memo()->isVisible());  // every entry removed: the log hidden
+  EXPECT_TRUE(showsTheLog());
 }
 
 }  // namespace

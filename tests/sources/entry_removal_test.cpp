@@ -78,4 +78,40 @@ TEST(MobileSourcesRemoval, TheReportReadsTheControlOfTheEntriesLeft) {
   EXPECT_TRUE(removed.form1().modules().avto->FuelControlFlags()[3]);
 }
 
+struct Refusal {
+  const char* name;
+  const char* lines;
+  const char* why;
+};
+
+class EntryRefusals : public ::testing::TestWithParam<Refusal> {};
+
+// What a user cannot do with entries is refused, and changes nothing.
+TEST_P(EntryRefusals, ChangeNothing) {
+  Harness h;
+  testing_support::switchOn(h, app::ModuleId::Toplivo);  // one boiler added below
+  h.run("select ComboBox1 ВОДОГРЕЙНЫЙ\nselect ComboBox5 УГОЛЬ\ntype Edit2 100\nadd\n");
+  const auto lines = h.form1().groups.toplivo.Memo5.lines();
+  try {
+    h.run(GetParam().lines);
+    ADD_FAILURE() << "accepted";
+  } catch (const std::exception& error) {
+    EXPECT_NE(std::string(error.what()).find(GetParam().why), std::string::npos) << error.what();
+  }
+  EXPECT_EQ(h.form1().groups.toplivo.Memo5.lines(), lines);
+  EXPECT_EQ(h.form1().modules().toplivo->entries.AddedCount(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Entries, EntryRefusals,
+    ::testing::Values(
+        Refusal{"NothingSelected", "popup GroupBox2 \"Удалить запись\"\n", "нет такого пункта"},
+        Refusal{"NoSuchEntry", "entry GroupBox2 2\n", "нет такой записи"},
+        Refusal{"WasteHeatingHidesTheItems",
+                "select ComboBox10 Отходы\nselect ListBox2 Отопление\n"
+                "popup GroupBox20 \"Изменить запись\"\n",
+                "нет такого пункта"},
+        Refusal{"ASingleEntryGroupHasNoLog", "entry GroupBox1 1\n", "у группы нет записей"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
