@@ -218,7 +218,7 @@ class MemoBinder : public WidgetBinder<LogEdit, ui::Memo> {
     for (std::string_view text : {kChange, kRemove}) {
       ui::MenuItem* i = item(text);
       if (i == nullptr || !i->visible()) continue;
-      QAction* action = new QAction(literalCaption(i->text()), menu);
+      auto* action = new QAction(literalCaption(i->text()), menu);
       action->setEnabled(i->enabled());
       if (text == kRemove) action->setShortcut(QKeySequence(Qt::Key_Delete));
       QObject::connect(action, &QAction::triggered, menu,

@@ -24,7 +24,7 @@ struct GroupCase {
   friend void PrintTo(const GroupCase& c, std::ostream* out) { *out << c.name; }
 };
 
-const GroupCase kGroups[] = {
+const auto kGroups = std::to_array<GroupCase>({
     {"Toplivo",
      app::ModuleId::Toplivo,
      {"select ComboBox1 ВОДОГРЕЙНЫЙ\nselect ComboBox5 УГОЛЬ\ntype Edit2 850\n",
@@ -129,7 +129,7 @@ const GroupCase kGroups[] = {
       "select ComboBox23 \"Дизельное топливо\"\ntype Edit31 5\n",
       "select ComboBox23 Керосин\ntype Edit31 2,5\nclick CheckBox26\n"},
      "Edit31"},
-};
+});
 
 std::string groupBox(app::ModuleId id) {
   return std::string(app::rowOf(id).groupBox);
@@ -193,11 +193,11 @@ class Entries : public ::testing::TestWithParam<GroupCase> {
       if (whole || kept) out << line << '\n';
     }
     for (std::size_t i = 0; i < sums.Main.size(); ++i) {
-      if (sums.Main[i] != 0) out << "Main " << i << ' ' << script::number(sums.Main[i]) << '\n';
-      if (sums.WasteHalf1[i] != 0)
-        out << "Half1 " << i << ' ' << script::number(sums.WasteHalf1[i]) << '\n';
-      if (sums.WasteHalf2[i] != 0)
-        out << "Half2 " << i << ' ' << script::number(sums.WasteHalf2[i]) << '\n';
+      for (const auto& [name, total] :
+           {std::pair{"Main ", &sums.Main}, std::pair{"Half1 ", &sums.WasteHalf1},
+            std::pair{"Half2 ", &sums.WasteHalf2}}) {
+        if ((*total)[i] != 0) out << name << i << ' ' << script::number((*total)[i]) << '\n';
+      }
     }
     return out.str();
   }

@@ -78,6 +78,28 @@ TEST(MobileSourcesRemoval, TheReportReadsTheControlOfTheEntriesLeft) {
   EXPECT_TRUE(removed.form1().modules().avto->FuelControlFlags()[3]);
 }
 
+// Switched off in the middle of a change: what the mobile sources keep across entries is
+// as before the change, as switching off leaves it after any entries.
+TEST(MobileSourcesRemoval, SwitchingOffDuringAChangeKeepsTheFlagsOfTheEntries) {
+  Harness changed;
+  testing_support::switchOn(changed, app::ModuleId::Avto);
+  const std::string entries =
+      "select ComboBox23 Керосин\ntype Edit31 3\nclick CheckBox26\nadd\n"
+      "select ComboBox23 \"Сжиженный газ\"\ntype Edit31 1\nadd\n";
+  changed.run(entries +
+              "entry GroupBox22 1\npopup GroupBox22 \"Изменить запись\"\nclick CheckBox26\n"
+              "type Edit31 9\nclick BitBtn1\nclick CheckBox22\n");
+  Harness off;
+  testing_support::switchOn(off, app::ModuleId::Avto);
+  off.run(entries + "click CheckBox22\n");
+  const sources::TAvto& m = *changed.form1().modules().avto;
+  const sources::TAvto& expected = *off.form1().modules().avto;
+  EXPECT_EQ(m.FuelControlFlags(), expected.FuelControlFlags());
+  EXPECT_EQ(m.ControlFlags, expected.ControlFlags);
+  EXPECT_EQ(m.FuelAmounts, expected.FuelAmounts);
+  EXPECT_EQ(m.entries.AddedCount(), 0);
+}
+
 struct Refusal {
   const char* name;
   const char* lines;
