@@ -88,14 +88,10 @@ void AddedEntries::put(Record entry) {
   const Sums sums{checkedSum(Added, entry.amounts), checkedSum(AddedHalf1, entry.half1),
                   checkedSum(AddedHalf2, entry.half2)};
   log_.setVisible(true);
-  std::vector<int> starts;
-  starts.reserve(records_.size() + 1);
-  for (int k = 1; k <= log_.entryCount(); ++k) starts.push_back(log_.entryLines(k).first);
-  starts.push_back(static_cast<int>(log_.lines().size()));
+  log_.beginEntry();
   log_.add(header(records_.size() + 1));
   for (const std::string& line : entry.lines) log_.add(line);
   records_.push_back(std::move(entry));
-  log_.setEntryStarts(std::move(starts));
   commit(sums);
 }
 

@@ -7,6 +7,7 @@
 // user selects an entry in it, removes it, or changes it in the group's controls.
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <initializer_list>
 #include <string>
@@ -28,7 +29,8 @@ class AddedEntries {
  public:
   // The module's fields of the entry being edited are its entryFields() (std::tie of
   // them). A module that keeps more than the sums across entries gives keptFields() and
-  // rebuildKept(), which sets them from the entries counted in the sums.
+  // rebuildKept(), which sets them from the entries counted in the sums. groupSwitch is
+  // the group's switch, which the focus passes over on its way to the inputs.
   template <class Module>
   AddedEntries(ui::Memo& log, const ui::Control& groupSwitch, Module& module);
   AddedEntries(const AddedEntries&) = delete;
@@ -118,7 +120,8 @@ class AddedEntries {
 
   ui::Memo& log_;
   const ui::Control& switch_;
-  std::vector<Record> records_;
+  // A deque: an entry is 3 KiB and more, which a growing vector would move again and again.
+  std::deque<Record> records_;
   int changing_ = 0;
   // What the controls and fields held before "Изменить запись".
   ui::Snapshot before_;

@@ -51,6 +51,8 @@ class Memo : public Control {
   // The first line of each entry; an entry runs to the next one's first line or to the
   // end. Set by code: the selection and the mark are kept where they still fit.
   void setEntryStarts(std::vector<int> starts);
+  // The lines added from now on are a new entry, after the others.
+  void beginEntry() { starts_.push_back(static_cast<int>(lines_.size())); }
   int entryCount() const { return static_cast<int>(starts_.size()); }
   // The entry that holds the line (0 for none: the title line).
   int entryOfLine(int line) const;
