@@ -138,8 +138,7 @@ void AddedEntries::relog() {
     lines.push_back(header(i + 1));
     lines.insert(lines.end(), records_[i].lines.begin(), records_[i].lines.end());
   }
-  log_.setLines(std::move(lines));
-  log_.setEntryStarts(std::move(starts));
+  log_.setEntries(std::move(lines), std::move(starts));
   log_.setMarkedEntry(changing_);
   log_.setVisible(!records_.empty());
 }

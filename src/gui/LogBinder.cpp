@@ -91,6 +91,7 @@ class MemoBinder : public WidgetBinder<LogEdit, ui::Memo> {
   // The lines of an entry as one selection of the whole width.
   QTextEdit::ExtraSelection linesOf(int k, const QTextCharFormat& look) const {
     const auto [first, count] = c().entryLines(k);
+    if (count <= 0) return {};
     QTextDocument* doc = w()->document();
     QTextCursor cursor(doc->findBlockByNumber(first));
     cursor.setPosition(doc->findBlockByNumber(first + count - 1).position() +

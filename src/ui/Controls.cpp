@@ -12,10 +12,7 @@ Memo::Memo(Form& f, std::string n, Control* p, std::string t, Rect r)
 }
 
 void Memo::clear() {
-  lines_.clear();
-  setTextQuietly("");
-  notify(Prop::Lines);
-  setEntryStarts({});
+  setEntries({}, {});
 }
 
 void Memo::add(std::string line) {
@@ -39,10 +36,16 @@ void Memo::setText(std::string text) {
     start = end + 1;
   }
   setTextQuietly(std::move(text));
+  // A text of its own holds no entries.
+  starts_.clear();
+  const bool selection = selected_ != 0 || marked_ != 0;
+  selected_ = 0;
+  marked_ = 0;
   notify(Prop::Lines);
+  if (selection) notify(Prop::Selection);
 }
 
-void Memo::setLines(std::vector<std::string> lines) {
+void Memo::setEntries(std::vector<std::string> lines, std::vector<int> starts) {
   std::string text;
   for (const std::string& line : lines) {
     if (&line != lines.data()) text += "\r\n";
@@ -50,17 +53,13 @@ void Memo::setLines(std::vector<std::string> lines) {
   }
   lines_ = std::move(lines);
   setTextQuietly(std::move(text));
-  notify(Prop::Lines);
-}
-
-void Memo::setEntryStarts(std::vector<int> starts) {
   starts_ = std::move(starts);
-  const int count = entryCount();
-  if (selected_ > count || marked_ > count) {
-    if (selected_ > count) selected_ = 0;
-    if (marked_ > count) marked_ = 0;
-    notify(Prop::Selection);
-  }
+  // Both set before either is told, so that a view never reads lines and entries apart.
+  const bool unfit = selected_ > entryCount() || marked_ > entryCount();
+  if (selected_ > entryCount()) selected_ = 0;
+  if (marked_ > entryCount()) marked_ = 0;
+  notify(Prop::Lines);
+  if (unfit) notify(Prop::Selection);
 }
 
 int Memo::entryOfLine(int line) const {

@@ -42,15 +42,13 @@ class Memo : public Control {
   void clear();
   void add(std::string line);
   void setText(std::string text) override;
-  // All lines at once, told as one change.
-  void setLines(std::vector<std::string> lines);
-
   // Whether the lines are grouped into entries that the user selects.
   bool keepsEntries() const { return keepsEntries_; }
   void setKeepsEntries(bool on) { keepsEntries_ = on; }
-  // The first line of each entry; an entry runs to the next one's first line or to the
-  // end. Set by code: the selection and the mark are kept where they still fit.
-  void setEntryStarts(std::vector<int> starts);
+  // All lines at once with the first line of each entry (an entry runs to the next one's
+  // first line or to the end), told as one change; the selection and the mark are kept
+  // where they still fit.
+  void setEntries(std::vector<std::string> lines, std::vector<int> starts);
   // The lines added from now on are a new entry, after the others.
   void beginEntry() { starts_.push_back(static_cast<int>(lines_.size())); }
   int entryCount() const { return static_cast<int>(starts_.size()); }
