@@ -139,11 +139,24 @@ Translation cell(const Words& w, app::Program& p, MissingName missing) {
   throw CommandError("в " + shown(w[1].text) + " нет строки " + shown(w[3].text));
 }
 
+// entry GROUPBOX K: the K-th entry of the group's log, from 1 (0: none).
+ui::Action entry(const Words& w, app::Program& p) {
+  need(w, 3);
+  ui::Control& group = controlNamed(p, w[1].text);
+  const int k = numberOf(w[2]);
+  for (ui::Control* c : group.children()) {
+    if (c->kind() == ui::Kind::Memo && static_cast<ui::Memo*>(c)->keepsEntries()) {
+      return ui::Action{.kind = ui::ActionKind::Entry, .target = c, .index = k};
+    }
+  }
+  throw CommandError(w[1].text + ": у группы нет записей");
+}
+
 }  // namespace
 
 bool isAction(const Command& command) {
   static constexpr auto kActions = std::to_array<std::string_view>(
-      {"select", "type", "click", "add", "popup", "cell", "activate", "close"});
+      {"select", "type", "click", "add", "popup", "cell", "entry", "activate", "close"});
   if (command.words.empty()) return false;
   const std::string& verb = command.words.front().text;
   return std::ranges::any_of(kActions, [&verb](std::string_view name) { return verb == name; });
@@ -188,6 +201,7 @@ Translation translate(const Command& command, app::Program& p, MissingName missi
             {}};
   }
   if (verb == "cell") return cell(w, p, missing);
+  if (verb == "entry") return {entry(w, p), {}};
   if (verb == "activate" || verb == "close") {
     need(w, 2);
     return {

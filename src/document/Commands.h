@@ -30,7 +30,7 @@ struct Translation {
 };
 
 // Whether the command is one of the user actions: select, type, click, add, popup, cell,
-// activate, close.
+// entry, activate, close.
 bool isAction(const Command& command);
 
 // Throws CommandError when the words name nothing the program has.
