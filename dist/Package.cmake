@@ -22,7 +22,10 @@ the substances discharged into water.
 
 It then computes the fee for polluting the environment from a file of payment
 rates, the limits the user types and a few coefficients, and writes six HTML
-reports into a folder the user picks. The program speaks Russian.
+reports into a folder the user picks. With the enterprise's details (name,
+INN, address, reporting period) the fee is also printed, exported as a PDF of
+A4 pages and as an .xlsx workbook, from the program or in batch
+(ecofee --pdf, ecofee-script --reports --xlsx). The program speaks Russian.
 
 The package also holds ecofee-script, which runs scenario scripts against the
 same windows without a display, and ecofee-rates, which turns the rate file

@@ -10,8 +10,10 @@ namespace script {
 // The pages of the document into folder (created if missing), from the point that
 // document::ReportRun::compute says; what the user must know goes to err. Returns the
 // exit status: 0 written, 1 a page not written, 3 written but the document holds
-// refused actions.
+// refused actions. With a workbook named, the fee is also written there as an .xlsx, from
+// the payment window as "Расчет платы" finds it; a workbook not written is 1 too.
 int writeReports(const std::string& programFile, const std::filesystem::path& document,
-                 const std::filesystem::path& folder, std::ostream& err);
+                 const std::filesystem::path& folder, std::ostream& err,
+                 const std::filesystem::path& workbook = {});
 
 }  // namespace script

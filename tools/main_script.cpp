@@ -14,7 +14,7 @@ namespace {
 
 constexpr std::string_view kUsage =
     "использование: ecofee-script [--program-folder ПАПКА] [--recovery ФАЙЛ] [СЦЕНАРИЙ]\n"
-    "       ecofee-script [--program-folder ПАПКА] --reports ПАПКА ДОКУМЕНТ\n"
+    "       ecofee-script [--program-folder ПАПКА] --reports ПАПКА [--xlsx ФАЙЛ] ДОКУМЕНТ\n"
     "       ecofee-script --help | --version\n"
     "Выполняет сценарий (из файла или со стандартного ввода) в окнах программы без экрана.\n"
     "  --program-folder ПАПКА  папка программы: из нее читаются cena.dat и rasch.dat,\n"
@@ -24,6 +24,7 @@ constexpr std::string_view kUsage =
     "  --reports ПАПКА         пишет шесть отчетов сохраненного предприятия ДОКУМЕНТ в ПАПКУ;\n"
     "                          строки документа, действия которых программа отклонила,\n"
     "                          выводятся в поток ошибок как ДОКУМЕНТ:N: ТЕКСТ\n"
+    "  --xlsx ФАЙЛ             с --reports: пишет и таблицу платы (.xlsx) в ФАЙЛ\n"
     "Команды: select, type, click, add, popup, cell, entry, activate, close, dialog,\n"
     "dump, new, open, save, undo, redo (см. man ecofee-script).\n"
     "entry ГРУППА K - выбирает K-ю добавленную запись группы (с 1; 0 - никакую);\n"
@@ -31,8 +32,8 @@ constexpr std::string_view kUsage =
     "dump totals | module КЛАСС | matrix | folders | pages | undo | hint ЭЛЕМЕНТ | ЭЛЕМЕНТ;\n"
     "dump pages - каждая страница последнего \"Расчет платы\": 1 записана, 0 нет;\n"
     "dump ГРУППА - и выбранная запись, ГРУППА.Entry K.\n"
-    "Код завершения --reports: 0 отчеты записаны; 1 какой-то отчет не записан;\n"
-    "3 отчеты записаны, но документ содержит отклоненные действия.\n";
+    "Код завершения --reports: 0 отчеты (и таблица --xlsx) записаны; 1 какой-то отчет\n"
+    "или таблица не записаны; 3 записаны, но документ содержит отклоненные действия.\n";
 
 int usage() {
   std::cerr << kUsage.substr(0, kUsage.find("       ecofee-script --help"));
@@ -60,10 +61,12 @@ int main(int argc, char** argv) {
   std::string scriptName;
   std::filesystem::path recoveryFile;
   std::filesystem::path reportFolder;
+  std::filesystem::path workbook;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
-    if (arg == "--program-folder" || arg == "--recovery" || arg == "--reports") {
+    if (arg == "--program-folder" || arg == "--recovery" || arg == "--reports" || arg == "--xlsx") {
       if (++i >= argc) return usage();
+      if (arg == "--xlsx") workbook = argv[i];
       if (arg == "--program-folder") programFile = std::filesystem::absolute(argv[i]) / "ecofee";
       if (arg == "--recovery") recoveryFile = std::filesystem::absolute(argv[i]);
       if (arg == "--reports") reportFolder = argv[i];
@@ -74,9 +77,11 @@ int main(int argc, char** argv) {
     }
   }
 
+  if (!workbook.empty() && reportFolder.empty()) return usage();
   if (!reportFolder.empty()) {
     if (scriptName.empty() || scriptName == "-" || !recoveryFile.empty()) return usage();
-    return script::writeReports(programFile.string(), scriptName, reportFolder, std::cerr);
+    return script::writeReports(programFile.string(), scriptName, reportFolder, std::cerr,
+                                workbook);
   }
 
   std::stringstream text;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/Unit1.h"
+#include "payment/Details.h"
 #include "payment/Unit4.h"
 #include "payment/Unit6.h"
 
@@ -22,6 +23,7 @@ class Program {
   TForm1 form1;
   payment::TTSave tsave;
   payment::TForm4 form4;
+  payment::TDetails details;
 };
 
 }  // namespace app

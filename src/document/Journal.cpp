@@ -54,10 +54,50 @@ std::string Journal::valueOf(const ui::Action& a) {
   }
 }
 
+// The enterprise's details: while the dialog is open its steps wait for "OK", which puts
+// its fields into the document as one step; a document's lines of the closed dialog are
+// read back as such a step. The step is the last field's line, the others lead to it, so
+// that one undo takes back all of them and nothing of the "OK" before.
+bool Journal::detailsOwn(const ui::Action& a) {
+  const payment::TDetails& d = program_->details;
+  const ui::Form* form = a.target != nullptr ? &a.target->form() : a.form;
+  if (form != &d.form) return false;
+  if (d.form.shown()) {
+    pending_.details = a.kind == ui::ActionKind::Click && a.target == &d.OKBtn;
+    pending_.skip = !pending_.details;
+    return true;
+  }
+  const std::optional<std::string> line = serialise(a);
+  if (!line) return false;
+  pending_.line = *line;
+  pending_.step = a.target == d.fields().back();
+  return true;
+}
+
+void Journal::pushDetails() {
+  const payment::TDetails& d = program_->details;
+  if (d.form.modalResult() != ui::ModalResult::Ok) return;
+  const std::vector<ui::Control*> fields = d.fields();
+  for (ui::Control* field : fields) {
+    ui::Action a{.kind = ui::ActionKind::Type, .target = field, .text = field->text()};
+    if (field->kind() == ui::Kind::ComboBox) {
+      a = ui::Action{.kind = ui::ActionKind::Pick,
+                     .target = field,
+                     .index = static_cast<const ui::ItemList*>(field)->itemIndex()};
+    }
+    const std::optional<std::string> line = serialise(a);
+    if (!line) continue;
+    Entry entry = entryOf(*line);
+    entry.step = field == fields.back();
+    push(std::move(entry));
+  }
+}
+
 void Journal::beforeAction(const ui::Action& a) {
   pending_ = Pending{};
   acting_ = true;
   const app::Program& p = *program_;
+  if (detailsOwn(a)) return;
   if (a.kind == ui::ActionKind::Click && a.target == &p.form4.BitBtn1) {
     // Never replayed: a replay must not write pages.
     pending_.payment = true;
@@ -121,6 +161,10 @@ void Journal::afterAction(const ui::Action& a) {
   acting_ = false;
   lastAction_ = std::string::npos;
   if (pending.skip) return;
+  if (pending.details) {
+    pushDetails();
+    return;
+  }
   if (pending.payment) {
     addPaymentMark();
     // The window hides at the end of the run; a replay ends with the windows as they stood.

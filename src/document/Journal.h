@@ -78,6 +78,7 @@ class Journal : public ui::ActionObserver {
   struct Pending {
     bool skip = false;
     bool payment = false;  // "Расчет платы" pressed
+    bool details = false;  // "OK" of the enterprise's details pressed
     bool step = false;     // known before it runs
     bool compare = false;  // a step when the value below changed
     bool message = false;  // a box was shown
@@ -86,6 +87,8 @@ class Journal : public ui::ActionObserver {
     std::string before;
   };
   static std::string valueOf(const ui::Action& action);
+  bool detailsOwn(const ui::Action& action);
+  void pushDetails();
 
   app::Program* program_;
   std::vector<Entry> entries_;

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "core/Errors.h"
+#include "document/Commands.h"
 #include "payment/Texts.h"
 
 namespace document {
@@ -47,12 +49,21 @@ bool ReportRun::compute(const std::filesystem::path& document) {
   const std::vector<Entry>& entries = session_.journal().entries();
   std::size_t mark = entries.size();
   bool stepAfter = false;
+  // The enterprise's details typed after the mark change no amount and no limit: they
+  // are put back after the rewind, so that the outputs carry the newest.
+  std::vector<Command> details;
+  const std::string detailsForm = program().details.form.name() + ".";
   for (std::size_t i = entries.size(); i > 0; --i) {
-    if (entries[i - 1].command.mark == Mark::Payment) {
+    const Entry& e = entries[i - 1];
+    if (e.command.mark == Mark::Payment) {
       mark = i - 1;
       break;
     }
-    stepAfter = stepAfter || entries[i - 1].step;
+    if (e.command.words.size() > 1 && e.command.words[1].text.starts_with(detailsForm)) {
+      details.insert(details.begin(), e.command);
+      continue;
+    }
+    stepAfter = stepAfter || e.step;
   }
   if (mark < entries.size() && !stepAfter) {
     const Session::Result kept = session_.keepFirst(mark);
@@ -60,6 +71,10 @@ bool ReportRun::compute(const std::filesystem::path& document) {
       notes_ << kept.message << '\n';
       failed_ = true;
       return false;
+    }
+    for (const Command& c : details) {
+      const Translation t = translate(c, program(), MissingName::Skip);
+      if (t.action) session_.perform(*t.action);
     }
   } else if (program().app.activeForm() != &program().form4.form) {
     note(kNoLimits);
@@ -99,6 +114,22 @@ bool ReportRun::writePages(const std::filesystem::path& folder) {
     return false;
   }
   return true;
+}
+
+bool ReportRun::writeOutput(const Output& write) {
+  if (!computed_) return false;
+  const app::Program& p = program();
+  try {
+    const payment::FeeLedger ledger = p.form4.feeLedger();
+    const std::string failed =
+        write(ledger, payment::headingOf(p.form4, p.tsave, p.details.details()));
+    if (failed.empty()) return true;
+    note(failed);
+  } catch (const core::ConversionError& error) {
+    note(std::string(error.what()) + " (" + payment::placeText(p.form4, error.place()) + ")");
+  }
+  failed_ = true;
+  return false;
 }
 
 RunStatus ReportRun::finish() {

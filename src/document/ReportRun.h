@@ -12,12 +12,14 @@
 //   return static_cast<int>(run.finish());
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "document/Session.h"
+#include "payment/Heading.h"
 
 namespace document {
 
@@ -52,6 +54,12 @@ class ReportRun : private ui::MessageService, private ui::DialogService {
   bool writePages(const std::filesystem::path& folder);
   // An output of the caller's own was not written; the caller has told why.
   void outputFailed() { failed_ = true; }
+  // An output of the fee (a PDF, a workbook) from the ledger of the computed point, the
+  // heading with the enterprise's details; `write` returns why it was not written, or an
+  // empty text. A limit that is not a number makes no output, and the notes name it.
+  using Output = std::function<std::string(const payment::FeeLedger& ledger,
+                                           const payment::OutputHeading& heading)>;
+  bool writeOutput(const Output& write);
 
   // The status of the whole run; a status of Refused is told on the notes.
   RunStatus finish();

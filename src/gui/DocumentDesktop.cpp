@@ -124,6 +124,8 @@ void DocumentDesktop::buildMenus() {
   }
   help_ = std::make_unique<HelpMenu>(*bar, mainWindow(),
                                      [this] { return session_.program().tsave.ProgramFolder(); });
+  outputs_ = std::make_unique<OutputMenu>(session_, modals_, *fileMenu_, action(Command::SaveAs),
+                                          mainWindow());
   showRecent();
 }
 

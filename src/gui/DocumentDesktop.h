@@ -17,6 +17,7 @@
 #include "gui/Desktop.h"
 #include "gui/EditKeys.h"
 #include "gui/HelpMenu.h"
+#include "gui/OutputMenu.h"
 #include "gui/RecentDocuments.h"
 
 namespace gui {
@@ -39,6 +40,7 @@ class DocumentDesktop {
   Desktop& desktop() const { return *desktop_; }
   MainWindow& mainWindow() const { return *desktop_->mainWindow(); }
   QAction& action(Command command) const;
+  OutputMenu& outputs() const { return *outputs_; }
   // The items of the last documents in the "Файл" menu, newest first.
   const std::vector<QAction*>& recentActions() const { return recent_; }
   HelpMenu& help() const { return *help_; }
@@ -73,6 +75,7 @@ class DocumentDesktop {
   Modals& modals_;
   std::unique_ptr<Desktop> desktop_;
   std::unique_ptr<EditKeys> editKeys_;
+  std::unique_ptr<OutputMenu> outputs_;  // the details and the outputs of the fee
   RecentDocuments recentDocuments_;
   std::array<QAction*, kCommandCount> actions_{};
   QMenu* fileMenu_ = nullptr;

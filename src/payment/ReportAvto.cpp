@@ -3,52 +3,63 @@
 #include <string>
 
 #include "payment/Fees.h"
-#include "payment/ReportPage.h"
+#include "payment/Format.h"
+#include "payment/Texts.h"
 #include "payment/Unit4.h"
 
 namespace payment {
 
-void TForm4::ItogAvto() {
-  const std::unique_ptr<PageSink> sink = createPage("расчет - передвижные источники.html");
-  if (sink == nullptr) return;
-  ReportPage page(*sink);
-  page.open("Расчет платы от передвижных источников");
-  page.lines({"<tr>", "<td rowspan=2><center>Вид топлива", "<td rowspan=2><center>Наличие контроля",
-              "<td rowspan=2><center>Количество топлива<br>т (м<sup>3</sup>)",
-              "<td rowspan=2><center>Норматив платы<br>руб/т (руб/м<sup>3</sup>)",
-              "<td colspan=3><center>Плата от передвижных источников", "<tr>",
-              "<td><center>За допустимые выбросы<br>руб",
-              "<td><center>За превышение  допустимых выбросов<br>руб", "<td><center>Всего<br>руб"});
+ReportLedger TForm4::mobileLedger(bool /*silent: the report has no limit check*/) const {
+  ReportLedger report{.row = SummaryRow::Mobile,
+                      .fileName = texts::kMobilePage,
+                      .title = "Расчет платы от передвижных источников"};
+  using C = LedgerColumn;
+  LedgerTable& table = report.tables.emplace_back(
+      LedgerTable{.name = "Передвижные источники",
+                  .header = {{{{"Вид топлива", 2, 1},
+                               {"Наличие контроля", 2, 1},
+                               {"Количество топлива<br>т (м<sup>3</sup>)", 2, 1},
+                               {"Норматив платы<br>руб/т (руб/м<sup>3</sup>)", 2, 1},
+                               {"Плата от передвижных источников", 1, 3}},
+                              {{"За допустимые выбросы<br>руб"},
+                               {"За превышение  допустимых выбросов<br>руб"},
+                               {"Всего<br>руб"}}}},
+                  .columns = {C::Name, C::Label, C::Amount, C::Rate, C::Fee, C::Fee, C::Total}});
 
   MobileFee sums;
   const core::Ext k = coefficient(Edit1);
   const FuelControlFlags flags = fuelControl_ ? fuelControl_() : FuelControlFlags{};
-  for (const Listed& row : fuelListing()) {
-    const auto i = static_cast<std::size_t>(row.index);
+  for (const Listed& listed : fuelListing()) {
+    const auto i = static_cast<std::size_t>(listed.index);
     const double m = totals_.Main[i];
-    const double rate = row.record->rate1;
-    const bool controlled = flags[static_cast<std::size_t>(row.index - kFirstFuel)];
+    const double rate = listed.record->rate1;
+    const bool controlled = flags[static_cast<std::size_t>(listed.index - kFirstFuel)];
     const MobileFee fee = mobileFee(m, rate, k, controlled);
     sums += fee;
-    page.row();
-    page.text(core::SubstanceCatalogue[i]);
-    page.centred(controlled ? "ЕСТЬ" : "НЕТ");
-    page.number(m, 19, 6);
-    page.number(rate, 10, 2);
-    page.number(fee.permissible, 10, 2);
-    page.number(fee.excess, 10, 2);
-    page.number(fee.total(), 10, 2);
+    table.rows.push_back(LedgerRow{
+        .substance = listed.index,
+        .category = listed.category,
+        .gridRow = -1,
+        .cells = {textCell(C::Name, core::SubstanceCatalogue[i]),
+                  textCell(C::Label, controlled ? "ЕСТЬ" : "НЕТ"), numberCell(C::Amount, m, 19, 6),
+                  numberCell(C::Rate, rate, 10, 2), numberCell(C::Fee, fee.permissible, 10, 2),
+                  numberCell(C::Fee, fee.excess, 10, 2), numberCell(C::Total, fee.total(), 10, 2)},
+    });
   }
 
-  page.close(
-      "<li>Коэффициент, учитывающий экологические факторы &#150; ", Edit1.text(),
-      "<li>Дополнительный коэффициент при выбросе загрязняющих веществ в атмосферный "
-      "воздух городов &#150; ",
-      Edit5.text(), CheckBox8.checked(), sums.total(),
+  settle(
+      report,
+      {LedgerNote{texts::kEcologicalNote, Edit1.text()},
+       LedgerNote{texts::kCityNote, Edit5.text()}},
+      CheckBox8.checked(),
       {{"<tr><td><div align=right>за допустимые выбросы загрязняющих &#150;<td>", sums.permissible},
        {"<tr><td><div align=right>за превышение  допустимых выбросов &#150;<td>", sums.excess}});
-  sink->commit();
-  matrix_[at(SummaryRow::Mobile)] = {sums.permissible, sums.excess, 0, 0};
+  report.matrixCells = {report.sums[0].value, report.sums[1].value, 0};
+  return report;
+}
+
+void TForm4::ItogAvto() {
+  writeReport(texts::kMobilePage, &TForm4::mobileLedger);
 }
 
 }  // namespace payment

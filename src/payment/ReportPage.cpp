@@ -2,6 +2,7 @@
 
 #include "core/Encoding.h"
 #include "payment/Format.h"
+#include "payment/Texts.h"
 
 namespace payment {
 
@@ -43,24 +44,57 @@ void ReportPage::number(double value, int width, int decimals) {
   sink_.write(line_);
 }
 
-void ReportPage::close(std::string_view note1, std::string_view edit1, std::string_view note2,
-                       std::string_view edit2, bool resort, double grandTotal,
-                       std::initializer_list<SumLine> sums) {
-  line("</table><font style=\"font-size: 12 pt\"><p>Примечание:<br><ul type=1>");
-  line(std::string(note1) + std::string(edit1));
-  line(std::string(note2) + std::string(edit2));
-  if (resort) {
-    line(
-        "<li>Коэффициент для особо охраняемых природных территории, в том числе "
-        "лечебно-оздоровительных местностей и курортов &#150; 2,0");
+void ReportPage::table(const LedgerTable& table) {
+  for (const std::vector<HeaderCell>& headerRow : table.header) {
+    row();
+    for (const HeaderCell& cell : headerRow) {
+      std::string head = "<td";
+      if (cell.rowSpan > 1) head += " rowspan=" + std::to_string(cell.rowSpan);
+      if (cell.colSpan > 1) head += " colspan=" + std::to_string(cell.colSpan);
+      head += "><center>";
+      line(head, cell.html);
+    }
   }
+  for (const LedgerRow& r : table.rows) {
+    row();
+    for (const LedgerCell& cell : r.cells) {
+      if (cell.isNumber()) {
+        number(cell.value, cell.width, cell.decimals);
+      } else if (cell.column == LedgerColumn::Label) {
+        centred(cell.text);
+      } else {
+        text(cell.text);
+      }
+    }
+  }
+}
+
+void ReportPage::close(const ReportLedger& report) {
+  line("</table><font style=\"font-size: 12 pt\"><p>Примечание:<br><ul type=1>");
+  for (const LedgerNote& note : report.notes) line(std::string(note.text) + note.typed);
+  if (report.resort) line(texts::kResortNote);
   line("</ul>");
   line("<div align=right><table border=0>");
-  line("<tr><td><b><div align=right>Всего по предпиятию &#150;<td><b>" +
-       FormatAmount(grandTotal, 2) + " руб.");
+  double grandTotal = report.grandTotal;
+  line(std::string(texts::kGrandTotalLabel) + FormatAmount(grandTotal, 2) + " руб.");
   line("<tr><td><div align=right>в том числе:&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;<td>");
-  for (const SumLine& s : sums) line(std::string(s.label) + FormatAmount(s.sum, 2) + " руб.");
+  for (const LedgerSum& s : report.sums) {
+    double sum = s.value;
+    line(std::string(s.label) + FormatAmount(sum, 2) + " руб.");
+  }
   line("</table></body></html>");
+}
+
+void writeReportPage(PageSink& sink, const ReportLedger& report) {
+  ReportPage page(sink);
+  page.open(report.title);
+  bool first = true;
+  for (const LedgerTable& table : report.tables) {
+    if (!first) page.line("</table><p><table border=1>");
+    first = false;
+    page.table(table);
+  }
+  page.close(report);
 }
 
 }  // namespace payment

@@ -8,16 +8,10 @@
 #include <string>
 #include <string_view>
 
+#include "payment/FeeLedger.h"
 #include "payment/PageStore.h"
 
 namespace payment {
-
-// A sum of a report under its label (which begins "<tr><td><div align=right>" and ends
-// "&#150;<td>"); writing it rounds the sum to kopecks.
-struct SumLine {
-  std::string_view label;
-  double& sum;
-};
 
 class ReportPage {
  public:
@@ -32,11 +26,12 @@ class ReportPage {
   void text(std::string_view name) { line("<td>", name); }
   void centred(std::string_view text) { line("<td><center>", text); }
   void number(double value, int width, int decimals);
+  // A table's header rows and data rows; the first table is opened by open(), each
+  // further one by a line of its own.
+  void table(const LedgerTable& table);
   // Lines 10 to 18: the notes (each text followed by its edit's text as typed), the
-  // resort-zone note when it applies, the grand total and the report's sums, rounded.
-  void close(std::string_view note1, std::string_view edit1, std::string_view note2,
-             std::string_view edit2, bool resort, double grandTotal,
-             std::initializer_list<SumLine> sums);
+  // resort-zone note when it applies, the grand total and the report's sums.
+  void close(const ReportLedger& report);
 
  private:
   // A line of markup in ASCII, the same in both encodings, and a text after it.
@@ -45,5 +40,8 @@ class ReportPage {
   PageSink& sink_;
   std::string line_;  // the line being written, in Windows-1251
 };
+
+// The whole page of a report from its ledger.
+void writeReportPage(PageSink& sink, const ReportLedger& report);
 
 }  // namespace payment

@@ -11,8 +11,10 @@
 namespace payment {
 
 struct TForm4::Tiered {
+  SummaryRow matrixRow;
   std::string_view fileName;
   std::string_view title;
+  std::string_view table;      // the table's short name
   std::string_view permitted;  // the limit of column 1: ПДВ or ПДС
   std::string_view agreed;     // the limit of column 2: ВСВ or ВСС
   std::vector<Listed> rows;
@@ -22,7 +24,6 @@ struct TForm4::Tiered {
   std::string_view limitError;
   std::string_view note1;
   std::array<std::string_view, 3> sumLabels;
-  SummaryRow matrixRow;
   bool air;
 };
 
@@ -31,6 +32,23 @@ namespace {
 constexpr std::string_view kNote2 =
     "<li>Дополнительный коэффициент при выбросе за загрязняющих веществ в атмосферный воздух "
     "городов &#150; ";
+
+std::array<std::vector<HeaderCell>, 2> tieredHeader(std::string_view permitted,
+                                                    std::string_view agreed) {
+  return {{{{"Наименование загрязняющего вещества", 2, 1},
+            {"Фактическая масса выброса", 2, 1},
+            {"Нормативы выброса", 1, 2},
+            {"Норматив платы", 1, 2},
+            {"Плата за выброс загрязняющих веществ", 1, 4}},
+           {{std::string(permitted) + "<br>т/год"},
+            {std::string(agreed) + "<br>т/год"},
+            {"Норматив<br>руб/т"},
+            {"Лимит<br>руб/год"},
+            {"В пределах нормативов<br>руб"},
+            {"В пределах лимита<br>руб"},
+            {"Сверхлимит<br>руб"},
+            {"Всего<br>руб"}}}};
+}
 
 }  // namespace
 
@@ -54,88 +72,98 @@ double TForm4::limit(const ui::StringGrid& grid, int col, int row) {
   return text.empty() ? 0.0 : core::parseNumber(text);
 }
 
-void TForm4::tiered(const Tiered& t) {
-  const std::unique_ptr<PageSink> sink = createPage(std::string(t.fileName));
+void TForm4::warn(ReportLedger& report, std::string_view text, bool silent) const {
+  report.warnings.emplace_back(text);
+  if (!silent) app_.showMessage(std::string(texts::kLimitError) + "\r" + std::string(text));
+}
+
+void TForm4::writeReport(std::string_view fileName, ReportLedger (TForm4::*compute)(bool) const) {
+  // The page is created before anything is read: a page that cannot be created leaves
+  // the report's row at 0 and reads none of its limits.
+  const std::unique_ptr<PageSink> sink = createPage(std::string(fileName));
   if (sink == nullptr) return;
-  ReportPage page(*sink);
-  page.open(t.title);
-  page.lines({"<tr>", "<td rowspan=2><center>Наименование загрязняющего вещества",
-              "<td rowspan=2><center>Фактическая масса выброса",
-              "<td colspan=2><center>Нормативы выброса", "<td colspan=2><center>Норматив платы",
-              "<td colspan=4><center>Плата за выброс загрязняющих веществ", "<tr>"});
-  page.line("<td><center>" + std::string(t.permitted) + "<br>т/год");
-  page.line("<td><center>" + std::string(t.agreed) + "<br>т/год");
-  page.lines({"<td><center>Норматив<br>руб/т", "<td><center>Лимит<br>руб/год",
-              "<td><center>В пределах нормативов<br>руб", "<td><center>В пределах лимита<br>руб",
-              "<td><center>Сверхлимит<br>руб", "<td><center>Всего<br>руб"});
+  const ReportLedger report = (this->*compute)(false);
+  writeReportPage(*sink, report);
+  sink->commit();
+  auto& row = matrix_[at(report.row)];
+  for (std::size_t col = 0; col < kRowTotal; ++col) row[col] = report.matrixCells[col];
+}
+
+ReportLedger TForm4::tieredLedger(const Tiered& t, bool silent) const {
+  ReportLedger report{.row = t.matrixRow, .fileName = t.fileName, .title = t.title};
+  LedgerTable& table = report.tables.emplace_back();
+  table.name = t.table;
+  table.header = tieredHeader(t.permitted, t.agreed);
+  using C = LedgerColumn;
+  table.columns = {C::Name,      C::Amount, C::Limit, C::Limit, C::Rate,
+                   C::LimitRate, C::Fee,    C::Fee,   C::Fee,   C::Total};
 
   TieredFee sums;
-  bool limitErrorShown = false;
   const core::Ext k = coefficient(t.ecological);
   int r = 0;
-  for (const Listed& row : t.rows) {
-    const auto i = static_cast<std::size_t>(row.index);
-    const std::uint8_t d = massDecimals(row.index, t.air);
+  for (const Listed& listed : t.rows) {
+    const auto i = static_cast<std::size_t>(listed.index);
+    const std::uint8_t d = massDecimals(listed.index, t.air);
     const double typedP = limit(t.grid, 1, r);  // both read before either is rounded
     const double typedV = limit(t.grid, 2, r);
     const double p = roundedTo(typedP, d);
     const double v = roundedTo(typedV, d);
     // A runoff substance that no category rates is charged nothing (the window names it).
-    const double rate = row.record != nullptr ? row.record->rate1 : 0.0;
-    if (v < p && !limitErrorShown) {
-      app_.showMessage(std::string(texts::kLimitError) + "\r" + std::string(t.limitError));
-      limitErrorShown = true;
-    }
+    const double rate = listed.record != nullptr ? listed.record->rate1 : 0.0;
+    if (v < p && report.warnings.empty()) warn(report, t.limitError, silent);
     const TieredFee fee = tieredFee(t.amounts[i], p, v, rate, k);
     sums += fee;
-
-    page.row();
-    page.text(core::SubstanceCatalogue[i]);
-    page.number(t.amounts[i], 19, d);
-    page.number(p, 19, d);
-    page.number(v, 19, d);
-    page.number(rate, 10, 2);
-    page.number((core::Ext(5.0L) * rate).toDouble(), 10, 2);
-    page.number(fee.withinNorms, 10, 2);
-    page.number(fee.withinLimit, 10, 2);
-    page.number(fee.overLimit, 10, 2);
-    page.number(fee.total(), 10, 2);
+    table.rows.push_back(LedgerRow{
+        .substance = listed.index,
+        .category = listed.category,
+        .gridRow = r,
+        .cells = {textCell(C::Name, core::SubstanceCatalogue[i]),
+                  numberCell(C::Amount, t.amounts[i], 19, d), numberCell(C::Limit, p, 19, d),
+                  numberCell(C::Limit, v, 19, d), numberCell(C::Rate, rate, 10, 2),
+                  numberCell(C::LimitRate, (core::Ext(5.0L) * rate).toDouble(), 10, 2),
+                  numberCell(C::Fee, fee.withinNorms, 10, 2),
+                  numberCell(C::Fee, fee.withinLimit, 10, 2),
+                  numberCell(C::Fee, fee.overLimit, 10, 2),
+                  numberCell(C::Total, fee.total(), 10, 2)},
+    });
     ++r;
   }
-  page.close(t.note1, t.ecological.text(), kNote2, Edit5.text(), CheckBox8.checked(), sums.total(),
-             {{t.sumLabels[0], sums.withinNorms},
-              {t.sumLabels[1], sums.withinLimit},
-              {t.sumLabels[2], sums.overLimit}});
-  sink->commit();
-  matrix_[at(t.matrixRow)] = {sums.withinNorms, sums.withinLimit, sums.overLimit, 0};
+  settle(report, {LedgerNote{t.note1, t.ecological.text()}, LedgerNote{kNote2, Edit5.text()}},
+         CheckBox8.checked(),
+         {{t.sumLabels[0], sums.withinNorms},
+          {t.sumLabels[1], sums.withinLimit},
+          {t.sumLabels[2], sums.overLimit}});
+  report.matrixCells = {report.sums[0].value, report.sums[1].value, report.sums[2].value};
+  return report;
 }
 
-void TForm4::ItogVozduh() {
-  tiered(Tiered{
-      .fileName = "расчет - атмосфера.html",
-      .title = "Расчет платы за выбросы загрязняющих веществ в атмосферный воздух от "
-               "стационарных источников",
-      .permitted = "ПДВ",
-      .agreed = "ВСВ",
-      .rows = airListing(),
-      .amounts = totals_.Main,
-      .grid = StringGrid1,
-      .ecological = Edit1,
-      .limitError = "Воздух: ВСВ меньше ПДВ",
-      .note1 = "<li>Коэффициент, учитывающий экологические факторы (состояние атмосферного "
-               "воздуха) &#150; ",
-      .sumLabels = {"<tr><td><div align=right>за предельно допустимые выбросы &#150;<td>",
-                    "<tr><td><div align=right>за временно согласованные выбросы &#150;<td>",
-                    "<tr><td><div align=right>за сверхлимитные выбросы &#150;<td>"},
-      .matrixRow = SummaryRow::Air,
-      .air = true,
-  });
+ReportLedger TForm4::airLedger(bool silent) const {
+  return tieredLedger(
+      Tiered{
+          .matrixRow = SummaryRow::Air,
+          .fileName = texts::kAirPage,
+          .title = "Расчет платы за выбросы загрязняющих веществ в атмосферный воздух от "
+                   "стационарных источников",
+          .table = "Атмосфера",
+          .permitted = "ПДВ",
+          .agreed = "ВСВ",
+          .rows = airListing(),
+          .amounts = totals_.Main,
+          .grid = StringGrid1,
+          .ecological = Edit1,
+          .limitError = "Воздух: ВСВ меньше ПДВ",
+          .note1 = "<li>Коэффициент, учитывающий экологические факторы (состояние атмосферного "
+                   "воздуха) &#150; ",
+          .sumLabels = {"<tr><td><div align=right>за предельно допустимые выбросы &#150;<td>",
+                        "<tr><td><div align=right>за временно согласованные выбросы &#150;<td>",
+                        "<tr><td><div align=right>за сверхлимитные выбросы &#150;<td>"},
+          .air = true,
+      },
+      silent);
 }
 
 namespace {
 
-constexpr std::string_view kWaterNote1 =
-    "<li>Коэффициент, учитывающий экологические факторы &#150; ";
 constexpr std::array<std::string_view, 3> kDischargeSums = {
     "<tr><td><div align=right>за предельно допустимые сбросы &#150;<td>",
     "<tr><td><div align=right>за временно согласованные сбросы &#150;<td>",
@@ -143,40 +171,56 @@ constexpr std::array<std::string_view, 3> kDischargeSums = {
 
 }  // namespace
 
-void TForm4::ItogVoda() {
-  tiered(Tiered{
-      .fileName = "расчет - вода.html",
-      .title = "Расчет платы за сбросы загрязняющих веществ в водные объекты",
-      .permitted = "ПДС",
-      .agreed = "ВСС",
-      .rows = waterListing(),
-      .amounts = totals_.Main,
-      .grid = StringGrid2,
-      .ecological = Edit3,
-      .limitError = "Вода: ВСС меньше ПДС",
-      .note1 = kWaterNote1,
-      .sumLabels = kDischargeSums,
-      .matrixRow = SummaryRow::Water,
-      .air = false,
-  });
+ReportLedger TForm4::waterLedger(bool silent) const {
+  return tieredLedger(
+      Tiered{
+          .matrixRow = SummaryRow::Water,
+          .fileName = texts::kWaterPage,
+          .title = "Расчет платы за сбросы загрязняющих веществ в водные объекты",
+          .table = "Вода",
+          .permitted = "ПДС",
+          .agreed = "ВСС",
+          .rows = waterListing(),
+          .amounts = totals_.Main,
+          .grid = StringGrid2,
+          .ecological = Edit3,
+          .limitError = "Вода: ВСС меньше ПДС",
+          .note1 = texts::kEcologicalNote,
+          .sumLabels = kDischargeSums,
+          .air = false,
+      },
+      silent);
 }
 
+ReportLedger TForm4::runoffLedger(bool silent) const {
+  return tieredLedger(
+      Tiered{
+          .matrixRow = SummaryRow::Runoff,
+          .fileName = texts::kRunoffPage,
+          .title = "Расчет платы за неорганизованный сброс",
+          .table = "Неорганизованный сброс",
+          .permitted = "ПДС",
+          .agreed = "ВСС",
+          .rows = runoffListing(),
+          .amounts = totals_.Runoff,
+          .grid = StringGrid4,
+          .ecological = Edit2,
+          .limitError = "Неорганизованный сброс: ВСС меньше ПДС",
+          .note1 = texts::kEcologicalNote,
+          .sumLabels = kDischargeSums,
+          .air = false,
+      },
+      silent);
+}
+
+void TForm4::ItogVozduh() {
+  writeReport(texts::kAirPage, &TForm4::airLedger);
+}
+void TForm4::ItogVoda() {
+  writeReport(texts::kWaterPage, &TForm4::waterLedger);
+}
 void TForm4::ItogSbros() {
-  tiered(Tiered{
-      .fileName = "расчет - неорганизованный сброс.html",
-      .title = "Расчет платы за неорганизованный сброс",
-      .permitted = "ПДС",
-      .agreed = "ВСС",
-      .rows = runoffListing(),
-      .amounts = totals_.Runoff,
-      .grid = StringGrid4,
-      .ecological = Edit2,
-      .limitError = "Неорганизованный сброс: ВСС меньше ПДС",
-      .note1 = kWaterNote1,
-      .sumLabels = kDischargeSums,
-      .matrixRow = SummaryRow::Runoff,
-      .air = false,
-  });
+  writeReport(texts::kRunoffPage, &TForm4::runoffLedger);
 }
 
 }  // namespace payment

@@ -5,7 +5,7 @@
 
 #include "payment/Fees.h"
 #include "payment/Format.h"
-#include "payment/ReportPage.h"
+#include "payment/Texts.h"
 #include "payment/Unit4.h"
 
 namespace payment {
@@ -20,93 +20,106 @@ std::string_view hazardClass(int category) {
   return kHazardClass[static_cast<std::size_t>(category - kWasteFirst)];
 }
 
+using C = LedgerColumn;
+
+LedgerTable yearlyTable() {
+  return {.name = "Отходы за год",
+          .header = {{{{"Класс опасности отходов", 2, 1},
+                       {"Наименование отходов", 2, 1},
+                       {"Фактическая масса размещаемых отходов<br>т/год", 2, 1},
+                       {"Лимит на размещение отходов<br>т/год", 2, 1},
+                       {"Норматив платы<br>руб/т", 2, 1},
+                       {"Плата за размещение отходов", 1, 3}},
+                      {{"В пределах лимита<br>руб"}, {"Сверхлимит<br>руб"}, {"Всего<br>руб"}}}},
+          .columns = {C::Label, C::Name, C::Amount, C::Limit, C::Rate, C::Fee, C::Fee, C::Total}};
+}
+
+LedgerTable halfYearTable() {
+  return {.name = "Отходы по полугодиям",
+          .header = {{{{"Класс опасности отходов", 2, 1},
+                       {"Наименование отходов", 2, 1},
+                       {"Фактическая масса размещаемых отходов<br>за I-е полугодие<br>куб.м", 2, 1},
+                       {"Фактическая масса размещаемых отходов<br>за II-е полугодие<br>тонн", 2, 1},
+                       {"Лимит на размещение отходов<br>за I-е полугодие<br>куб.м", 2, 1},
+                       {"Лимит на размещение отходов<br>за II-е полугодие<br>тонн", 2, 1},
+                       {"Норматив платы<br>руб/куб.м", 2, 1},
+                       {"Норматив платы<br>руб/тонна", 2, 1},
+                       {"Плата за размещение отходов", 1, 3}},
+                      {{"В пределах лимита<br>руб"}, {"Сверхлимит<br>руб"}, {"Всего<br>руб"}}}},
+          .columns = {C::Label, C::Name, C::Amount, C::Amount, C::Limit, C::Limit, C::Rate, C::Rate,
+                      C::Fee, C::Fee, C::Total}};
+}
+
 }  // namespace
 
-void TForm4::ItogOthod() {
-  const std::unique_ptr<PageSink> sink = createPage("расчет - отходы.html");
-  if (sink == nullptr) return;
-  ReportPage page(*sink);
-  page.open("Расчет платы за размещение отходов");
-  page.lines({"<tr>", "<td rowspan=2><center>Класс опасности отходов",
-              "<td rowspan=2><center>Наименование отходов",
-              "<td rowspan=2><center>Фактическая масса размещаемых отходов<br>т/год",
-              "<td rowspan=2><center>Лимит на размещение отходов<br>т/год",
-              "<td rowspan=2><center>Норматив платы<br>руб/т",
-              "<td colspan=3><center>Плата за размещение отходов", "<tr>",
-              "<td><center>В пределах лимита<br>руб", "<td><center>Сверхлимит<br>руб",
-              "<td><center>Всего<br>руб"});
-
+ReportLedger TForm4::wasteLedger(bool /*silent: the report has no limit check*/) const {
+  ReportLedger report{.row = SummaryRow::Waste,
+                      .fileName = texts::kWastePage,
+                      .title = "Расчет платы за размещение отходов"};
   PlacementFee sums;  // both tables share them
   const core::Ext k = coefficient(Edit4);
 
+  LedgerTable& yearly = report.tables.emplace_back(yearlyTable());
   int r = 0;
-  for (const Listed& row : wasteYearListing()) {
-    const auto i = static_cast<std::size_t>(row.index);
+  for (const Listed& listed : wasteYearListing()) {
+    const auto i = static_cast<std::size_t>(listed.index);
     const double l = roundedTo(limit(StringGrid3, 1, r), kDecimals);
-    const double rate = row.record->rate1;
+    const double rate = listed.record->rate1;
     const PlacementFee fee = placementFee(totals_.Main[i], l, rate, k);
     sums += fee;
-    page.row();
-    page.centred(hazardClass(row.category));
-    page.text(core::SubstanceCatalogue[i]);
-    page.number(totals_.Main[i], 19, 6);
-    page.number(l, 19, 6);
-    page.number(rate, 10, 2);
-    page.number(fee.within, 10, 2);
-    page.number(fee.over, 10, 2);
-    page.number(fee.total(), 10, 2);
+    yearly.rows.push_back(LedgerRow{
+        .substance = listed.index,
+        .category = listed.category,
+        .gridRow = r,
+        .cells = {textCell(C::Label, hazardClass(listed.category)),
+                  textCell(C::Name, core::SubstanceCatalogue[i]),
+                  numberCell(C::Amount, totals_.Main[i], 19, 6), numberCell(C::Limit, l, 19, 6),
+                  numberCell(C::Rate, rate, 10, 2), numberCell(C::Fee, fee.within, 10, 2),
+                  numberCell(C::Fee, fee.over, 10, 2), numberCell(C::Total, fee.total(), 10, 2)},
+    });
     ++r;
   }
 
-  page.line("</table><p><table border=1>");
-  page.lines(
-      {"<tr>", "<td rowspan=2><center>Класс опасности отходов",
-       "<td rowspan=2><center>Наименование отходов",
-       // One cell, its text split for width.
-       "<td rowspan=2><center>Фактическая масса размещаемых отходов<br>за I-е "  // NOLINT(bugprone-suspicious-missing-comma)
-       "полугодие<br>куб.м",
-       "<td rowspan=2><center>Фактическая масса размещаемых отходов<br>за II-е "
-       "полугодие<br>тонн",
-       "<td rowspan=2><center>Лимит на размещение отходов<br>за I-е полугодие<br>куб.м",
-       "<td rowspan=2><center>Лимит на размещение отходов<br>за II-е полугодие<br>тонн",
-       "<td rowspan=2><center>Норматив платы<br>руб/куб.м",
-       "<td rowspan=2><center>Норматив платы<br>руб/тонна",
-       "<td colspan=3><center>Плата за размещение отходов", "<tr>",
-       "<td><center>В пределах лимита<br>руб", "<td><center>Сверхлимит<br>руб",
-       "<td><center>Всего<br>руб"});
+  LedgerTable& halves = report.tables.emplace_back(halfYearTable());
   r = 0;
-  for (const Listed& row : wasteHalfYearListing()) {
-    const auto i = static_cast<std::size_t>(row.index);
+  for (const Listed& listed : wasteHalfYearListing()) {
+    const auto i = static_cast<std::size_t>(listed.index);
     const double typed1 = limit(StringGrid5, 1, r);  // both read before either is rounded
     const double typed2 = limit(StringGrid5, 2, r);
-    const HalfYear first{totals_.WasteHalf1[i], roundedTo(typed1, kDecimals), row.record->rate1};
-    const HalfYear second{totals_.WasteHalf2[i], roundedTo(typed2, kDecimals), row.record->rate2};
+    const HalfYear first{totals_.WasteHalf1[i], roundedTo(typed1, kDecimals), listed.record->rate1};
+    const HalfYear second{totals_.WasteHalf2[i], roundedTo(typed2, kDecimals),
+                          listed.record->rate2};
     const PlacementFee fee = halfYearPlacementFee(first, second, k);
     sums += fee;
-    page.row();
-    page.centred(hazardClass(row.category));
-    page.text(core::SubstanceCatalogue[i]);
-    page.number(totals_.WasteHalf1[i], 19, 6);
-    page.number(totals_.WasteHalf2[i], 19, 6);
-    page.number(first.limit, 19, 6);
-    page.number(second.limit, 19, 6);
-    page.number(first.rate, 10, 2);
-    page.number(second.rate, 10, 2);
-    page.number(fee.within, 10, 2);
-    page.number(fee.over, 10, 2);
-    page.number(fee.total(), 10, 2);
+    halves.rows.push_back(LedgerRow{
+        .substance = listed.index,
+        .category = listed.category,
+        .gridRow = r,
+        .cells = {textCell(C::Label, hazardClass(listed.category)),
+                  textCell(C::Name, core::SubstanceCatalogue[i]),
+                  numberCell(C::Amount, totals_.WasteHalf1[i], 19, 6),
+                  numberCell(C::Amount, totals_.WasteHalf2[i], 19, 6),
+                  numberCell(C::Limit, first.limit, 19, 6),
+                  numberCell(C::Limit, second.limit, 19, 6), numberCell(C::Rate, first.rate, 10, 2),
+                  numberCell(C::Rate, second.rate, 10, 2), numberCell(C::Fee, fee.within, 10, 2),
+                  numberCell(C::Fee, fee.over, 10, 2), numberCell(C::Total, fee.total(), 10, 2)},
+    });
     ++r;
   }
 
-  page.close("<li>Коэффициент, учитывающий экологические факторы &#150; ", Edit4.text(),
-             "<li>Дополнительный коэффициент при выбросе загрязняющих веществ в атмосферный "
-             "воздух городов &#150; ",
-             Edit5.text(), CheckBox8.checked(), sums.total(),
-             {{"<tr><td><div align=right>в пределах установленых лимитов размещения &#150;<td>",
-               sums.within},
-              {"<tr><td><div align=right>за сверхлимитное размещение &#150;<td>", sums.over}});
-  sink->commit();
-  matrix_[at(SummaryRow::Waste)] = {sums.within, 0, sums.over, 0};
+  settle(report,
+         {LedgerNote{texts::kEcologicalNote, Edit4.text()},
+          LedgerNote{texts::kCityNote, Edit5.text()}},
+         CheckBox8.checked(),
+         {{"<tr><td><div align=right>в пределах установленых лимитов размещения &#150;<td>",
+           sums.within},
+          {"<tr><td><div align=right>за сверхлимитное размещение &#150;<td>", sums.over}});
+  report.matrixCells = {report.sums[0].value, 0, report.sums[1].value};
+  return report;
+}
+
+void TForm4::ItogOthod() {
+  writeReport(texts::kWastePage, &TForm4::wasteLedger);
 }
 
 }  // namespace payment

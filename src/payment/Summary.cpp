@@ -76,18 +76,25 @@ void TForm4::BitBtn1Click() {
     error.setPlace(placeOf(error.text()));
     throw;
   }
-  const std::size_t all = at(SummaryRow::All);
-  for (std::size_t row = 0; row < all; ++row) {
-    auto& m = matrix_[row];
-    m[kRowTotal] = (core::Ext(m[0]) + m[1] + m[2]).toDouble();
-  }
-  for (std::size_t col = 0; col <= kRowTotal; ++col) {
-    core::Ext sum = 0;
-    for (std::size_t row = 0; row < all; ++row) sum += matrix_[row][col];
-    matrix_[all][col] = sum.toDouble();
-  }
+  completeSummary(matrix_);
   writeSummary();
   app_.hide(form);
+}
+
+FeeLedger TForm4::feeLedger() const {
+  FeeLedger ledger;
+  try {
+    for (ReportLedger (TForm4::*compute)(bool) const :
+         {&TForm4::airLedger, &TForm4::waterLedger, &TForm4::runoffLedger, &TForm4::wasteLedger,
+          &TForm4::mobileLedger}) {
+      ledger.reports.push_back((this->*compute)(true));
+    }
+  } catch (core::ConversionError& error) {
+    error.setPlace(placeOf(error.text()));
+    throw;
+  }
+  ledger.matrix = summaryOf(ledger.reports);
+  return ledger;
 }
 
 void TForm4::writeSummary() {

@@ -19,16 +19,34 @@ inline constexpr std::string_view kDischargeLimitsDoubtful =
 inline constexpr std::string_view kRateFile = "cena.dat";
 inline constexpr std::string_view kTemplateFile = "rasch.dat";
 inline constexpr std::string_view kSummaryPage = "Расчет платы.html";
+inline constexpr std::string_view kAirPage = "расчет - атмосфера.html";
+inline constexpr std::string_view kWaterPage = "расчет - вода.html";
+inline constexpr std::string_view kRunoffPage = "расчет - неорганизованный сброс.html";
+inline constexpr std::string_view kWastePage = "расчет - отходы.html";
+inline constexpr std::string_view kMobilePage = "расчет - передвижные источники.html";
 // The six pages of a run, in the order they are written.
 inline constexpr auto kPages = std::to_array<std::string_view>({
-    "расчет - атмосфера.html",
-    "расчет - вода.html",
-    "расчет - неорганизованный сброс.html",
-    "расчет - отходы.html",
-    "расчет - передвижные источники.html",
+    kAirPage,
+    kWaterPage,
+    kRunoffPage,
+    kWastePage,
+    kMobilePage,
     kSummaryPage,
 });
 static_assert(kPages.size() == 6);
+
+// The notes of the reports' coefficients, each followed by its edit's text as typed.
+inline constexpr std::string_view kEcologicalNote =
+    "<li>Коэффициент, учитывающий экологические факторы &#150; ";
+inline constexpr std::string_view kCityNote =
+    "<li>Дополнительный коэффициент при выбросе загрязняющих веществ в атмосферный воздух "
+    "городов &#150; ";
+
+inline constexpr std::string_view kResortNote =
+    "<li>Коэффициент для особо охраняемых природных территории, в том числе "
+    "лечебно-оздоровительных местностей и курортов &#150; 2,0";
+inline constexpr std::string_view kGrandTotalLabel =
+    "<tr><td><b><div align=right>Всего по предпиятию &#150;<td><b>";
 
 // The unrated note: what a line names before the substance.
 inline constexpr std::string_view kUnratedTitle =

@@ -11,6 +11,7 @@
 
 #include "core/Catalogue.h"
 #include "core/Number.h"
+#include "payment/FeeLedger.h"
 #include "payment/PageLedger.h"
 #include "payment/PageStore.h"
 #include "payment/RateFile.h"
@@ -96,6 +97,12 @@ class TForm4 {
   void ItogOthod();
   void ItogAvto();
 
+  // The fee as "Расчет платы" would compute it from the window as it stands, but
+  // silently: no page, no box (a report's warnings stay in its ledger), the matrix as it
+  // was. A coefficient or limit that is not a number throws core::ConversionError with
+  // its place.
+  FeeLedger feeLedger() const;
+
   const RateTable& rates() const { return rates_; }
   const SummaryMatrix& matrix() const { return matrix_; }
   // Where the pages are written: the file system unless a test says otherwise.
@@ -124,7 +131,17 @@ class TForm4 {
   // as its report compares them.
   void markDoubtful(ui::StringGrid& grid, int row);
   void showUnrated();
-  void tiered(const Tiered& report);
+  // A report's ledger; unless silent, its warnings are shown as they arise.
+  ReportLedger tieredLedger(const Tiered& report, bool silent) const;
+  ReportLedger airLedger(bool silent) const;
+  ReportLedger waterLedger(bool silent) const;
+  ReportLedger runoffLedger(bool silent) const;
+  ReportLedger wasteLedger(bool silent) const;
+  ReportLedger mobileLedger(bool silent) const;
+  void warn(ReportLedger& report, std::string_view text, bool silent) const;
+  // A report of "Расчет платы": its page created, its ledger computed, the page written
+  // from it and its sums put into the matrix.
+  void writeReport(std::string_view fileName, ReportLedger (TForm4::*compute)(bool) const);
   void writeSummary();
   std::unique_ptr<PageSink> createPage(const std::string& fileName);
   core::Ext coefficient(const ui::Edit& ecological) const;

@@ -98,7 +98,9 @@ bool Application::guarded(const std::function<void()>& code) {
 Outcome Application::check(const Action& action) const {
   Form* form = action.target != nullptr ? &action.target->form() : action.form;
   if (form == nullptr) return Outcome::refused(refusal::NoTarget);
-  if (!form->shown()) return Outcome::refused(refusal::WindowHidden(form->name()));
+  const bool keptField = !form->shown() && form->keepsFields() &&
+                         (action.kind == ActionKind::Type || action.kind == ActionKind::Pick);
+  if (!form->shown() && !keptField) return Outcome::refused(refusal::WindowHidden(form->name()));
   if (!modalStack_.empty() && modalStack_.back() != form) {
     return Outcome::refused(refusal::ModalOpen(modalStack_.back()->name()));
   }
@@ -107,7 +109,7 @@ Outcome Application::check(const Action& action) const {
   }
   Control* target = action.target;
   if (target == nullptr) return Outcome::refused(refusal::NoTarget);
-  if (!target->showing()) return Outcome::refused(refusal::Hidden(target->name()));
+  if (!keptField && !target->showing()) return Outcome::refused(refusal::Hidden(target->name()));
   if (!target->usable()) return Outcome::refused(refusal::Disabled(target->name()));
 
   const Kind kind = target->kind();
@@ -254,9 +256,9 @@ Outcome Application::perform(const Action& action) {
     ~Done() { --depth; }
   } done{performing_};
   // A user acting on another shown window activates it first; an error box raised by its
-  // activation stops the action.
+  // activation stops the action. A dialog's kept field is set with the dialog closed.
   bool going = true;
-  if (action.kind != ActionKind::Activate && &form != active_) {
+  if (action.kind != ActionKind::Activate && &form != active_ && form.shown()) {
     const Action activation{.kind = ActionKind::Activate, .form = &form};
     if (observer != nullptr) observer->beforeAction(activation);
     going = guarded([&] { activate(form); });

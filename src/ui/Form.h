@@ -47,6 +47,10 @@ class Form : public Control {
   const std::vector<Control*>& tabOrder() const { return tabOrder_; }
   void setTabOrder(std::vector<Control*> order) { tabOrder_ = std::move(order); }
   bool shown() const { return shown_; }
+  // A dialog whose fields belong to the document: while it is closed they still take
+  // typed texts and choices, which is how a document puts them back.
+  bool keepsFields() const { return keepsFields_; }
+  void setKeepsFields(bool on) { keepsFields_ = on; }
   Handler OnActivate;
   Handler OnCreate;
 
@@ -66,6 +70,7 @@ class Form : public Control {
   Frame frame_;
   std::vector<Control*> tabOrder_;
   bool shown_ = false;
+  bool keepsFields_ = false;
   ModalResult modalResult_ = ModalResult::None;
   std::vector<std::unique_ptr<Control>> controls_;
   // The controls by name, the names kept by the controls themselves: a window declares

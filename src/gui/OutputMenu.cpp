@@ -1,0 +1,112 @@
+#include "gui/OutputMenu.h"
+
+#include <QFileDialog>
+#include <QPrintDialog>
+#include <QPrinter>
+
+#include "gui/Look.h"
+#include "gui/MenuTexts.h"
+#include "payment/Heading.h"
+#include "print/FeePrint.h"
+#include "sheet/Workbook.h"
+
+namespace gui {
+
+OutputMenu::OutputMenu(document::Session& session, Modals& modals, QMenu& menu, QAction& after,
+                       QWidget& window)
+    : session_(session), modals_(modals), window_(window) {
+  const QList<QAction*> items = menu.actions();
+  const qsizetype at = items.indexOf(&after);
+  QAction* before = at >= 0 && at + 1 < items.size() ? items[at + 1] : nullptr;
+  menu.insertSeparator(before);
+  details_ = new QAction(toQt(std::string(menu::kEnterprise)), &menu);
+  print_ = new QAction(toQt(std::string(menu::kPrint)), &menu);
+  pdf_ = new QAction(toQt(std::string(menu::kExportPdf)), &menu);
+  workbook_ = new QAction(toQt(std::string(menu::kExportTable)), &menu);
+  for (QAction* item : {details_, print_, pdf_, workbook_}) menu.insertAction(before, item);
+  print_->setShortcut(QKeySequence::Print);
+  print_->setShortcutContext(Qt::ApplicationShortcut);
+  QObject::connect(print_, &QAction::triggered, print_, [this] { printFee(); });
+  QObject::connect(pdf_, &QAction::triggered, pdf_, [this] { exportPdf(); });
+  QObject::connect(details_, &QAction::triggered, details_, [this] { editDetails(); });
+  QObject::connect(workbook_, &QAction::triggered, workbook_, [this] { exportWorkbook(); });
+  QObject::connect(&menu, &QMenu::aboutToShow, &menu, [this] { showState(); });
+  showState();
+}
+
+bool OutputMenu::filled() const {
+  const payment::RateTable& rates = session_.program().form4.rates();
+  for (int c = 0; c < payment::kCategoryCount; ++c) {
+    if (!rates.category(c).empty()) return true;
+  }
+  return false;
+}
+
+void OutputMenu::showState() {
+  for (QAction* item : {print_, pdf_, workbook_}) item->setEnabled(filled());
+}
+
+void OutputMenu::editDetails() {
+  app::Program& p = session_.program();
+  if (p.app.modalOpen()) return;
+  p.details.Open();
+}
+
+QString OutputMenu::askPath(const QString& caption, const QString& filter, const QString& suffix) {
+  QFileDialog dialog(&window_, caption, QString(), filter);
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setFileMode(QFileDialog::AnyFile);
+  dialog.setDefaultSuffix(suffix);
+  const std::string name = session_.program().details.details().name;
+  dialog.selectFile((name.empty() ? QString::fromStdString(session_.displayName())
+                                  : QString::fromStdString(name)) +
+                    QStringLiteral(".") + suffix);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+  return dialog.selectedFiles().front();
+}
+
+void OutputMenu::exportWorkbook() {
+  exportTo(QStringLiteral("Экспорт в таблицу"), QStringLiteral("Книга Excel (*.xlsx)"),
+           QStringLiteral("xlsx"), sheet::writeWorkbook);
+}
+
+void OutputMenu::exportTo(const QString& caption, const QString& filter, const QString& suffix,
+                          const Writer& write) {
+  app::Program& p = session_.program();
+  if (p.app.modalOpen() || !filled()) return;
+  const std::optional<payment::FeeLedger> ledger = payment::outputLedger(p.app, p.form4);
+  if (!ledger) return;
+  const QString path = askPath(caption, filter, suffix);
+  if (path.isEmpty()) return;
+  const std::string failed =
+      write(fromQt(path), *ledger, payment::headingOf(p.form4, p.tsave, p.details.details()));
+  if (!failed.empty()) modals_.showMessage(failed);
+}
+
+}  // namespace gui
+
+namespace gui {
+
+void OutputMenu::printFee() {
+  app::Program& p = session_.program();
+  if (p.app.modalOpen() || !filled()) return;
+  const std::optional<payment::FeeLedger> ledger = payment::outputLedger(p.app, p.form4);
+  if (!ledger) return;
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setPageSize(QPageSize(QPageSize::A4));
+  printer.setFullPage(true);
+  printer.setDocName(QStringLiteral("Расчет платы"));
+  QPrintDialog dialog(&printer, &window_);
+  if (dialog.exec() != QDialog::Accepted) return;
+  const payment::OutputHeading heading = payment::headingOf(p.form4, p.tsave, p.details.details());
+  if (!print::paint(print::layOut(*ledger, heading, printer), printer)) {
+    modals_.showMessage("Не удалось напечатать расчет платы.");
+  }
+}
+
+void OutputMenu::exportPdf() {
+  exportTo(QStringLiteral("Экспорт в PDF"), QStringLiteral("Документ PDF (*.pdf)"),
+           QStringLiteral("pdf"), print::writePdf);
+}
+
+}  // namespace gui

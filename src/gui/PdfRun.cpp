@@ -1,0 +1,20 @@
+#include "gui/PdfRun.h"
+
+#include "document/ReportRun.h"
+#include "print/FeePrint.h"
+
+namespace gui {
+
+int writePdfOf(const std::string& programFile, const std::filesystem::path& document,
+               const std::filesystem::path& pdf, std::ostream& err) {
+  document::ReportRun run(programFile, "ecofee", err);
+  if (run.compute(document)) {
+    run.writeOutput(
+        [&pdf](const payment::FeeLedger& ledger, const payment::OutputHeading& heading) {
+          return print::writePdf(pdf.string(), ledger, heading);
+        });
+  }
+  return static_cast<int>(run.finish());
+}
+
+}  // namespace gui

@@ -1,0 +1,108 @@
+#include "payment/FeeLedger.h"
+
+#include <algorithm>
+
+#include "core/Number.h"
+#include "payment/Format.h"
+
+namespace payment {
+
+double LedgerRow::number(LedgerColumn column, int nth) const {
+  for (const LedgerCell& cell : cells) {
+    if (cell.column == column && nth-- == 0) return cell.value;
+  }
+  return 0;
+}
+
+void settle(ReportLedger& report, std::array<LedgerNote, 2> notes, bool resort,
+            std::initializer_list<std::pair<std::string_view, double>> sums) {
+  report.notes = std::move(notes);
+  report.resort = resort;
+  core::Ext total = 0;
+  for (const auto& [label, sum] : sums) {
+    total += sum;
+    report.sums.push_back({label, roundedTo(sum, 2)});
+  }
+  report.grandTotal = roundedTo(total.toDouble(), 2);
+}
+
+std::vector<PlacedHeader> placedHeader(const LedgerTable& table) {
+  std::vector<PlacedHeader> placed;
+  // Columns that a cell of an upper row spans downwards are taken in the rows below.
+  std::vector<int> takenUntil(table.columns.size(), 0);
+  for (int row = 0; row < static_cast<int>(table.header.size()); ++row) {
+    int col = 0;
+    for (const HeaderCell& cell : table.header[static_cast<std::size_t>(row)]) {
+      while (col < static_cast<int>(takenUntil.size()) &&
+             takenUntil[static_cast<std::size_t>(col)] > row) {
+        ++col;
+      }
+      placed.push_back({row, col, &cell});
+      for (int c = col; c < col + cell.colSpan && c < static_cast<int>(takenUntil.size()); ++c) {
+        takenUntil[static_cast<std::size_t>(c)] = row + cell.rowSpan;
+      }
+      col += cell.colSpan;
+    }
+  }
+  return placed;
+}
+
+const ReportLedger* FeeLedger::report(SummaryRow row) const {
+  for (const ReportLedger& r : reports) {
+    if (r.row == row) return &r;
+  }
+  return nullptr;
+}
+
+SummaryMatrix summaryOf(const std::vector<ReportLedger>& reports) {
+  SummaryMatrix matrix{};
+  for (const ReportLedger& r : reports) {
+    auto& m = matrix[at(r.row)];
+    for (std::size_t col = 0; col < kRowTotal; ++col) m[col] = r.matrixCells[col];
+  }
+  completeSummary(matrix);
+  return matrix;
+}
+
+void completeSummary(SummaryMatrix& matrix) {
+  // Summed in the extended type in the matrix's order, rows before the row of all.
+  const std::size_t all = at(SummaryRow::All);
+  for (std::size_t row = 0; row < all; ++row) {
+    auto& m = matrix[row];
+    m[kRowTotal] = (core::Ext(m[0]) + m[1] + m[2]).toDouble();
+  }
+  for (std::size_t col = 0; col <= kRowTotal; ++col) {
+    core::Ext sum = 0;
+    for (std::size_t row = 0; row < all; ++row) sum += matrix[row][col];
+    matrix[all][col] = sum.toDouble();
+  }
+}
+
+std::string plainText(std::string_view html) {
+  struct Markup {
+    std::string_view html;
+    std::string_view plain;
+  };
+  constexpr auto kMarkup = std::to_array<Markup>(
+      {{"<br>", "\n"}, {"<sup>3</sup>", "³"}, {"&#150;", "–"}, {"&nbsp;", " "}});
+  std::string out;
+  while (!html.empty()) {
+    const auto* m =
+        std::ranges::find_if(kMarkup, [html](const Markup& k) { return html.starts_with(k.html); });
+    if (m != kMarkup.end()) {
+      out += m->plain;
+      html.remove_prefix(m->html.size());
+    } else if (html.front() == '<') {
+      const std::size_t end = html.find('>');
+      html.remove_prefix(end == std::string_view::npos ? html.size() : end + 1);
+    } else {
+      out += html.front();
+      html.remove_prefix(1);
+    }
+  }
+  // The blanks before a text in its cell; those after it lead to the text that follows.
+  const std::size_t first = out.find_first_not_of(' ');
+  return first == std::string::npos ? std::string() : out.substr(first);
+}
+
+}  // namespace payment

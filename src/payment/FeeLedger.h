@@ -1,0 +1,153 @@
+#pragma once
+// The fee as the payment reports compute it, as plain data: for each report its tables
+// (the header cells and, row by row, each cell with the decimals its page writes),
+// its notes, its sums and the summary matrix that gathers them. The pages are written
+// from it, and so are the other outputs of the fee (print, PDF, the workbook), which
+// therefore show the same numbers.
+
+#include <array>
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "payment/SummaryLines.h"
+
+namespace payment {
+
+// What a column of a report's table holds.
+enum class LedgerColumn : std::uint8_t {
+  Name,       // the substance, the kind of waste or the fuel, as the catalogue names it
+  Label,      // the hazard class of waste, or whether control of the vehicles is in place
+  Amount,     // tonnes per year; cubic metres in the first half-year of waste
+  Limit,      // the limit typed in the payment window, in the same unit
+  Rate,       // roubles per tonne (per cubic metre)
+  LimitRate,  // five times the rate: the rate within the agreed limit
+  Fee,        // roubles of one tier of the fee
+  Total,      // roubles of the row's tiers together
+};
+
+// One cell of a data row: a text, or a number with the width and decimals of the page.
+struct LedgerCell {
+  LedgerColumn column = LedgerColumn::Name;
+  std::string text;  // Name and Label only
+  double value = 0;
+  std::uint8_t width = 0;  // the page's padding: 19 for amounts and limits, 10 for money
+  std::uint8_t decimals = 0;
+  bool isNumber() const { return column != LedgerColumn::Name && column != LedgerColumn::Label; }
+};
+
+inline LedgerCell textCell(LedgerColumn column, std::string_view text) {
+  return {.column = column, .text = std::string(text)};
+}
+inline LedgerCell numberCell(LedgerColumn column, double value, std::uint8_t width,
+                             std::uint8_t decimals) {
+  return {.column = column, .value = value, .width = width, .decimals = decimals};
+}
+
+// A data row: the substance it charges and where the payment window listed it.
+struct LedgerRow {
+  int substance = 0;  // catalogue index
+  int category = -1;  // rate-file category of its rate; -1 for a runoff substance not rated
+  int gridRow = -1;   // row of the report's grid in the payment window; -1 for fuels (no grid)
+  std::vector<LedgerCell> cells;  // in the table's column order
+
+  // The nth number cell of that kind (0 if none): the amounts, rates and tiers by kind.
+  double number(LedgerColumn column, int nth = 0) const;
+};
+
+// A cell of a table's header, text with its HTML line breaks; rows are 2 high.
+struct HeaderCell {
+  std::string html;
+  int rowSpan = 1;
+  int colSpan = 1;
+};
+
+// A header cell where it stands: its first row and column, counted from the header's top
+// left, as the page's spans place it.
+struct PlacedHeader {
+  int row = 0;
+  int col = 0;
+  const HeaderCell* cell = nullptr;
+};
+
+struct LedgerTable;
+std::vector<PlacedHeader> placedHeader(const LedgerTable& table);
+
+struct LedgerTable {
+  std::string_view name;  // short, for a sheet or a heading: within 31 characters
+  std::array<std::vector<HeaderCell>, 2> header;
+  std::vector<LedgerColumn> columns;  // what each column of the data rows holds
+  std::vector<LedgerRow> rows;
+};
+
+// A sum of a report under the label of its page; roubles, rounded to kopecks.
+struct LedgerSum {
+  std::string_view label;  // the page's markup around it included
+  double value = 0;
+};
+
+// A coefficient's note: the text and the coefficient's edit as typed.
+struct LedgerNote {
+  std::string_view text;
+  std::string typed;
+};
+
+struct ReportLedger {
+  SummaryRow row = SummaryRow::Air;  // the report's row of the summary matrix
+  std::string_view fileName;
+  std::string_view title;
+  std::vector<LedgerTable> tables;
+  std::array<LedgerNote, 2> notes;
+  bool resort = false;          // "Курортная зона": every fee doubled, a third note
+  std::vector<LedgerSum> sums;  // in the page's order
+  double grandTotal = 0;        // rounded to kopecks
+  // The report's columns 0 to 2 of the summary matrix (its sums, 0 where it has none).
+  std::array<double, kRowTotal> matrixCells{};
+  // What the report would say in a box, such as "Воздух: ВСВ меньше ПДВ".
+  std::vector<std::string> warnings;
+};
+
+// A report's ledger completed: its notes, its sums (the unrounded sums of its rows, in the
+// page's order) rounded to kopecks, and its grand total from the unrounded sums.
+void settle(ReportLedger& report, std::array<LedgerNote, 2> notes, bool resort,
+            std::initializer_list<std::pair<std::string_view, double>> sums);
+
+// The whole fee: the five reports in the order "Расчет платы" writes them, and the matrix.
+struct FeeLedger {
+  std::vector<ReportLedger> reports;
+  SummaryMatrix matrix{};
+
+  const ReportLedger* report(SummaryRow row) const;
+};
+
+// The summary as a table: its rows in the matrix's order, and its columns.
+inline constexpr auto kSummaryRowNames = std::to_array<std::string_view>({
+    "Выбросы от стационарных источников",
+    "Выбросы от передвижных источников",
+    "Сбросы в водные объекты",
+    "Неорганизованный сброс",
+    "Размещение отходов",
+    "Все отчеты",
+});
+static_assert(kSummaryRowNames.size() == kSummaryRows);
+inline constexpr auto kSummaryColumnNames = std::to_array<std::string_view>({
+    "В пределах нормативов, руб",
+    "В пределах лимита, руб",
+    "Сверхлимит, руб",
+    "Всего, руб",
+});
+static_assert(kSummaryColumnNames.size() == kRowTotal + 1);
+
+// The matrix of these reports: each report's row, the row totals and the sums of all.
+SummaryMatrix summaryOf(const std::vector<ReportLedger>& reports);
+// Column 3 of the reports' rows and the row of all, from the reports' columns 0 to 2.
+void completeSummary(SummaryMatrix& matrix);
+
+// A text of a page as plain text: line breaks as "\n", the superscript 3 as "³", the
+// dash entity as "–", other tags left out, the blanks at its start trimmed.
+std::string plainText(std::string_view html);
+
+}  // namespace payment

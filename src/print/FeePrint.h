@@ -1,0 +1,49 @@
+#pragma once
+// The fee as a printed document of A4 pages, the same for the printer and for a PDF: a
+// heading page (the enterprise's details, when the document was made, the rate file and
+// the coefficients), the five reports, each table fitted to the page's width with its
+// header rows repeated on every page and each report in the orientation its table needs,
+// then the summary as a table of the matrix; "Страница N из M" on every page.
+
+#include <QPageLayout>
+#include <QPagedPaintDevice>
+#include <QString>
+#include <string>
+#include <vector>
+
+#include "payment/FeeLedger.h"
+#include "payment/Heading.h"
+
+namespace print {
+
+// One piece of a page: a text in its box, in device pixels.
+struct Piece {
+  QRectF box;
+  QString text;
+  int flags = 0;  // Qt's alignment and word-wrap flags
+  bool bold = false;
+  bool framed = false;  // a cell of a table
+  double points = 10;   // the font size
+};
+
+struct Page {
+  QPageLayout::Orientation orientation = QPageLayout::Portrait;
+  std::vector<Piece> pieces;
+};
+
+// The pages of the fee laid out for the device's resolution.
+std::vector<Page> layOut(const payment::FeeLedger& ledger, const payment::OutputHeading& heading,
+                         const QPaintDevice& device);
+
+// Paints the pages onto the device, a QPdfWriter or a QPrinter, set up by the caller;
+// returns false when the device could not be painted on.
+bool paint(const std::vector<Page>& pages, QPagedPaintDevice& device);
+
+// The whole document into a PDF file. Returns an empty text, or why it was not written.
+std::string writePdf(const std::string& file, const payment::FeeLedger& ledger,
+                     const payment::OutputHeading& heading);
+
+// A number as the printout shows it: the decimal comma, the row's decimals, no padding.
+QString numberText(double value, std::uint8_t decimals);
+
+}  // namespace print

@@ -1,0 +1,283 @@
+#include "sheet/Workbook.h"
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <map>
+#include <memory>
+
+#include "payment/Format.h"
+#include "payment/Texts.h"
+#include "sheet/Xlsx.h"
+
+namespace sheet {
+
+namespace {
+
+// Only called once writeWorkbook has found the library.
+const Xlsx& x() {
+  return *xlsx();
+}
+
+// Characters of a UTF-8 text, as the workbook counts a sheet's name.
+std::size_t characters(std::string_view utf8) {
+  std::size_t n = 0;
+  for (const char c : utf8) n += (static_cast<unsigned char>(c) & 0xC0U) != 0x80U ? 1 : 0;
+  return n;
+}
+
+// Widths in characters: a name column, a money column, an amount column.
+constexpr double kNameWidth = 36;
+constexpr double kLabelWidth = 10;
+constexpr double kMoneyWidth = 14;
+constexpr double kAmountWidth = 18;
+
+class Writer {
+ public:
+  Writer(const std::string& file, std::time_t made) {
+    lxw_workbook_options options{};
+    options.constant_memory = LXW_FALSE;
+    book_ = x().workbook_new_opt(file.c_str(), &options);
+    if (book_ == nullptr) return;
+    properties_.created = made;
+    properties_.title = const_cast<char*>("Расчет платы за загрязнение окружающей среды");
+    x().workbook_set_properties(book_, &properties_);
+    bold_ = x().workbook_add_format(book_);
+    x().format_set_bold(bold_);
+    header_ = x().workbook_add_format(book_);
+    x().format_set_bold(header_);
+    x().format_set_text_wrap(header_);
+    x().format_set_align(header_, LXW_ALIGN_CENTER);
+    x().format_set_align(header_, LXW_ALIGN_VERTICAL_CENTER);
+    x().format_set_border(header_, LXW_BORDER_THIN);
+    text_ = x().workbook_add_format(book_);
+    x().format_set_border(text_, LXW_BORDER_THIN);
+    centred_ = x().workbook_add_format(book_);
+    x().format_set_border(centred_, LXW_BORDER_THIN);
+    x().format_set_align(centred_, LXW_ALIGN_CENTER);
+    right_ = x().workbook_add_format(book_);
+    x().format_set_align(right_, LXW_ALIGN_RIGHT);
+    wrap_ = x().workbook_add_format(book_);
+    x().format_set_text_wrap(wrap_);
+    x().format_set_align(wrap_, LXW_ALIGN_VERTICAL_TOP);
+  }
+  ~Writer() {
+    if (book_ != nullptr) x().workbook_close(book_);
+  }
+  Writer(const Writer&) = delete;
+  Writer& operator=(const Writer&) = delete;
+
+  bool ok() const { return book_ != nullptr && error_.empty(); }
+  const std::string& error() const { return error_; }
+
+  lxw_worksheet* sheet(std::string_view name) {
+    if (characters(name) > kMaxSheetName) error_ = "слишком длинное имя листа";
+    lxw_worksheet* s = x().workbook_add_worksheet(book_, std::string(name).c_str());
+    if (s == nullptr) error_ = "лист " + std::string(name) + " не создан";
+    return s;
+  }
+
+  // A number with `decimals` decimals, bordered when it stands in a table.
+  lxw_format* number(std::uint8_t decimals, bool bordered) {
+    lxw_format*& f = numbers_[{decimals, bordered}];
+    if (f == nullptr) {
+      f = x().workbook_add_format(book_);
+      std::string pattern = "0";
+      if (decimals > 0) pattern.append(1, '.').append(decimals, '0');
+      x().format_set_num_format(f, pattern.c_str());
+      if (bordered) x().format_set_border(f, LXW_BORDER_THIN);
+    }
+    return f;
+  }
+
+  lxw_error close() {
+    lxw_workbook* book = book_;
+    book_ = nullptr;
+    return x().workbook_close(book);
+  }
+
+  lxw_format* bold_ = nullptr;
+  lxw_format* header_ = nullptr;
+  lxw_format* text_ = nullptr;
+  lxw_format* centred_ = nullptr;
+  lxw_format* right_ = nullptr;
+  lxw_format* wrap_ = nullptr;
+
+ private:
+  lxw_workbook* book_ = nullptr;
+  lxw_doc_properties properties_{};
+  std::map<std::pair<std::uint8_t, bool>, lxw_format*> numbers_;
+  std::string error_;
+};
+
+void write(lxw_worksheet* s, lxw_row_t row, lxw_col_t col, const std::string& text,
+           lxw_format* format) {
+  x().worksheet_write_string(s, row, col, text.c_str(), format);
+}
+
+// A number as its page prints it, stored as the number the text denotes.
+void write(Writer& w, lxw_worksheet* s, lxw_row_t row, lxw_col_t col, double value,
+           std::uint8_t decimals, bool bordered) {
+  x().worksheet_write_number(s, row, col, payment::roundedTo(value, decimals),
+                             w.number(decimals, bordered));
+}
+
+void summarySheet(Writer& w, const payment::FeeLedger& ledger,
+                  const payment::OutputHeading& heading) {
+  lxw_worksheet* s = w.sheet(kSummarySheet);
+  if (s == nullptr) return;
+  lxw_row_t row = 0;
+  write(s, row++, 0, "Сведения о предприятии", w.bold_);
+  for (const payment::HeadingLine& line : heading.lines()) {
+    write(s, row, 0, line.label, nullptr);
+    write(s, row++, 1, line.text, nullptr);
+  }
+  ++row;
+  write(s, row++, 0, "Плата за загрязнение окружающей природной среды", w.bold_);
+  write(s, row, 0, "Отчет", w.header_);
+  for (std::size_t col = 0; col < payment::kSummaryColumnNames.size(); ++col) {
+    write(s, row, static_cast<lxw_col_t>(col + 1), std::string(payment::kSummaryColumnNames[col]),
+          w.header_);
+  }
+  ++row;
+  for (std::size_t r = 0; r < payment::kSummaryRows; ++r) {
+    write(s, row, 0, std::string(payment::kSummaryRowNames[r]), w.text_);
+    for (std::size_t col = 0; col <= payment::kRowTotal; ++col) {
+      write(w, s, row, static_cast<lxw_col_t>(col + 1), ledger.matrix[r][col], 2, true);
+    }
+    ++row;
+  }
+  bool warned = false;
+  for (const payment::ReportLedger& report : ledger.reports) {
+    for (const std::string& warning : report.warnings) {
+      if (!warned) write(s, ++row, 0, "Ошибка в расчете!", w.bold_);
+      warned = true;
+      write(s, ++row, 0, warning, nullptr);
+    }
+  }
+  x().worksheet_set_column(s, 0, 0, kNameWidth, nullptr);
+  x().worksheet_set_column(s, 1, 4, kAmountWidth, nullptr);
+}
+
+double widthOf(payment::LedgerColumn column) {
+  using C = payment::LedgerColumn;
+  switch (column) {
+    case C::Name:
+      return kNameWidth;
+    case C::Label:
+      return kLabelWidth;
+    case C::Amount:
+    case C::Limit:
+      return kAmountWidth;
+    default:
+      return kMoneyWidth;
+  }
+}
+
+void tableSheet(Writer& w, const payment::ReportLedger& report, const payment::LedgerTable& table,
+                bool first) {
+  lxw_worksheet* s = w.sheet(table.name);
+  if (s == nullptr) return;
+  std::string title = payment::plainText(report.title);
+  for (const std::string& warning : report.warnings)
+    title += " (Ошибка в расчете! " + warning + ")";
+  write(s, 0, 0, title, w.bold_);
+  // The header's cells as the page spans them, over the two rows below the title.
+  constexpr lxw_row_t kHeaderTop = 1;
+  for (const payment::PlacedHeader& h : payment::placedHeader(table)) {
+    const std::string text = payment::plainText(h.cell->html);
+    const auto top = static_cast<lxw_row_t>(kHeaderTop + h.row);
+    const auto col = static_cast<lxw_col_t>(h.col);
+    const auto last = static_cast<lxw_col_t>(h.col + h.cell->colSpan - 1);
+    const auto bottom = static_cast<lxw_row_t>(top + h.cell->rowSpan - 1);
+    if (last != col || bottom != top) {
+      x().worksheet_merge_range(s, top, col, bottom, last, text.c_str(), w.header_);
+    } else {
+      write(s, top, col, text, w.header_);
+    }
+  }
+  const auto dataTop = static_cast<lxw_row_t>(kHeaderTop + table.header.size());
+  x().worksheet_set_row(s, kHeaderTop + 1, 45, nullptr);
+  lxw_row_t row = dataTop;
+  for (const payment::LedgerRow& r : table.rows) {
+    for (std::size_t c = 0; c < r.cells.size(); ++c) {
+      const payment::LedgerCell& cell = r.cells[c];
+      const auto col = static_cast<lxw_col_t>(c);
+      if (cell.isNumber()) {
+        write(w, s, row, col, cell.value, cell.decimals, true);
+      } else {
+        write(s, row, col, cell.text,
+              cell.column == payment::LedgerColumn::Label ? w.centred_ : w.text_);
+      }
+    }
+    ++row;
+  }
+  x().worksheet_freeze_panes(s, dataTop, 0);
+  for (std::size_t c = 0; c < table.columns.size(); ++c) {
+    const auto col = static_cast<lxw_col_t>(c);
+    x().worksheet_set_column(s, col, col, widthOf(table.columns[c]), nullptr);
+  }
+  if (!first) return;
+  // The page's notes and sums under the report's first table.
+  const auto labelCol = static_cast<lxw_col_t>(table.columns.size() - 2);
+  const auto valueCol = static_cast<lxw_col_t>(table.columns.size() - 1);
+  ++row;
+  write(s, row++, 0, "Примечание:", w.bold_);
+  for (const payment::LedgerNote& note : report.notes) {
+    write(s, row++, 0, payment::plainText(note.text) + note.typed, nullptr);
+  }
+  if (report.resort) {
+    write(s, row++, 0, payment::plainText(payment::texts::kResortNote), nullptr);
+  }
+  ++row;
+  write(s, row, labelCol, payment::plainText(payment::texts::kGrandTotalLabel), w.right_);
+  write(w, s, row++, valueCol, report.grandTotal, 2, false);
+  for (const payment::LedgerSum& sum : report.sums) {
+    write(s, row, labelCol, payment::plainText(sum.label), w.right_);
+    write(w, s, row++, valueCol, sum.value, 2, false);
+  }
+}
+
+}  // namespace
+
+std::string writeWorkbook(const std::string& file, const payment::FeeLedger& ledger,
+                          const payment::OutputHeading& heading) {
+  const std::filesystem::path target(file);
+  // Written beside the target and put in its place only when complete.
+  std::string hidden(1, '.');
+  hidden.append(target.filename().string()).append(1, '.').append(std::to_string(::getpid()));
+  const std::filesystem::path temporary = target.parent_path() / hidden;
+  if (xlsx() == nullptr) return "не удалось записать " + file + ": нет библиотеки libxlsxwriter";
+  std::error_code ec;
+  if (!std::filesystem::is_directory(target.parent_path().empty() ? "." : target.parent_path(),
+                                     ec)) {
+    return "не удалось записать " + file + ": нет папки " + target.parent_path().string();
+  }
+  std::string error;
+  {
+    Writer w(temporary.string(), heading.made);
+    if (!w.ok()) return "не удалось создать " + file;
+    summarySheet(w, ledger, heading);
+    for (const payment::ReportLedger& report : ledger.reports) {
+      bool first = true;
+      for (const payment::LedgerTable& table : report.tables) {
+        tableSheet(w, report, table, first);
+        first = false;
+      }
+    }
+    error = w.error();
+    const lxw_error closed = w.close();
+    if (error.empty() && closed != LXW_NO_ERROR) error = x().lxw_strerror(closed);
+  }
+  if (error.empty()) {
+    std::filesystem::rename(temporary, target, ec);
+    if (ec) error = ec.message();
+  }
+  if (!error.empty()) {
+    std::filesystem::remove(temporary, ec);
+    return "не удалось записать " + file + ": " + error;
+  }
+  return {};
+}
+
+}  // namespace sheet

@@ -1,0 +1,35 @@
+#pragma once
+// The functions of libxlsxwriter that the workbook uses, found in the library when the
+// first workbook is written rather than when the program starts: the library brings
+// zlib, minizip and libcrypto with it, whose loading would slow down every run of the
+// scenario runner, most of which write no workbook. The desktop program links the
+// library, so that the package depends on it.
+
+#include <xlsxwriter.h>
+
+namespace sheet {
+
+struct Xlsx {
+  decltype(&::workbook_new_opt) workbook_new_opt = nullptr;
+  decltype(&::workbook_set_properties) workbook_set_properties = nullptr;
+  decltype(&::workbook_add_format) workbook_add_format = nullptr;
+  decltype(&::workbook_add_worksheet) workbook_add_worksheet = nullptr;
+  decltype(&::workbook_close) workbook_close = nullptr;
+  decltype(&::format_set_align) format_set_align = nullptr;
+  decltype(&::format_set_bold) format_set_bold = nullptr;
+  decltype(&::format_set_border) format_set_border = nullptr;
+  decltype(&::format_set_num_format) format_set_num_format = nullptr;
+  decltype(&::format_set_text_wrap) format_set_text_wrap = nullptr;
+  decltype(&::worksheet_freeze_panes) worksheet_freeze_panes = nullptr;
+  decltype(&::worksheet_merge_range) worksheet_merge_range = nullptr;
+  decltype(&::worksheet_set_column) worksheet_set_column = nullptr;
+  decltype(&::worksheet_set_row) worksheet_set_row = nullptr;
+  decltype(&::worksheet_write_number) worksheet_write_number = nullptr;
+  decltype(&::worksheet_write_string) worksheet_write_string = nullptr;
+  decltype(&::lxw_strerror) lxw_strerror = nullptr;
+};
+
+// The library's functions, or nullptr when it cannot be loaded.
+const Xlsx* xlsx();
+
+}  // namespace sheet

@@ -1,0 +1,183 @@
+// The enterprise's details: the dialog's checks, "OK" as one step of the document in
+// `type` lines, "Отмена" as nothing, and the lines read back by undo, save and open.
+#include "payment/Details.h"
+
+#include <gtest/gtest.h>
+
+#include "DocumentFixture.h"
+#include "document/ReportRun.h"
+
+namespace {
+
+using document_test::DocumentFolder;
+using document_test::Runner;
+using Strings = std::vector<std::string>;
+
+struct FaultCase {
+  const char* inn;
+  const char* year;
+  const char* fault;
+};
+
+TEST(Details, AcceptOnlyAnInnOf10Or12DigitsAndAYearFrom1990To2100) {
+  for (const FaultCase& c : {
+           FaultCase{"", "", ""},
+           FaultCase{"7701234567", "1990", ""},
+           FaultCase{"770123456789", "2100", ""},
+           FaultCase{"770123456", "2026", "ИНН"},
+           FaultCase{"77012345678", "2026", "ИНН"},
+           FaultCase{"77012345б7", "2026", "ИНН"},
+           FaultCase{" 7701234567", "2026", "ИНН"},
+           FaultCase{"7701234567", "1989", "Отчетный год"},
+           FaultCase{"7701234567", "2101", "Отчетный год"},
+           FaultCase{"7701234567", "2026 ", "Отчетный год"},
+           FaultCase{"", "двадцать", "Отчетный год"},
+       }) {
+    EXPECT_EQ(payment::faultOf({.inn = c.inn, .year = c.year}), c.fault) << c.inn << " " << c.year;
+  }
+}
+
+// A program journaled as the desktop's, whose dialog does what the test says.
+class DetailsDialog : public testing::Test, ui::MessageService, ui::DialogService {
+ protected:
+  DetailsDialog()
+      : program(folder.programFile(), *this, *this), journal((program.start(), program)) {}
+
+  void showMessage(const std::string& text) override { boxes.push_back(text); }
+  void runModal(ui::Form&) override { user(); }
+
+  void type(ui::Edit& edit, const std::string& text) {
+    ASSERT_TRUE(program.app.perform({.kind = ui::ActionKind::Type, .target = &edit, .text = text})
+                    .accepted);
+  }
+  void click(ui::Button& button) {
+    ASSERT_TRUE(program.app.perform({.kind = ui::ActionKind::Click, .target = &button}).accepted);
+  }
+  Strings lines() const {
+    Strings out;
+    for (const document::Entry& e : journal.entries()) out.push_back(e.line + (e.step ? " +" : ""));
+    return out;
+  }
+
+  DocumentFolder folder;
+  app::Program program;
+  document::Journal journal;
+  std::function<void()> user;
+  Strings boxes;
+};
+
+TEST_F(DetailsDialog, OkJournalsEveryFieldAsOneStep) {
+  payment::TDetails& d = program.details;
+  user = [&] {
+    type(d.Edit1, "ООО «Ромашка»");
+    type(d.Edit2, "7701234567");
+    type(d.Edit4, "2026");
+    ASSERT_TRUE(
+        program.app.perform({.kind = ui::ActionKind::Pick, .target = &d.ComboBox1, .index = 2})
+            .accepted);
+    click(d.OKBtn);
+  };
+  EXPECT_TRUE(d.Open());
+  EXPECT_FALSE(d.form.shown());
+  EXPECT_EQ(lines(),
+            (Strings{"type Details.Edit1 \"ООО «Ромашка»\"", "type Details.Edit2 7701234567",
+                     "type Details.Edit3 \"\"", "type Details.Edit4 2026",
+                     "select Details.ComboBox1 \"II квартал\"", "type Details.Edit5 \"\" +"}));
+  EXPECT_EQ(journal.undoCut(), 0U);
+  EXPECT_EQ(d.details().period, "II квартал");
+}
+
+TEST_F(DetailsDialog, CancelAndTheCloseBoxJournalNothingAndPutTheFieldsBack) {
+  payment::TDetails& d = program.details;
+  for (const bool closeBox : {false, true}) {
+    user = [&] {
+      type(d.Edit1, "ООО «Ромашка»");
+      if (closeBox) {
+        ASSERT_TRUE(program.app.perform({.kind = ui::ActionKind::Close, .form = &d.form}).accepted);
+      } else {
+        click(d.CancelBtn);
+      }
+    };
+    EXPECT_FALSE(d.Open());
+    EXPECT_EQ(d.Edit1.text(), "");
+    EXPECT_EQ(lines(), Strings{});
+  }
+}
+
+TEST_F(DetailsDialog, OkRefusesABadFieldWithABoxNamingIt) {
+  payment::TDetails& d = program.details;
+  user = [&] {
+    type(d.Edit2, "12345");
+    click(d.OKBtn);
+    EXPECT_TRUE(d.form.shown());
+    type(d.Edit2, "");
+    type(d.Edit4, "1812");
+    click(d.OKBtn);
+    EXPECT_TRUE(d.form.shown());
+    click(d.CancelBtn);
+  };
+  EXPECT_FALSE(d.Open());
+  ASSERT_EQ(boxes.size(), 2U);
+  EXPECT_NE(boxes[0].find("«ИНН»"), std::string::npos) << boxes[0];
+  EXPECT_NE(boxes[1].find("«Отчетный год»"), std::string::npos) << boxes[1];
+  EXPECT_EQ(lines(), Strings{});
+}
+
+// The lines of a closed dialog, as a document holds them: the details come back on
+// open, and one undo takes back all the fields of the last "OK".
+TEST(DetailsDocument, ComeBackOnOpenAndGoWithOneUndo) {
+  DocumentFolder folder;
+  const std::string first =
+      "type Details.Edit1 \"ООО «Ромашка»\"\ntype Details.Edit2 7701234567\n"
+      "type Details.Edit3 \"\"\ntype Details.Edit4 2025\nselect Details.ComboBox1 год\n"
+      "type Details.Edit5 Иванов\n";
+  const std::string second =
+      "type Details.Edit1 \"ООО «Ромашка»\"\ntype Details.Edit2 7701234567\n"
+      "type Details.Edit3 \"г. Тверь\"\ntype Details.Edit4 2026\nselect Details.ComboBox1 год\n"
+      "type Details.Edit5 Иванов\n";
+  const std::filesystem::path file = folder.path() / "enterprise.ecofee";
+  {
+    Runner made(folder);
+    made.run(first + second);
+    EXPECT_TRUE(made.session().changed());
+    ASSERT_TRUE(made.session().saveAs(file).ok);
+  }
+  Runner opened(folder);
+  const document::Session::Result r = opened.session().open(file);
+  ASSERT_TRUE(r.ok) << r.message << "\n" << document_test::readBytes(file);
+  EXPECT_EQ(opened.session().program().details.details().address, "г. Тверь");
+  ASSERT_TRUE(opened.session().undo().ok);
+  const payment::EnterpriseDetails back = opened.session().program().details.details();
+  EXPECT_EQ(back.address, "");
+  EXPECT_EQ(back.year, "2025");
+  EXPECT_EQ(back.author, "Иванов");
+}
+
+}  // namespace
+
+namespace {
+
+// Details typed after the last "Расчет платы" count for the outputs without making the
+// run compute the document anew: the limits stand as the user had them.
+TEST(DetailsDocument, TypedAfterThePaymentAreReplayedAfterTheRewind) {
+  DocumentFolder folder;
+  const std::filesystem::path file = folder.path() / "enterprise.ecofee";
+  {
+    Runner made(folder);
+    made.run(document_test::kCalculated + document_test::kAirTab +
+             "cell Form4.StringGrid1 1 0 1\ndialog close\nclick Form4.BitBtn1\n"
+             "type Details.Edit1 \"ООО «Ромашка»\"\ntype Details.Edit2 7701234567\n"
+             "type Details.Edit3 \"\"\ntype Details.Edit4 2026\nselect Details.ComboBox1 год\n"
+             "type Details.Edit5 Иванов\n");
+    ASSERT_TRUE(made.session().saveAs(file).ok);
+  }
+  std::ostringstream notes;
+  document::ReportRun run(folder.programFile(), "ecofee-script", notes);
+  ASSERT_TRUE(run.compute(file));
+  EXPECT_EQ(notes.str(), "");
+  EXPECT_EQ(run.program().details.details().name, "ООО «Ромашка»");
+  EXPECT_EQ(run.program().app.activeForm(), &run.program().form4.form);
+  EXPECT_EQ(run.program().form4.StringGrid1.cell(1, 0), "1");
+}
+
+}  // namespace

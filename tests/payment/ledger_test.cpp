@@ -1,0 +1,182 @@
+// The fee's ledger against the pages: computed silently from the payment window just
+// before "Расчет платы", every number of every page is its ledger cell as printed, and
+// the silent computation changes nothing that the run or the user could see.
+#include <gtest/gtest.h>
+
+#include "ReportFixture.h"
+#include "core/Errors.h"
+#include "document/DocumentFixture.h"
+#include "payment/Format.h"
+#include "payment/SummaryLines.h"
+#include "payment/Texts.h"
+
+namespace {
+
+using payment::FeeLedger;
+using Strings = std::vector<std::string>;
+
+// The number cells of a page, and its money texts (the grand total, then the sums).
+struct Reading {
+  Strings numbers;
+  Strings money;
+};
+
+Reading read(const Strings& lines) {
+  Reading r;
+  constexpr std::string_view kNumber = "<td align=right>";
+  constexpr std::string_view kRoubles = " руб.";
+  for (const std::string& line : lines) {
+    if (line.starts_with(kNumber)) r.numbers.push_back(line.substr(kNumber.size()));
+    if (line.ends_with(kRoubles)) {
+      const std::size_t from = line.rfind('>') + 1;
+      r.money.push_back(line.substr(from, line.size() - kRoubles.size() - from));
+    }
+  }
+  return r;
+}
+
+// The ledger's cells of a report as its page prints them.
+Reading printed(const payment::ReportLedger& report) {
+  Reading r;
+  for (const payment::LedgerTable& table : report.tables) {
+    for (const payment::LedgerRow& row : table.rows) {
+      EXPECT_EQ(row.cells.size(), table.columns.size());
+      for (std::size_t c = 0; c < row.cells.size(); ++c) {
+        const payment::LedgerCell& cell = row.cells[c];
+        EXPECT_EQ(cell.column, table.columns[c]);
+        if (cell.isNumber())
+          r.numbers.push_back(payment::fixedPoint(cell.value, cell.width, cell.decimals));
+      }
+    }
+  }
+  double total = report.grandTotal;
+  r.money.push_back(payment::FormatAmount(total, 2));
+  for (const payment::LedgerSum& s : report.sums) {
+    double sum = s.value;
+    r.money.push_back(payment::FormatAmount(sum, 2));
+  }
+  return r;
+}
+
+// What the silent computation must leave as it was.
+struct Seen {
+  std::size_t journal;
+  payment::SummaryMatrix matrix;
+  std::string pages;
+  bool shown;
+  bool operator==(const Seen&) const = default;
+};
+
+Seen seen(std::size_t journal, const payment::TForm4& f) {
+  std::string pages;
+  for (const ui::PageOutcome& p : f.pages().pages) pages += p.name + (p.written ? "1" : "0");
+  return {journal, f.matrix(), pages, f.form.shown()};
+}
+
+// The ledger computed silently, which must leave all that as it was.
+FeeLedger silentLedger(std::size_t journal, const std::function<std::size_t()>& journalNow,
+                       const payment::TForm4& f) {
+  const Seen before = seen(journal, f);
+  FeeLedger ledger = f.feeLedger();
+  EXPECT_EQ(seen(journalNow(), f), before);
+  return ledger;
+}
+
+// The pages just written against the ledger computed before them.
+void expectPagesShow(const FeeLedger& ledger, const payment::TForm4& form4,
+                     const std::string& messages) {
+  const std::filesystem::path folder = form4.pages().folder;
+  ASSERT_EQ(ledger.reports.size(), 5U);
+  for (const payment::ReportLedger& report : ledger.reports) {
+    SCOPED_TRACE(std::string(report.fileName));
+    const Reading page = read(payment_test::pageLines(folder / std::string(report.fileName)));
+    const Reading cells = printed(report);
+    EXPECT_EQ(page.numbers, cells.numbers);
+    EXPECT_EQ(page.money, cells.money);
+    for (const std::string& warning : report.warnings) {
+      EXPECT_NE(messages.find(warning), std::string::npos) << messages;
+    }
+  }
+  EXPECT_EQ(ledger.matrix, form4.matrix());
+  const Strings summary =
+      payment_test::pageLines(folder / std::string(payment::texts::kSummaryPage));
+  for (std::size_t row = 0; row < payment::kSummaryRows; ++row) {
+    for (std::size_t col = 0; col <= payment::kRowTotal; ++col) {
+      const auto line = static_cast<std::size_t>(payment::kSummaryLines[row][col]);
+      ASSERT_LT(line - 1, summary.size());
+      double value = ledger.matrix[row][col];
+      EXPECT_EQ(summary[line - 1], payment::FormatAmount(value, 2)) << row << " " << col;
+    }
+  }
+}
+
+// Every scenario that writes pages, run line by line: before each "Расчет платы" the
+// ledger is computed silently, then the run's pages are read against it.
+TEST(FeeLedger, MatchesThePagesOfTheScenarios) {
+  int runs = 0;
+  for (const char* name : {"report_run"}) {
+    SCOPED_TRACE(name);
+    document_test::DocumentFolder folder;
+    document_test::Runner runner(folder);
+    std::istringstream lines(document_test::readBytes(std::filesystem::path(ECOFEE_SCENARIOS) /
+                                                      (std::string(name) + ".script")));
+    document::Session& session = runner.session();
+    const auto journal = [&session] { return session.journal().entries().size(); };
+    std::string answers;  // a dialog's answer runs with the command that opens the dialog
+    for (std::string line; std::getline(lines, line);) {
+      if (line.starts_with("dialog ")) {
+        answers += line + "\n";
+        continue;
+      }
+      std::optional<FeeLedger> ledger;
+      if (line == "click Form4.BitBtn1") {
+        ledger = silentLedger(journal(), journal, session.program().form4);
+      }
+      const std::string out = runner.run(answers + line);
+      answers.clear();
+      if (ledger) {
+        expectPagesShow(*ledger, session.program().form4, out);
+        ++runs;
+      }
+    }
+  }
+  EXPECT_GT(runs, 0);
+}
+
+// The fixture enterprise charges every kind of row: tiers, both waste tables, fuels with
+// and without control, a limit error; in and out of a resort zone.
+TEST(FeeLedger, MatchesThePagesOfTheFixtureEnterprise) {
+  for (const bool resort : {false, true}) {
+    SCOPED_TRACE(resort ? "resort" : "plain");
+    payment_test::PaymentHarness p(payment_test::kFixtureRates);
+    p.copyTemplate();
+    payment_test::openFixture(p);
+    p.run(std::string(payment_test::kFixtureLimits) + (resort ? "click Form4.CheckBox8\n" : ""));
+    const auto none = [] { return std::size_t{0}; };
+    const FeeLedger ledger = silentLedger(0, none, p.form4());
+    EXPECT_EQ(ledger.report(payment::SummaryRow::Water)->warnings, Strings{"Вода: ВСС меньше ПДС"});
+    EXPECT_EQ(ledger.report(payment::SummaryRow::Waste)->tables.size(), 2U);
+    const std::string out = p.run("dialog close\nclick Form4.BitBtn1");
+    expectPagesShow(ledger, p.form4(), out);
+  }
+}
+
+// A limit that is not a number: no ledger, and the error names the cell.
+TEST(FeeLedger, NamesALimitThatIsNotANumber) {
+  payment_test::PaymentHarness p(payment_test::kFixtureRates);
+  payment_test::openFixture(p);
+  p.run(std::string(payment_test::kFixtureLimits) +
+        "select Form4.PageControl1 Вода\ncell Form4.StringGrid2 2 1 1.5\n");
+  try {
+    (void)p.form4().feeLedger();
+    FAIL() << "a ledger from a limit that is not a number";
+  } catch (const core::ConversionError& error) {
+    EXPECT_EQ(error.text(), "1.5");
+    EXPECT_EQ(error.place().control, &p.form4().StringGrid2);
+    EXPECT_EQ(error.place().col, 2);
+    EXPECT_EQ(error.place().row, 1);
+  }
+  EXPECT_TRUE(p.form4().form.shown());
+}
+
+}  // namespace

@@ -1,0 +1,251 @@
+// The workbook read back by an independent reader (openpyxl under Debian's own Python):
+// every cell of every sheet against the ledger it was written from.
+#include "sheet/Workbook.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <map>
+#include <set>
+
+#include "payment/Format.h"
+#include "payment/ReportFixture.h"
+#include "payment/Texts.h"
+#include "support/ScopedEnv.h"
+
+namespace {
+
+using payment::FeeLedger;
+
+struct Cell {
+  bool number = false;
+  std::string value;  // a text, or the number as Python writes a float
+  std::string format;
+};
+
+struct Book {
+  std::vector<std::pair<std::string, std::string>> sheets;  // name, frozen pane
+  std::map<std::tuple<std::string, int, int>, Cell> cells;
+  std::set<std::string> merged;  // "sheet range"
+
+  const Cell* at(const std::string& sheet, int row, int col) const {
+    const auto it = cells.find({sheet, row, col});
+    return it == cells.end() ? nullptr : &it->second;
+  }
+};
+
+std::vector<std::string> fields(const std::string& line) {
+  std::vector<std::string> out;
+  std::size_t start = 0;
+  for (std::size_t tab; (tab = line.find('\t', start)) != std::string::npos; start = tab + 1) {
+    out.push_back(line.substr(start, tab - start));
+  }
+  out.push_back(line.substr(start));
+  return out;
+}
+
+std::string unescaped(const std::string& text) {
+  std::string out;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\\' && i + 1 < text.size()) {
+      out += text[++i] == 'n' ? '\n' : text[i];
+    } else {
+      out += text[i];
+    }
+  }
+  return out;
+}
+
+Book read(const std::filesystem::path& file) {
+  const std::string command =
+      "/usr/bin/python3 " + std::string(ECOFEE_READ_WORKBOOK) + " '" + file.string() + "'";
+  std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
+  Book book;
+  std::string all;
+  std::array<char, 4096> chunk{};
+  for (std::size_t n; (n = fread(chunk.data(), 1, chunk.size(), pipe.get())) > 0;) {
+    all.append(chunk.data(), n);
+  }
+  std::istringstream lines(all);
+  for (std::string line; std::getline(lines, line);) {
+    const std::vector<std::string> f = fields(line);
+    if (f[0] == "sheet") book.sheets.emplace_back(f[1], f[2]);
+    if (f[0] == "merged") book.merged.insert(f[1] + " " + f[2]);
+    if (f[0] == "cell") {
+      Cell c{.number = f[4] == "n", .value = unescaped(f[5]), .format = f.size() > 6 ? f[6] : ""};
+      book.cells[{f[1], std::stoi(f[2]), std::stoi(f[3])}] = c;
+    }
+  }
+  return book;
+}
+
+std::string numberFormat(std::uint8_t decimals) {
+  std::string format(1, '0');
+  if (decimals > 0) format.append(1, '.').append(decimals, '0');
+  return format;
+}
+
+void expectNumber(const Book& book, const std::string& sheet, int row, int col, double value,
+                  std::uint8_t decimals) {
+  const Cell* c = book.at(sheet, row, col);
+  ASSERT_NE(c, nullptr) << sheet << " " << row << ":" << col;
+  EXPECT_TRUE(c->number) << sheet << " " << row << ":" << col << " " << c->value;
+  EXPECT_EQ(std::strtod(c->value.c_str(), nullptr), payment::roundedTo(value, decimals))
+      << sheet << " " << row << ":" << col;
+  EXPECT_EQ(c->format, numberFormat(decimals)) << sheet << " " << row << ":" << col;
+}
+
+void expectText(const Book& book, const std::string& sheet, int row, int col,
+                const std::string& text) {
+  const Cell* c = book.at(sheet, row, col);
+  ASSERT_NE(c, nullptr) << sheet << " " << row << ":" << col << " " << text;
+  EXPECT_FALSE(c->number);
+  EXPECT_EQ(c->value, text) << sheet << " " << row << ":" << col;
+}
+
+// The rows of the summary table start under its heading "Отчет".
+void expectSummary(const Book& book, const FeeLedger& ledger,
+                   const payment::OutputHeading& heading) {
+  const std::string s(sheet::kSummarySheet);
+  int row = 1;
+  for (const payment::HeadingLine& line : heading.lines()) {
+    expectText(book, s, row, 0, line.label);
+    expectText(book, s, row++, 1, line.text);
+  }
+  row += 2;
+  expectText(book, s, row++, 0, "Отчет");
+  for (std::size_t r = 0; r < payment::kSummaryRows; ++r, ++row) {
+    expectText(book, s, row, 0, std::string(payment::kSummaryRowNames[r]));
+    for (std::size_t col = 0; col <= payment::kRowTotal; ++col) {
+      expectNumber(book, s, row, static_cast<int>(col) + 1, ledger.matrix[r][col], 2);
+    }
+  }
+}
+
+void expectTables(const Book& book, const FeeLedger& ledger) {
+  std::size_t k = 1;
+  for (const payment::ReportLedger& report : ledger.reports) {
+    bool first = true;
+    for (const payment::LedgerTable& table : report.tables) {
+      const std::string s(table.name);
+      ASSERT_LT(k, book.sheets.size());
+      EXPECT_EQ(book.sheets[k++], std::make_pair(s, std::string("A4")));
+      const Cell* title = book.at(s, 0, 0);
+      ASSERT_NE(title, nullptr);
+      EXPECT_TRUE(title->value.starts_with(payment::plainText(report.title)));
+      for (const std::string& warning : report.warnings) {
+        EXPECT_NE(title->value.find(warning), std::string::npos) << title->value;
+      }
+      // The first header row's cells from the left, each spanning as on the page.
+      int col = 0;
+      for (const payment::HeaderCell& cell : table.header[0]) {
+        expectText(book, s, 1, col, payment::plainText(cell.html));
+        col += cell.colSpan;
+      }
+      EXPECT_EQ(col, static_cast<int>(table.columns.size()));
+      int row = 3;
+      for (const payment::LedgerRow& r : table.rows) {
+        for (std::size_t c = 0; c < r.cells.size(); ++c) {
+          const payment::LedgerCell& cell = r.cells[c];
+          if (cell.isNumber()) {
+            expectNumber(book, s, row, static_cast<int>(c), cell.value, cell.decimals);
+          } else {
+            expectText(book, s, row, static_cast<int>(c), cell.text);
+          }
+        }
+        ++row;
+      }
+      for (std::size_t c = 0; c < table.columns.size(); ++c) {
+        EXPECT_EQ(book.at(s, row, static_cast<int>(c)), nullptr) << s << " after the rows";
+      }
+      if (first) {
+        // The grand total and the sums, each right of its label, after the notes.
+        const int valueCol = static_cast<int>(table.columns.size()) - 1;
+        int sumsRow = row + 5 + (report.resort ? 1 : 0);
+        expectText(book, s, sumsRow, valueCol - 1,
+                   payment::plainText(payment::texts::kGrandTotalLabel));
+        expectNumber(book, s, sumsRow++, valueCol, report.grandTotal, 2);
+        for (const payment::LedgerSum& sum : report.sums) {
+          expectText(book, s, sumsRow, valueCol - 1, payment::plainText(sum.label));
+          expectNumber(book, s, sumsRow++, valueCol, sum.value, 2);
+        }
+      }
+      first = false;
+    }
+  }
+  EXPECT_EQ(k, book.sheets.size());
+}
+
+class Workbook : public testing::Test {
+ protected:
+  std::filesystem::path file() const { return p.h.folder() / "fee.xlsx"; }
+
+  void writeAndCheck(const FeeLedger& ledger) {
+    payment::OutputHeading heading{
+        .details = {.name = "ООО «Ромашка»", .inn = "7701234567", .year = "2026", .period = "год"},
+        .made = payment::outputClock(),
+        .rateFile = "cena.dat",
+        .inflation = "1,2"};
+    ASSERT_EQ(sheet::writeWorkbook(file().string(), ledger, heading), "");
+    const Book book = read(file());
+    ASSERT_FALSE(book.sheets.empty()) << "the reader read nothing";
+    EXPECT_EQ(book.sheets[0].first, sheet::kSummarySheet);
+    for (const auto& [name, frozen] : book.sheets) {
+      const auto characters = std::count_if(name.begin(), name.end(), [](char c) {
+        return (static_cast<unsigned char>(c) & 0xC0U) != 0x80U;
+      });
+      EXPECT_LE(static_cast<std::size_t>(characters), sheet::kMaxSheetName) << name;
+    }
+    expectSummary(book, ledger, heading);
+    expectTables(book, ledger);
+  }
+
+  test_support::ScopedEnv epoch_{"SOURCE_DATE_EPOCH", "1767225600"};
+  payment_test::PaymentHarness p{payment_test::kFixtureRates};
+};
+
+TEST_F(Workbook, HoldsEveryCellOfTheFixtureEnterprise) {
+  payment_test::openFixture(p);
+  p.run(std::string(payment_test::kFixtureLimits) + "click Form4.CheckBox8\n");
+  writeAndCheck(p.form4().feeLedger());
+}
+
+// Nothing rated: every table sheet has its title and header rows only.
+TEST_F(Workbook, HoldsOnlyTheHeadersOfAnEnterpriseWithNoRatedSubstance) {
+  p.setRates({});
+  p.open([](core::Totals& t) { t.Main[0] = 1; });
+  const FeeLedger ledger = p.form4().feeLedger();
+  for (const payment::ReportLedger& r : ledger.reports) {
+    for (const payment::LedgerTable& t : r.tables) EXPECT_TRUE(t.rows.empty());
+  }
+  writeAndCheck(ledger);
+}
+
+// A ledger of a thousand rows, as no window lists, written and read back whole.
+TEST_F(Workbook, HoldsAThousandRows) {
+  payment_test::openFixture(p);
+  FeeLedger ledger = p.form4().feeLedger();
+  payment::LedgerTable& air = ledger.reports.front().tables.front();
+  const payment::LedgerRow model = air.rows.front();
+  air.rows.clear();
+  for (int i = 0; i < 1000; ++i) {
+    payment::LedgerRow row = model;
+    row.gridRow = i;
+    for (payment::LedgerCell& cell : row.cells) {
+      if (cell.isNumber()) cell.value = cell.value * (i + 1) + 1e-7 * i;
+    }
+    air.rows.push_back(std::move(row));
+  }
+  writeAndCheck(ledger);
+}
+
+// A folder that does not exist: nothing written, and the reason told.
+TEST_F(Workbook, TellsWhyItWasNotWritten) {
+  payment_test::openFixture(p);
+  const std::string error =
+      sheet::writeWorkbook((p.h.folder() / "no" / "fee.xlsx").string(), p.form4().feeLedger(), {});
+  EXPECT_NE(error, "");
+  EXPECT_FALSE(std::filesystem::exists(p.h.folder() / "no"));
+}
+
+}  // namespace
