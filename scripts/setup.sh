@@ -11,7 +11,7 @@ packages=(
   qt6-base-dev libgl-dev qt6-qpa-plugins qt6-translations-l10n
   libxlsxwriter-dev pkg-config python3-openpyxl poppler-utils
   fonts-dejavu-core fonts-liberation
-  xvfb xauth
+  xvfb xauth openbox xdotool x11-utils
   chromium
   lintian appstream desktop-file-utils
   debootstrap debian-archive-keyring

@@ -21,14 +21,16 @@ constexpr std::string_view kUsage =
     "                          в нее пишутся отчеты; без него - папка самого ecofee-script\n"
     "  --recovery ФАЙЛ         дописывает в ФАЙЛ каждое принятое действие, как журнал\n"
     "                          восстановления программы\n"
-    "  --reports ПАПКА         пишет шесть отчетов сохраненного предприятия ДОКУМЕНТ в ПАПКУ\n"
+    "  --reports ПАПКА         пишет шесть отчетов сохраненного предприятия ДОКУМЕНТ в ПАПКУ;\n"
+    "                          строки документа, действия которых программа отклонила,\n"
+    "                          выводятся в поток ошибок как ДОКУМЕНТ:N: ТЕКСТ\n"
     "  --xlsx ФАЙЛ             с --reports: пишет и таблицу платы (.xlsx) в ФАЙЛ\n"
-    "Код выхода --reports: 0 - все записано; 1 - страница или таблица не записана;\n"
-    "3 - записано, но часть действий документа отвергнута (названы на stderr).\n"
     "Команды: select, type, click, add, popup, cell, activate, close, dialog, dump,\n"
     "new, open, save, undo, redo (см. man ecofee-script).\n"
-    "dump totals | module КЛАСС | matrix | folders | pages | ЭЛЕМЕНТ; dump pages - каждая\n"
-    "страница последнего \"Расчет платы\": 1 записана, 0 нет.\n";
+    "dump totals | module КЛАСС | matrix | folders | pages | undo | hint ЭЛЕМЕНТ | ЭЛЕМЕНТ;\n"
+    "dump pages - каждая страница последнего \"Расчет платы\": 1 записана, 0 нет.\n"
+    "Код завершения --reports: 0 отчеты записаны; 1 какой-то отчет или таблица не записаны;\n"
+    "3 отчеты записаны, но документ содержит отклоненные действия.\n";
 
 int usage() {
   std::cerr << kUsage.substr(0, kUsage.find("       ecofee-script --help"));
@@ -75,8 +77,8 @@ int main(int argc, char** argv) {
   if (!workbook.empty() && reportFolder.empty()) return usage();
   if (!reportFolder.empty()) {
     if (scriptName.empty() || scriptName == "-" || !recoveryFile.empty()) return usage();
-    script::ScriptRunner runner(programFile.string(), std::cout);
-    return script::writeReports(runner, scriptName, reportFolder, std::cerr, workbook);
+    return script::writeReports(programFile.string(), scriptName, reportFolder, std::cerr,
+                                workbook);
   }
 
   std::stringstream text;

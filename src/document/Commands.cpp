@@ -130,7 +130,7 @@ Translation cell(const Words& w, app::Program& p, MissingName missing) {
               {}};
     }
   }
-  if (missing == MissingName::Skip) return {std::nullopt, w[3].text};
+  if (missing == MissingName::Skip) return {std::nullopt, w[3].text, &grid};
   throw CommandError("в " + w[1].text + " нет строки " + w[3].text);
 }
 

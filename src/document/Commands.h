@@ -24,7 +24,8 @@ enum class MissingName { Refuse, Skip };
 
 struct Translation {
   std::optional<ui::Action> action;
-  std::string skippedName;  // the substance of a limit left out
+  std::string skippedName;                    // the substance of a limit left out
+  const ui::StringGrid* skippedIn = nullptr;  // its grid
 };
 
 // Whether the command is one of the user actions: select, type, click, add, popup, cell,

@@ -31,6 +31,7 @@ Mark markOf(std::string_view line) {
   while (!line.empty() && blank(line.back())) line.remove_suffix(1);
   if (line == kPaymentMark) return Mark::Payment;
   if (line == kSavedMark) return Mark::Saved;
+  if (line == kMessageMark) return Mark::Message;
   return Mark::None;
 }
 
@@ -54,7 +55,7 @@ std::vector<Word> splitWords(std::string_view line, int number) {
         if (c == '\\') {
           const char escaped = i < line.size() ? unescaped(line[i]) : '\0';
           if (escaped == '\0') {
-            throw SyntaxError(number, "недопустимая escape-последовательность в кавычках");
+            throw LineError(number, "недопустимая escape-последовательность в кавычках");
           }
           word.text += escaped;
           ++i;
@@ -62,13 +63,13 @@ std::vector<Word> splitWords(std::string_view line, int number) {
           word.text += c;
         }
       }
-      if (!closed) throw SyntaxError(number, "не закрыты кавычки");
+      if (!closed) throw LineError(number, "не закрыты кавычки");
       if (i < line.size() && !blank(line[i])) {
-        throw SyntaxError(number, "после закрывающей кавычки нужен пробел");
+        throw LineError(number, "после закрывающей кавычки нужен пробел");
       }
     } else {
       while (i < line.size() && !blank(line[i])) {
-        if (line[i] == '"') throw SyntaxError(number, "кавычка внутри слова");
+        if (line[i] == '"') throw LineError(number, "кавычка внутри слова");
         word.text += line[i++];
       }
     }

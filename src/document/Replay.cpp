@@ -7,6 +7,7 @@
 #include "document/Commands.h"
 #include "document/Journal.h"
 #include "document/Texts.h"
+#include "ui/Refusals.h"
 
 namespace document {
 
@@ -108,10 +109,28 @@ std::unique_ptr<app::Program> freshProgram(const std::string& programFile, Silen
   return program;
 }
 
-std::vector<std::string> replay(const std::vector<Command>& commands, app::Program& program,
-                                Journal* journal) {
-  std::vector<std::string> skipped;
+ReplayReport replay(const std::vector<Command>& commands, app::Program& program, Silence& silence,
+                    Journal* journal) {
+  ReplayReport report;
+  silence.take();  // the program's start belongs to no line
+  // The boxes of the line last performed wait for the line after it: its mark, if any.
+  int performed = 0;
+  std::vector<std::string> boxes;
+  const auto tell = [&] {
+    for (std::string& text : boxes) report.refused.push_back({performed, std::move(text)});
+    boxes.clear();
+    performed = 0;
+  };
   for (const Command& c : commands) {
+    if (c.mark == Mark::Message) {
+      if (performed != 0) {
+        boxes.clear();
+        performed = 0;
+        if (journal != nullptr) journal->markMessage();
+      }
+      continue;
+    }
+    tell();
     if (c.mark != Mark::None) {
       if (journal == nullptr) continue;
       if (c.mark == Mark::Payment) journal->addPaymentMark();
@@ -121,18 +140,31 @@ std::vector<std::string> replay(const std::vector<Command>& commands, app::Progr
     try {
       const Translation t = translate(c, program, MissingName::Skip);
       if (!t.action) {
-        if (std::find(skipped.begin(), skipped.end(), t.skippedName) == skipped.end()) {
-          skipped.push_back(t.skippedName);
+        if (std::ranges::find(report.skipped, t.skippedName, &SkippedLimit::substance) ==
+            report.skipped.end()) {
+          const bool rated = program.form4.rated(*t.skippedIn, t.skippedName);
+          report.skipped.push_back(
+              {t.skippedName, rated ? texts::NoAmount : texts::NoRate(program.form4.rateFile())});
         }
         continue;
       }
       const ui::Outcome outcome = program.app.perform(*t.action);
+      // A limit saved by row beside no name (older documents) cannot be typed any more:
+      // the line is left out and told, and the rest of the document still opens.
+      if (!outcome.accepted && outcome.refusal == ui::refusal::ReadOnlyCell &&
+          t.action->kind == ui::ActionKind::Cell) {
+        report.refused.push_back({c.line, outcome.refusal});
+        continue;
+      }
       if (!outcome.accepted) throw LineError(c.line, outcome.refusal);
     } catch (const CommandError& error) {
       throw LineError(c.line, error.what());
     }
+    performed = c.line;
+    boxes = silence.take();
   }
-  return skipped;
+  tell();
+  return report;
 }
 
 }  // namespace document

@@ -1,15 +1,37 @@
 #include "document/Session.h"
 
 #include "document/Files.h"
+#include "document/StepText.h"
 #include "document/Texts.h"
 
 namespace document {
 
 namespace {
 
-std::string joined(const std::vector<std::string>& names) {
-  std::string out;
-  for (const std::string& n : names) out += (out.empty() ? "" : ", ") + n;
+// The refused lines a box lists; the rest are counted.
+constexpr std::size_t kRefusedShown = 10;
+
+std::string skippedText(const std::vector<SkippedLimit>& skipped) {
+  if (skipped.empty()) return {};
+  std::string lines;
+  for (const SkippedLimit& s : skipped) {
+    lines += (lines.empty() ? "" : "\n") + s.substance + ": " + s.reason;
+  }
+  return texts::SkippedLimits(lines);
+}
+
+// The box after an open: the limits left out, then the refused lines.
+std::string openedText(const std::string& skipped, const std::vector<Refusal>& refused) {
+  std::string out = skipped;
+  if (refused.empty()) return out;
+  if (!out.empty()) out += "\n\n";
+  out += texts::RefusedOnOpen;
+  for (std::size_t i = 0; i < refused.size() && i < kRefusedShown; ++i) {
+    out += '\n' + texts::RefusedLine(refused[i].line, refused[i].text);
+  }
+  if (refused.size() > kRefusedShown) {
+    out += '\n' + texts::RefusedMore(refused.size() - kRefusedShown);
+  }
   return out;
 }
 
@@ -26,7 +48,7 @@ std::vector<Command> commandsOf(const std::vector<Entry>& entries) {
 
 Session::Session(Options options, ui::MessageService& messages, ui::DialogService& dialogs)
     : options_(std::move(options)), messages_(messages), dialogs_(dialogs) {
-  program_ = std::make_unique<app::Program>(options_.programFile, messages_, dialogs_);
+  program_ = std::make_unique<app::Program>(options_.programFile, told_, dialogs_);
   program_->start();
   journal_ = std::make_unique<Journal>(*program_);
   if (!options_.recoveryFile.empty()) {
@@ -49,6 +71,11 @@ Session::~Session() {
 
 const std::filesystem::path& Session::recoveryFile() const {
   return options_.recoveryFile;
+}
+
+void Session::Told::showMessage(const std::string& text) {
+  if (session_.journal_) session_.journal_->noteMessage();
+  session_.messages_.showMessage(text);
 }
 
 void Session::wire() {
@@ -79,7 +106,7 @@ std::string Session::displayName() const {
 
 void Session::install(std::unique_ptr<app::Program> fresh) {
   fresh->tsave.setReportFolder(program_->tsave.ReportFolder());
-  fresh->app.setServices(messages_, dialogs_);
+  fresh->app.setServices(told_, dialogs_);
   journal_->observe(*fresh);
   std::unique_ptr<app::Program> replaced = std::move(program_);
   program_ = std::move(fresh);
@@ -91,8 +118,8 @@ void Session::adopt(Replayed replayed) {
   journal_ = std::move(replayed.journal);
   wire();
   redo_.clear();
-  skipped_ =
-      replayed.skipped.empty() ? std::string() : texts::SkippedLimits(joined(replayed.skipped));
+  skipped_ = skippedText(replayed.report.skipped);
+  refused_ = std::move(replayed.report.refused);
   install(std::move(replayed.program));
 }
 
@@ -103,7 +130,7 @@ Session::Replayed Session::replayText(const std::string& text, const std::filesy
   r.journal = std::make_unique<Journal>(*r.program);
   try {
     const std::vector<Command> commands = readDocument(text);
-    r.skipped = replay(commands, *r.program, r.journal.get());
+    r.report = replay(commands, *r.program, silence_, r.journal.get());
     bool saved = false;
     for (const Command& c : commands) saved = saved || c.mark == Mark::Saved;
     if (!saved && savedAtEnd) r.journal->markSaved();
@@ -117,7 +144,7 @@ Session::Replayed Session::replayText(const std::string& text, const std::filesy
 
 std::unique_ptr<app::Program> Session::replayEntries(const std::vector<Entry>& entries) {
   auto fresh = freshProgram(options_.programFile, silence_);
-  replay(commandsOf(entries), *fresh, nullptr);
+  replay(commandsOf(entries), *fresh, silence_, nullptr);
   return fresh;
 }
 
@@ -143,7 +170,7 @@ Session::Result Session::open(const std::filesystem::path& path) {
   file_ = path;
   recovered_ = false;
   restartRecovery(false);
-  return told({true, skipped_});
+  return told({true, openedText(skipped_, refused_)});
 }
 
 Session::Result Session::save() {
@@ -154,7 +181,7 @@ Session::Result Session::save() {
 Session::Result Session::saveAs(const std::filesystem::path& path) {
   // The text as it will stand once saved: the saved point at its end.
   std::string text = std::string(kFormatLine) + '\n';
-  for (const Entry& e : journal_->entries()) text += e.line + '\n';
+  for (const Entry& e : journal_->entries()) text += documentLines(e);
   text += std::string(kSavedMark) + '\n';
   std::string reason;
   if (!writeAtomically(path, text, reason)) {
@@ -221,6 +248,28 @@ Session::Result Session::redo() {
   return told({});
 }
 
+std::string Session::undoText() const {
+  const std::vector<Entry>& entries = journal_->entries();
+  const Command* step = nullptr;
+  for (auto e = entries.rbegin(); e != entries.rend() && step == nullptr; ++e) {
+    if (e->step) step = &e->command;
+  }
+  return stepText(kUndo, canUndo() ? step : nullptr, *program_);
+}
+
+std::string Session::redoText() const {
+  const Command* step = nullptr;
+  if (!redo_.empty()) {
+    for (const Entry& e : redo_.back().tail) {
+      if (e.step) {
+        step = &e.command;
+        break;
+      }
+    }
+  }
+  return stepText(kRedo, step, *program_);
+}
+
 void Session::scanOrphans(const std::filesystem::path& folder) {
   for (const std::filesystem::path& path : findOrphans(folder)) {
     std::string reason;
@@ -246,6 +295,7 @@ Session::Result Session::recover(const std::filesystem::path& orphan) {
   Replayed r = replayText(wholeLines(*text), orphan, false, failure);
   if (!r.program) return {false, failure};
   r.journal->markNeverSaved();
+  r.report.refused.clear();  // the user saw them when the lines were written
   adopt(std::move(r));
   file_.clear();
   recovered_ = true;

@@ -5,8 +5,10 @@
 // carry, and rebinds its windows when the program is replaced.
 //
 // Replacing the program: opening, undo, redo, "Новый" and a recovery build a fresh
-// program by replay (its boxes discarded) and put it in place only when the replay
-// succeeded; the real message and dialog services and the report folder carry over.
+// program by replay (its boxes held back; an open tells those the user never saw) and
+// put it in place only when the replay succeeded; the real message and dialog services
+// and the report folder carry over. A box the live program shows marks the journal's
+// line of the action under way.
 // Every Form* and Control* of the replaced program is gone once onProgramReplaced's
 // callback returns.
 //
@@ -77,7 +79,8 @@ class Session {
   Result newDocument();
   // "Открыть…": the file replayed; the program and document stay as they were on a
   // failure ("Не удалось открыть «PATH»: …"). On success the message, when not empty,
-  // names the limits left out (also in skippedLimits()).
+  // names the limits left out (also in skippedLimits()), then the boxes of lines that
+  // showed none when the user did them (also in refused()), the first ten of them.
   Result open(const std::filesystem::path& path);
   // "Сохранить": into file(); without a file nothing is written and the result is not ok
   // with no message: the view asks for a name and calls saveAs().
@@ -91,6 +94,10 @@ class Session {
   Result redo();
   bool canUndo() const { return journal_->hasStep(); }
   bool canRedo() const { return !redo_.empty(); }
+  // The texts of their menu items, naming the step each takes back or puts back:
+  // "Отменить ввод «Количество» (Отопление)"; "Отменить" with nothing to undo.
+  std::string undoText() const;
+  std::string redoText() const;
 
   // The document differs from its file (or, without a file, from the empty enterprise);
   // navigation alone never changes it. Always true for a recovered document until saved.
@@ -102,6 +109,9 @@ class Session {
   std::string displayName() const;
   // The box after the last open or recovery that left limits out; empty: none.
   const std::string& skippedLimits() const { return skipped_; }
+  // The boxes the last open's lines showed that the document does not mark as seen; undo,
+  // redo and a recovery replay what the user saw and tell none.
+  const std::vector<Refusal>& refused() const { return refused_; }
 
   // Called when the program is replaced, with the replaced program still alive, so that
   // views can read their geometry and focused control by name and rebind to `current`.
@@ -137,7 +147,16 @@ class Session {
   struct Replayed {
     std::unique_ptr<app::Program> program;
     std::unique_ptr<Journal> journal;
-    std::vector<std::string> skipped;
+    ReplayReport report;
+  };
+  // The live program's boxes: shown to the user, and marked in the journal.
+  class Told : public ui::MessageService {
+   public:
+    explicit Told(Session& session) : session_(session) {}
+    void showMessage(const std::string& text) override;
+
+   private:
+    Session& session_;
   };
 
   // A document without `# saved` was saved at its end when savedAtEnd (a file the user
@@ -157,6 +176,7 @@ class Session {
   Options options_;
   ui::MessageService& messages_;
   ui::DialogService& dialogs_;
+  Told told_{*this};
   Silence silence_;
   std::unique_ptr<app::Program> program_;
   std::unique_ptr<Journal> journal_;
@@ -165,6 +185,7 @@ class Session {
   std::filesystem::path file_;
   bool recovered_ = false;
   std::string skipped_;
+  std::vector<Refusal> refused_;
   std::vector<std::filesystem::path> orphans_;
   Replaced replaced_;
   std::function<void()> documentChanged_;

@@ -31,9 +31,23 @@ inline std::string NotInDocument(const std::string& command) {
 inline const std::string PaymentInDocument =
     "«Расчет платы» записывается в документе отметкой «# Расчет платы»";
 
-// After an open whose limits name substances the rate file no longer lists.
-inline std::string SkippedLimits(const std::string& names) {
-  return "Лимиты этих веществ не восстановлены: в файле ставок их больше нет: " + names;
+// After an open whose limits name substances that no row of their grid lists: one line
+// "NAME: REASON" each.
+inline std::string SkippedLimits(const std::string& lines) {
+  return "Лимиты этих веществ не восстановлены:\n" + lines;
+}
+inline std::string NoRate(const std::string& rateFile) {
+  return "в «" + rateFile + "» нет ставки";
+}
+inline const std::string NoAmount = "нет количества";
+
+// After an open whose lines showed boxes that the user never saw: "строка N: TEXT" each.
+inline const std::string RefusedOnOpen = "Действия, отклоненные при открытии:";
+inline std::string RefusedLine(int line, const std::string& text) {
+  return "строка " + std::to_string(line) + ": " + text;
+}
+inline std::string RefusedMore(std::size_t count) {
+  return "и еще " + std::to_string(count);
 }
 
 inline const std::string NewDocument = "Новое предприятие";

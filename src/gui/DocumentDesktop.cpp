@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "gui/Look.h"
+#include "gui/MenuTexts.h"
 
 namespace gui {
 
@@ -22,13 +23,13 @@ struct MenuRow {
 };
 
 constexpr auto kMenus = std::to_array<MenuRow>({
-    {Command::New, "Файл", "Новый", "Ctrl+N"},
-    {Command::Open, "Файл", "Открыть…", "Ctrl+O"},
-    {Command::Save, "Файл", "Сохранить", "Ctrl+S"},
-    {Command::SaveAs, "Файл", "Сохранить как…", "Ctrl+Shift+S"},
-    {Command::Exit, "Файл", "Выход", "Ctrl+Q"},
-    {Command::Undo, "Правка", "Отменить", "Ctrl+Z"},
-    {Command::Redo, "Правка", "Повторить", "Ctrl+Y; Ctrl+Shift+Z"},
+    {Command::New, menu::kFile, menu::kNew, "Ctrl+N"},
+    {Command::Open, menu::kFile, menu::kOpen, "Ctrl+O"},
+    {Command::Save, menu::kFile, menu::kSave, "Ctrl+S"},
+    {Command::SaveAs, menu::kFile, menu::kSaveAs, "Ctrl+Shift+S"},
+    {Command::Exit, menu::kFile, menu::kExit, "Ctrl+Q"},
+    {Command::Undo, menu::kEdit, menu::kUndo, "Ctrl+Z"},
+    {Command::Redo, menu::kEdit, menu::kRedo, "Ctrl+Y; Ctrl+Shift+Z"},
 });
 static_assert(kMenus.size() == kCommandCount);
 
@@ -54,6 +55,18 @@ const MenuRow& rowOf(Command command) {
 
 QList<QKeySequence> keysOf(Command command) {
   return QKeySequence::listFromString(fromView(rowOf(command).keys), QKeySequence::PortableText);
+}
+
+// "Отменить ввод «Количество» (Отопление)" with the access key of the command's caption
+// "&Отменить"; an "&" in a control's name is no access key.
+QString withAccessKey(Command command, const std::string& text) {
+  const QString caption = fromView(rowOf(command).text);
+  QString plain = caption;
+  plain.remove(QLatin1Char('&'));
+  QString shown = toQt(text);
+  shown.replace(QLatin1Char('&'), QStringLiteral("&&"));
+  if (!shown.startsWith(plain)) return shown;
+  return caption + shown.mid(plain.size());
 }
 
 }  // namespace
@@ -109,6 +122,8 @@ void DocumentDesktop::buildMenus() {
     QObject::connect(action, &QAction::triggered, action, [this, command] { run(command); });
     actions_[static_cast<std::size_t>(command)] = action;
   }
+  help_ = std::make_unique<HelpMenu>(*bar, mainWindow(),
+                                     [this] { return session_.program().tsave.ProgramFolder(); });
   showRecent();
 }
 
@@ -139,6 +154,8 @@ void DocumentDesktop::showState() {
   mainWindow().duties().setTitleBefore(titleBefore(session_.displayName(), session_.changed()));
   action(Command::Undo).setEnabled(session_.canUndo());
   action(Command::Redo).setEnabled(session_.canRedo());
+  action(Command::Undo).setText(withAccessKey(Command::Undo, session_.undoText()));
+  action(Command::Redo).setText(withAccessKey(Command::Redo, session_.redoText()));
 }
 
 bool DocumentDesktop::busy() const {
@@ -286,6 +303,7 @@ QString DocumentDesktop::askPath(bool forSaving) {
   const Command command = forSaving ? Command::SaveAs : Command::Open;
   QString caption = fromView(rowOf(command).text);
   caption.remove(QChar(u'…'));
+  caption.remove(QLatin1Char('&'));
   QFileDialog dialog(&mainWindow(), caption, folder, fromView(kFilter));
   dialog.setAcceptMode(forSaving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   dialog.setFileMode(forSaving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);

@@ -16,6 +16,7 @@
 #include "document/Session.h"
 #include "gui/Desktop.h"
 #include "gui/EditKeys.h"
+#include "gui/HelpMenu.h"
 #include "gui/RecentDocuments.h"
 
 namespace gui {
@@ -40,6 +41,7 @@ class DocumentDesktop {
   QAction& action(Command command) const;
   // The items of the last documents in the "Файл" menu, newest first.
   const std::vector<QAction*>& recentActions() const { return recent_; }
+  HelpMenu& help() const { return *help_; }
 
   // The main window's title before the application's: "NAME — ", "NAME* — " while the
   // document is changed.
@@ -74,6 +76,7 @@ class DocumentDesktop {
   QMenu* fileMenu_ = nullptr;
   QAction* beforeExit_ = nullptr;  // the separator above "Выход"
   std::vector<QAction*> recent_;
+  std::unique_ptr<HelpMenu> help_;
   bool running_ = false;  // a command is under way (its question or file dialog is open)
 };
 

@@ -159,6 +159,14 @@ void FormView::onChange(const ui::Change& change) {
   if (&change.control != form_) {
     const auto found = byControl_.find(&change.control);
     if (found != byControl_.end()) found->second->apply(change);
+    // A label that changes its caption renames the controls beside it.
+    if (change.prop == ui::Prop::Text && change.control.kind() == ui::Kind::Label &&
+        change.control.parent() != nullptr) {
+      for (const ui::Control* sibling : change.control.parent()->children()) {
+        const auto beside = byControl_.find(sibling);
+        if (beside != byControl_.end()) beside->second->showName();
+      }
+    }
     return;
   }
   if (duties_ != nullptr) duties_->apply(change);

@@ -1,6 +1,6 @@
 #pragma once
 // The documents the user opened or saved last, newest first, kept in Qt's settings of
-// the program (~/.config/ecofee/ecofee.conf).
+// the program (~/.config/ecofee/ecofee.ini, the INI format the class asks for).
 
 #include <QString>
 #include <QStringList>

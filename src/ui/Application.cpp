@@ -144,7 +144,7 @@ Outcome Application::check(const Action& action) const {
           action.row >= grid->rowCount()) {
         return Outcome::refused(refusal::NoSuchCell);
       }
-      if (grid->readOnly(action.col)) return Outcome::refused(refusal::ReadOnlyCell);
+      if (!grid->editable(action.col, action.row)) return Outcome::refused(refusal::ReadOnlyCell);
       return Outcome{};
     }
     case ActionKind::Folder:
@@ -202,9 +202,12 @@ void Application::run(const Action& action) {
         }
       }
       break;
-    case ActionKind::Cell:
-      static_cast<StringGrid*>(target)->setCell(action.col, action.row, action.text);
+    case ActionKind::Cell: {
+      auto* grid = static_cast<StringGrid*>(target);
+      grid->setCell(action.col, action.row, action.text);
+      if (grid->OnSetEditText) grid->OnSetEditText(action.col, action.row);
       break;
+    }
     case ActionKind::Folder:
       static_cast<FolderList*>(target)->setFolder(action.text);
       break;

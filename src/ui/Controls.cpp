@@ -130,8 +130,7 @@ void ListBox::pick(int index) {
 
 StringGrid::StringGrid(Form& f, std::string n, Control* p, Rect r, int cols, int rows)
     : Control(f, Kind::StringGrid, std::move(n), p, "", r),
-      cells_(static_cast<std::size_t>(cols),
-             std::vector<std::string>(static_cast<std::size_t>(rows))),
+      cells_(static_cast<std::size_t>(cols), std::vector<Cell>(static_cast<std::size_t>(rows))),
       widths_(static_cast<std::size_t>(cols), 64),
       rows_(rows) {}
 
@@ -142,19 +141,61 @@ void StringGrid::setRowCount(int rows) {
   notify(Prop::GridSize);
 }
 
+bool StringGrid::editable(int col, int row) const {
+  if (readOnly(col)) return false;
+  return !namedRows_ || (col > 0 && !cell(0, row).empty());
+}
+
+const StringGrid::Cell* StringGrid::at(int col, int row) const {
+  if (col < 0 || row < 0 || col >= colCount() || row >= rows_) return nullptr;
+  return &cells_[static_cast<std::size_t>(col)][static_cast<std::size_t>(row)];
+}
+
 const std::string& StringGrid::cell(int col, int row) const {
   static const std::string none;
-  if (col < 0 || row < 0 || col >= colCount() || row >= rows_) return none;
-  return cells_[static_cast<std::size_t>(col)][static_cast<std::size_t>(row)];
+  const Cell* c = at(col, row);
+  return c != nullptr ? c->text : none;
+}
+
+namespace {
+
+const std::string& textAt(const std::vector<std::string>& texts, int index) {
+  static const std::string none;
+  if (index < 0 || index >= static_cast<int>(texts.size())) return none;
+  return texts[static_cast<std::size_t>(index)];
+}
+
+}  // namespace
+
+const std::string& StringGrid::columnName(int col) const {
+  return textAt(columnNames_, col);
+}
+
+const std::string& StringGrid::columnHint(int col) const {
+  return textAt(columnHints_, col);
 }
 
 void StringGrid::setCell(int col, int row, std::string text) {
   if (col < 0 || row < 0 || col >= colCount()) return;
   if (row >= rows_) setRowCount(row + 1);
-  auto& cell = cells_[static_cast<std::size_t>(col)][static_cast<std::size_t>(row)];
+  auto& cell = cells_[static_cast<std::size_t>(col)][static_cast<std::size_t>(row)].text;
   if (cell == text) return;
   cell = std::move(text);
   notify(Prop::Cell, col, row);
+}
+
+const std::string& StringGrid::mark(int col, int row) const {
+  static const std::string none;
+  const Cell* c = at(col, row);
+  return c != nullptr ? c->mark : none;
+}
+
+void StringGrid::setMark(int col, int row, std::string why) {
+  if (at(col, row) == nullptr) return;
+  auto& mark = cells_[static_cast<std::size_t>(col)][static_cast<std::size_t>(row)].mark;
+  if (mark == why) return;
+  mark = std::move(why);
+  notify(Prop::CellMark, col, row);
 }
 
 std::vector<TabSheet*> PageControl::pages() const {

@@ -1,6 +1,7 @@
 #pragma once
 // The kinds of controls that the forms declare.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -134,6 +135,8 @@ class ListBox : public ItemList {
 class StringGrid : public Control {
  public:
   StringGrid(Form& f, std::string n, Control* p, Rect r, int cols, int rows);
+  // Told after the user's edit of a cell (column, row), not after a change by code.
+  std::function<void(int col, int row)> OnSetEditText;
   int colCount() const { return static_cast<int>(cells_.size()); }
   int rowCount() const { return rows_; }
   void setRowCount(int rows);
@@ -145,15 +148,39 @@ class StringGrid : public Control {
   // Columns from `first` on are shown to the user, who cannot type into them.
   bool readOnly(int col) const { return col >= readOnlyFrom_; }
   void setReadOnlyFrom(int first) { readOnlyFrom_ = first; }
+  // Rows belong to the name in their column 0: the user types only beside a name, and
+  // never the name itself.
+  void setNamedRows(bool on) { namedRows_ = on; }
+  // Whether the user may type into the cell.
+  bool editable(int col, int row) const;
   const std::string& cell(int col, int row) const;
   void setCell(int col, int row, std::string text);
+  // The header a person reads above each column (the labels and check boxes over the
+  // grid); a cell is named by its column's and its row's.
+  const std::string& columnName(int col) const;
+  void setColumnNames(std::vector<std::string> names) { columnNames_ = std::move(names); }
+  // What a column's cells hold, shown when the pointer rests on one.
+  const std::string& columnHint(int col) const;
+  void setColumnHints(std::vector<std::string> hints) { columnHints_ = std::move(hints); }
+  // A cell the view marks out, with a hint that says why; empty: not marked.
+  const std::string& mark(int col, int row) const;
+  void setMark(int col, int row, std::string why);
 
  private:
-  std::vector<std::vector<std::string>> cells_;  // [column][row]
+  struct Cell {
+    std::string text;
+    std::string mark;
+  };
+  const Cell* at(int col, int row) const;
+
+  std::vector<std::vector<Cell>> cells_;  // [column][row]
+  std::vector<std::string> columnNames_;
+  std::vector<std::string> columnHints_;
   std::vector<int> widths_;
   int rows_;
   int numbersFrom_ = 1 << 16;
   int readOnlyFrom_ = 1 << 16;
+  bool namedRows_ = false;
 };
 
 class TabSheet : public Control {

@@ -114,20 +114,25 @@ INSTANTIATE_TEST_SUITE_P(
                  "cell Form4.StringGrid1 1 0 5\n"},
         UndoCase{"LimitCheckBox", kCalculated, kAirTab + "click Form4.CheckBox2\n"},
         UndoCase{"ResortZone", kCalculated, "click Form4.CheckBox8\n"},
-        UndoCase{"AccidentalWindowSwitch", kCalculated + kAirTab + "cell Form4.StringGrid1 1 0 5\n",
-                 "activate Form1\nactivate Form4\n"},
         UndoCase{"CloseBoxAfterCalculation", kBoiler + "type Edit2 100\nadd\n",
                  "click BitBtn1\nclose Form4\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(UndoRedo, ASwitchThatEmptiesNoLimitIsNavigation) {
+// The payment window keeps its limits and boxes when the user looks elsewhere, so going
+// there and back changes nothing and belongs to the next step.
+TEST(UndoRedo, AWindowSwitchIsNavigation) {
   DocumentFolder folder;
   Runner r(folder);
-  r.run(kBoiler + "type Edit2 100\nadd\n");
-  const std::string beforeCalculation = r.state();
-  r.run("click BitBtn1\nactivate Form1\nactivate Form4\n");
-  r.run("undo\n");
-  EXPECT_EQ(r.state(), beforeCalculation);
+  r.run(kCalculated);
+  const std::string calculated = r.state();
+  r.run(kAirTab + "cell Form4.StringGrid1 1 0 5\nclick Form4.CheckBox3\nclick Form4.CheckBox8\n");
+  const std::string typed = r.state();
+  ASSERT_TRUE(r.session().saveAs(folder.path() / "e.ecofee").ok);
+  r.run("activate Form1\nactivate Form4\n");
+  EXPECT_EQ(r.state(), typed);
+  EXPECT_FALSE(r.session().changed());
+  r.run("undo\nundo\nundo\n");
+  EXPECT_EQ(r.state(), calculated);
 }
 
 TEST(UndoRedo, NavigationKeepsTheRedoAndANewStepClearsIt) {

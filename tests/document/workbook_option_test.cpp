@@ -4,18 +4,18 @@
 
 #include "DocumentFixture.h"
 #include "Reports.h"
+#include "document/ReportRun.h"
 
 namespace {
 
 using document_test::DocumentFolder;
-using document_test::Runner;
 
 const std::string kPaid = document_test::kCalculated + document_test::kAirTab +
                           "cell Form4.StringGrid1 1 0 1\ndialog close\nclick Form4.BitBtn1\n";
 
 std::filesystem::path saved(const DocumentFolder& folder, const std::string& script) {
   const std::filesystem::path file = folder.path() / "enterprise.ecofee";
-  Runner made(folder);
+  document_test::Runner made(folder);
   made.run(script);
   EXPECT_TRUE(made.session().saveAs(file).ok);
   return file;
@@ -23,8 +23,8 @@ std::filesystem::path saved(const DocumentFolder& folder, const std::string& scr
 
 struct WorkbookCase {
   const char* name;
-  std::string workbook;   // in the folder
-  std::string limitLine;  // put before the payment mark of the document
+  std::string workbook;  // in the folder
+  std::string mended;    // inserted after the boiler's lines of the saved document
   int status;
   bool written;
 };
@@ -35,29 +35,38 @@ TEST_P(WorkbookOption, ExitsAsItsTableSays) {
   const WorkbookCase& c = GetParam();
   DocumentFolder folder;
   const std::filesystem::path file = saved(folder, kPaid);
-  if (!c.limitLine.empty()) {
+  if (!c.mended.empty()) {
     std::string text = document_test::readBytes(file);
-    text.insert(text.find("# Расчет платы"), c.limitLine + "\n");
+    text.insert(document_test::kBoilerLines.size(), c.mended);
     document_test::writeBytes(file, text);
   }
   const std::filesystem::path out = folder.path() / "reports";
   const std::filesystem::path workbook = folder.path() / c.workbook;
   std::ostringstream err;
-  Runner runner(folder);
-  EXPECT_EQ(script::writeReports(runner.runner(), file.string(), out, err, workbook), c.status)
+  EXPECT_EQ(script::writeReports(folder.programFile(), file.string(), out, err, workbook), c.status)
       << err.str();
   EXPECT_EQ(std::filesystem::exists(workbook), c.written);
   EXPECT_TRUE(std::filesystem::exists(out / "Расчет платы.html"));
-  // The run leaves the matrix as the pages have it: the workbook took nothing from it.
-  EXPECT_NE(runner.session().program().form4.matrix()[5][3], 0);
+}
+
+TEST(WorkbookOption, TheLedgerLeavesTheMatrixToThePages) {
+  DocumentFolder folder;
+  const std::filesystem::path file = saved(folder, kPaid);
+  std::ostringstream err;
+  document::ReportRun run(folder.programFile(), "ecofee-script", err);
+  ASSERT_TRUE(run.compute(file)) << err.str();
+  run.program().form4.feeLedger();
+  EXPECT_TRUE(run.writePages(folder.path() / "reports")) << err.str();
+  EXPECT_NE(run.program().form4.matrix()[5][3], 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, WorkbookOption,
     testing::Values(WorkbookCase{"Written", "fee.xlsx", "", 0, true},
                     WorkbookCase{"IntoAFolderThatIsMissing", "no/fee.xlsx", "", 1, false},
-                    WorkbookCase{"WithALimitRefused", "fee.xlsx",
-                                 "cell Form4.StringGrid1 1 \"Нет такого вещества\" 5", 3, true}),
+                    WorkbookCase{"WithALineRefused", "fee.xlsx",
+                                 "type Form1.Edit2 9O0\npopup Form1.GroupBox2 Добавить\n", 3,
+                                 true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

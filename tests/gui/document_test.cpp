@@ -427,6 +427,19 @@ TEST_F(StartTest, TheFileOnTheCommandLineIsOpened) {
   EXPECT_TRUE(qobject_cast<QCheckBox*>(at("CheckBox6"))->isChecked());
 }
 
+// A line that nobody ran in the program (typed by hand) tells its box once, after the
+// replay, and the document opens.
+TEST_F(StartTest, ARefusedLineIsToldInOneBoxAfterTheReplay) {
+  const std::filesystem::path file = home / "Зотрил.ecofee";
+  writeFile(file, kHeatingDocument +
+                      "select Form1.ComboBox1 \"ВОДОГРЕЙНЫЙ\"\nselect Form1.ComboBox5 \"УГОЛЬ\"\n"
+                      "type Form1.Edit2 9O0\npopup Form1.GroupBox2 Добавить\n");
+  expectedBoxes = {"Действия, отклоненные при открытии:\nстрока 7: \"9O0\" не является числом."};
+  launch({QString::fromStdString(file.string())});
+  EXPECT_EQ(title(), titled("Зотрил.ecofee"));
+  EXPECT_TRUE(heatingOn());
+}
+
 TEST_F(StartTest, AFileOnTheCommandLineThatCannotBeOpenedIsAnErrorBox) {
   const std::string file = (home / "нет.ecofee").string();
   expectedBoxes = {"Не удалось открыть «" + file + "»: файл не найден"};

@@ -286,7 +286,7 @@ INSTANTIATE_TEST_SUITE_P(Groups, EnterKey,
                                                      "GroupBox1", "Edit1", false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(MainWindowTest, ThePaymentWindowEmptiesItsChoicesEachTimeTheUserReturnsToIt) {
+TEST_F(MainWindowTest, ThePaymentWindowKeepsItsChoicesWhenTheUserReturnsToIt) {
   click(at("BitBtn1"));
   settle();
   ASSERT_TRUE(payment->isVisible());
@@ -296,12 +296,11 @@ TEST_F(MainWindowTest, ThePaymentWindowEmptiesItsChoicesEachTimeTheUserReturnsTo
   main->activateWindow();
   settle();
   EXPECT_EQ(program->app.activeForm(), &program->form1.form);
-  EXPECT_TRUE(program->form4.CheckBox8.checked());
   payment->activateWindow();
   settle();
   EXPECT_EQ(program->app.activeForm(), &program->form4.form);
-  EXPECT_FALSE(program->form4.CheckBox8.checked());
-  EXPECT_FALSE(resort->isChecked());
+  EXPECT_TRUE(program->form4.CheckBox8.checked());
+  EXPECT_TRUE(resort->isChecked());
 }
 
 }  // namespace
