@@ -124,10 +124,11 @@ FeeStructureWindow::FeeStructureWindow(std::function<app::Program&()> program,
   rows_->setObjectName(QStringLiteral("feeByRow"));
   reports_->setObjectName(QStringLiteral("feeByReport"));
   table_->setObjectName(QStringLiteral("feeRows"));
-  for (QChartView* view : {rows_, reports_}) {
-    view->setRenderHint(QPainter::Antialiasing);
-    view->setMinimumHeight(200);
-  }
+  for (QChartView* view : {rows_, reports_}) view->setRenderHint(QPainter::Antialiasing);
+  // High enough for a line of text per bar, beside the title and the axis below.
+  const int line = fontMetrics().height();
+  rows_->setMinimumHeight(static_cast<int>(payment::kLargestBars + 1) * line * 3 / 2 + 6 * line);
+  reports_->setMinimumHeight(static_cast<int>(payment::kSummaryRows - 1) * line * 3 / 2 + 6 * line);
   table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   table_->setSelectionBehavior(QAbstractItemView::SelectRows);
   table_->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -172,16 +173,18 @@ FeeStructureWindow::FeeStructureWindow(std::function<app::Program&()> program,
   parts->addWidget(rows_);
   parts->addWidget(reports_);
   parts->addWidget(table_);
-  parts->setStretchFactor(0, 5);
-  parts->setStretchFactor(1, 3);
-  parts->setStretchFactor(2, 4);
+  parts->setStretchFactor(0, 3);
+  parts->setStretchFactor(1, 1);
+  parts->setStretchFactor(2, 2);
   parts->setChildrenCollapsible(false);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(legend);
   layout->addWidget(parts, 1);
   layout->addWidget(unrated_);
   layout->addWidget(note_);
-  resize(1100, 900);
+  // Below this the names of the bars would be cut short.
+  setMinimumWidth(960);
+  resize(1200, 1000);
   draw();
 }
 
