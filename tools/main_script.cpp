@@ -25,10 +25,13 @@ constexpr std::string_view kUsage =
     "                          строки документа, действия которых программа отклонила,\n"
     "                          выводятся в поток ошибок как ДОКУМЕНТ:N: ТЕКСТ\n"
     "  --xlsx ФАЙЛ             с --reports: пишет и таблицу платы (.xlsx) в ФАЙЛ\n"
-    "Команды: select, type, click, add, popup, cell, activate, close, dialog, dump,\n"
-    "new, open, save, undo, redo (см. man ecofee-script).\n"
+    "Команды: select, type, click, add, popup, cell, entry, activate, close, dialog,\n"
+    "dump, new, open, save, undo, redo (см. man ecofee-script).\n"
+    "entry ГРУППА K - выбирает K-ю добавленную запись группы (с 1; 0 - никакую);\n"
+    "popup ГРУППА \"Изменить запись\" | \"Удалить запись\" действует на выбранную.\n"
     "dump totals | module КЛАСС | matrix | folders | pages | undo | hint ЭЛЕМЕНТ | ЭЛЕМЕНТ;\n"
-    "dump pages - каждая страница последнего \"Расчет платы\": 1 записана, 0 нет.\n"
+    "dump pages - каждая страница последнего \"Расчет платы\": 1 записана, 0 нет;\n"
+    "dump ГРУППА - и выбранная запись, ГРУППА.Entry K.\n"
     "Код завершения --reports: 0 отчеты записаны; 1 какой-то отчет или таблица не записаны;\n"
     "3 отчеты записаны, но документ содержит отклоненные действия.\n";
 

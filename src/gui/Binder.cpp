@@ -86,7 +86,7 @@ void Binder::showName() {
   if (!name.empty()) widget_->setAccessibleName(toQt(name));
 }
 
-void Binder::showChange(const ui::Change&) {
+void Binder::showChange(const ui::Change& /*change*/) {
   showState();
 }
 

@@ -117,9 +117,7 @@ Outcome Application::check(const Action& action) const {
   switch (action.kind) {
     case ActionKind::Pick: {
       if (!is({Kind::ComboBox, Kind::ListBox, Kind::DriveList, Kind::PageControl})) break;
-      const int count = kind == Kind::PageControl
-                            ? static_cast<int>(static_cast<PageControl*>(target)->pages().size())
-                            : static_cast<int>(static_cast<ItemList*>(target)->items().size());
+      const int count = static_cast<int>(pickItems(*target).size());
       if (action.index < 0 || action.index >= count) return Outcome::refused(refusal::NoSuchItem);
       return Outcome{};
     }
@@ -133,7 +131,7 @@ Outcome Application::check(const Action& action) const {
       PopupMenu* menu = target->popupMenu();
       if (menu == nullptr) return Outcome::refused(refusal::NoPopup(target->name()));
       for (MenuItem* item : menu->items()) {
-        if (item->text() == action.text && item->enabled()) return Outcome{};
+        if (item->text() == action.text && item->enabled() && item->visible()) return Outcome{};
       }
       return Outcome::refused(refusal::NoSuchItem);
     }
@@ -150,6 +148,13 @@ Outcome Application::check(const Action& action) const {
     case ActionKind::Folder:
       if (!is({Kind::FolderList})) break;
       return Outcome{};
+    case ActionKind::Entry: {
+      if (!is({Kind::Memo}) || !static_cast<Memo*>(target)->keepsEntries()) break;
+      if (action.index < 0 || action.index > static_cast<Memo*>(target)->entryCount()) {
+        return Outcome::refused(refusal::NoSuchEntry);
+      }
+      return Outcome{};
+    }
     case ActionKind::Activate:
     case ActionKind::Close:
       return Outcome{};
@@ -210,6 +215,9 @@ void Application::run(const Action& action) {
     }
     case ActionKind::Folder:
       static_cast<FolderList*>(target)->setFolder(action.text);
+      break;
+    case ActionKind::Entry:
+      static_cast<Memo*>(target)->pickEntry(action.index);
       break;
     case ActionKind::Activate:
       break;
