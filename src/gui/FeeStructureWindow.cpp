@@ -58,16 +58,16 @@ QChart* barChart(const QString& title, const std::vector<payment::StructureBar>&
   auto* series = new QHorizontalStackedBarSeries;
   QStringList labels;
   // Categories run upwards: the last bar is drawn first.
-  for (auto bar = bars.rbegin(); bar != bars.rend(); ++bar) labels << toQt(bar->label);
+  for (std::size_t b = bars.size(); b-- > 0;) labels << toQt(bars[b].label);
   bool any = false;
   for (const TierLook& look : kTierLooks) {
     const auto t = static_cast<std::size_t>(look.tier);
     auto* set = new QBarSet(text(payment::kTierNames[t]));
     set->setColor(QColor(look.colour));
     set->setBorderColor(QColor(look.colour).darker(130));
-    for (auto bar = bars.rbegin(); bar != bars.rend(); ++bar) {
-      *set << bar->tiers[t];
-      any = any || bar->tiers[t] != 0;
+    for (std::size_t b = bars.size(); b-- > 0;) {
+      *set << bars[b].tiers[t];
+      any = any || bars[b].tiers[t] != 0;
     }
     series->append(set);
   }
@@ -227,8 +227,9 @@ void FeeStructureWindow::recompute() {
   }
   draw();
   for (std::size_t r = 0; r < structure_.rows.size(); ++r) {
-    if (!chosen.empty() && structure_.rows[r].label == chosen)
+    if (!chosen.empty() && structure_.rows[r].label == chosen) {
       table_->selectRow(static_cast<int>(r));
+    }
   }
 }
 

@@ -28,7 +28,7 @@ ui::Outcome showSource(ui::Application& app, TForm4& form4, const StructureRow& 
                        const std::function<ui::Outcome(const ui::Action&)>& perform) {
   const GridSpot spot = spotOf(form4, row.grid);
   if (spot.grid == nullptr || spot.tab < 0 || row.gridRow < 0) return {};
-  const ui::Outcome picked = perform(
+  ui::Outcome picked = perform(
       ui::Action{.kind = ui::ActionKind::Pick, .target = &form4.PageControl1, .index = spot.tab});
   if (!picked.accepted) return picked;
   // The pick may have relisted the grids (the window activated): the row is looked up
