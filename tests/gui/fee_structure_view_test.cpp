@@ -183,6 +183,16 @@ TEST_F(FeeStructureTest, DrawsTheLedgerAndLeadsBackToEachGridRow) {
   if (rows.front().gridRow >= 0) {
     EXPECT_EQ(tabs->currentIndex(), top.tab);
   }
+
+  // The payment window closed: the window says why the row cannot be shown.
+  ASSERT_TRUE(
+      session->perform(ui::Action{.kind = ui::ActionKind::Close, .form = &program->form4.form})
+          .accepted);
+  settle();
+  ASSERT_GE(rows.front().gridRow, 0);
+  clickRow(0);
+  EXPECT_EQ(window().note().text(), "Строка не показана: окно Form4 не показано");
+  EXPECT_TRUE(window().note().isVisible());
 }
 
 TEST_F(FeeStructureTest, IsComputedAgainAfterAChangeAnUndoAnOpenAndNew) {
