@@ -9,6 +9,7 @@ packages=(
   clang-format clang-format-14 clang-tidy clang-tidy-14 cppcheck
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev libgl-dev qt6-qpa-plugins qt6-translations-l10n
+  qt6-charts-dev libqt6opengl6-dev
   libxlsxwriter-dev pkg-config python3-openpyxl poppler-utils
   fonts-dejavu-core fonts-liberation
   xvfb xauth openbox xdotool x11-utils

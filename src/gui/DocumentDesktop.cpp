@@ -42,6 +42,9 @@ constexpr bool menusInCommandOrder() {
 }
 static_assert(menusInCommandOrder());
 
+// Free in every window of the program, Qt's own edits included.
+constexpr std::string_view kFeeStructureKeys = "Ctrl+T";
+
 constexpr std::string_view kFilter = "Описание предприятия (*.ecofee)";
 constexpr std::string_view kSuffix = "ecofee";
 
@@ -76,15 +79,20 @@ DocumentDesktop::DocumentDesktop(document::Session& session, Modals& modals)
   modals_.attach(session_.program().app);
   desktop_ = std::make_unique<Desktop>(session_.program().app);
   desktop_->setRoute([this](const ui::Action& action) { return session_.perform(action); });
-  session_.onDocumentChanged([this] { showState(); });
+  session_.onDocumentChanged([this] {
+    showState();
+    if (feeStructure_ != nullptr) feeStructure_->refresh();
+  });
   session_.onProgramReplaced([this](app::Program&, app::Program& current) {
     modals_.attach(current.app);
     desktop_->rebind(current.app);
+    if (feeStructure_ != nullptr) feeStructure_->refresh();
   });
   QList<QKeySequence> documentKeys = keysOf(Command::Undo);
   documentKeys += keysOf(Command::Redo);
   editKeys_ = std::make_unique<EditKeys>(documentKeys);
   buildMenus();
+  buildFeeStructure();
   mainWindow().setMayClose([this] { return !busy() && mayDiscard(); });
   showState();
 }
@@ -127,6 +135,24 @@ void DocumentDesktop::buildMenus() {
   outputs_ = std::make_unique<OutputMenu>(session_, modals_, *fileMenu_, action(Command::SaveAs),
                                           mainWindow());
   showRecent();
+}
+
+void DocumentDesktop::buildFeeStructure() {
+  feeStructure_ = new FeeStructureWindow(
+      [this]() -> app::Program& { return session_.program(); },
+      [this](const ui::Action& action) { return session_.perform(action); }, &mainWindow());
+  // The last item of the enterprise's, above the documents and "Выход".
+  const QList<QAction*> items = fileMenu_->actions();
+  const qsizetype exit = items.indexOf(beforeExit_);
+  QAction* before = exit > 0 ? items[exit - 1] : beforeExit_;
+  feeStructureAction_ = new QAction(fromView(menu::kFeeStructure), fileMenu_);
+  feeStructureAction_->setShortcuts(
+      QKeySequence::listFromString(fromView(kFeeStructureKeys), QKeySequence::PortableText));
+  feeStructureAction_->setShortcutContext(Qt::ApplicationShortcut);
+  fileMenu_->insertAction(before, feeStructureAction_);
+  const auto open = [this] { feeStructure_->open(); };
+  QObject::connect(feeStructureAction_, &QAction::triggered, feeStructure_, open);
+  QObject::connect(&mainWindow().feeStructure(), &QPushButton::clicked, feeStructure_, open);
 }
 
 void DocumentDesktop::showRecent() {

@@ -16,6 +16,7 @@
 #include "document/Session.h"
 #include "gui/Desktop.h"
 #include "gui/EditKeys.h"
+#include "gui/FeeStructureWindow.h"
 #include "gui/HelpMenu.h"
 #include "gui/OutputMenu.h"
 #include "gui/RecentDocuments.h"
@@ -44,6 +45,9 @@ class DocumentDesktop {
   // The items of the last documents in the "Файл" menu, newest first.
   const std::vector<QAction*>& recentActions() const { return recent_; }
   HelpMenu& help() const { return *help_; }
+  // "Структура платы" in the "Файл" menu, and its window, which stays open with the program.
+  QAction& feeStructureAction() const { return *feeStructureAction_; }
+  FeeStructureWindow& feeStructure() const { return *feeStructure_; }
 
   // The main window's title before the application's: "NAME — ", "NAME* — " while the
   // document is changed.
@@ -53,6 +57,7 @@ class DocumentDesktop {
   enum class Answer { Yes, No, Cancel };
 
   void buildMenus();
+  void buildFeeStructure();
   void showRecent();
   void showState();
   void run(Command command);
@@ -82,6 +87,8 @@ class DocumentDesktop {
   QAction* beforeExit_ = nullptr;  // the separator above "Выход"
   std::vector<QAction*> recent_;
   std::unique_ptr<HelpMenu> help_;
+  QAction* feeStructureAction_ = nullptr;
+  FeeStructureWindow* feeStructure_ = nullptr;  // a window of the main window's
   bool running_ = false;  // a command is under way (its question or file dialog is open)
 };
 

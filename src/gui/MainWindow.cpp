@@ -17,13 +17,16 @@ MainWindow::MainWindow(ui::Application& app, ui::Form& form)
       view_(new FormView(app, form, this)),
       status_(new QLabel),
       open_(new QPushButton(QStringLiteral("Открыть отчет"))),
+      structure_(new QPushButton(QStringLiteral("Структура платы"))),
       duties_(*this, app, form, [this](const ui::Action& a) { view_->perform(a); }) {
   setCentralWidget(view_);
   statusBar()->setSizeGripEnabled(false);
   status_->setTextFormat(Qt::PlainText);
   statusBar()->addWidget(status_, 1);
   statusBar()->addPermanentWidget(open_);
+  statusBar()->addPermanentWidget(structure_);
   open_->setVisible(false);
+  structure_->setVisible(false);
   QObject::connect(open_, &QPushButton::clicked, this, [this] {
     // Without a browser the desktop says nothing: the user must learn where the page is.
     if (!QDesktopServices::openUrl(QUrl::fromLocalFile(page_))) {
@@ -62,6 +65,7 @@ void MainWindow::showPages(const ui::PagesReport& report) {
   status_->setText(toQt(ui::pagesStatus(report)));
   page_ = toQt(report.folder + report.openPage);
   open_->setVisible(!report.openPage.empty());
+  structure_->setVisible(true);
 }
 
 bool MainWindow::event(QEvent* event) {

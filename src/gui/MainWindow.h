@@ -1,7 +1,8 @@
 #pragma once
 // The frame of the main window: the main form's view as its contents, at the form's
 // size, and a status bar that tells what the last run of the reports wrote, with a
-// button that opens the summary page in the user's browser. The document's menus have
+// button that opens the summary page in the user's browser and one that shows where the
+// fee comes from. The document's menus have
 // their place above the contents.
 
 #include <QLabel>
@@ -28,6 +29,8 @@ class MainWindow : public QMainWindow {
   void setMayClose(std::function<bool()> mayClose) { mayClose_ = std::move(mayClose); }
   QLabel& status() const { return *status_; }
   QPushButton& openReport() const { return *open_; }
+  // "Структура платы", on show once the reports have been run.
+  QPushButton& feeStructure() const { return *structure_; }
 
  protected:
   bool event(QEvent* event) override;
@@ -44,6 +47,7 @@ class MainWindow : public QMainWindow {
   FormView* view_;
   QLabel* status_;
   QPushButton* open_;
+  QPushButton* structure_;
   QString page_;  // the full path of the page that the button opens
   WindowDuties duties_;
   int observer_ = 0;

@@ -125,6 +125,10 @@ class Application {
     return errorPlaces_.add(std::move(observer));
   }
   void unobserveErrorPlace(int id) { errorPlaces_.remove(id); }
+  // Takes the user to a place on show, as after an error box: its observers are told.
+  void showPlace(const Place& place) {
+    if (place.control != nullptr && place.control->showing()) errorPlaces_.tell(place);
+  }
 
   // What a run of the reports wrote, told to whoever shows it.
   void reportPages(const PagesReport& report) { pages_.tell(report); }

@@ -4,18 +4,18 @@
 
 #include "DocumentFixture.h"
 #include "Reports.h"
+#include "document/ReportRun.h"
 
 namespace {
 
 using document_test::DocumentFolder;
-using document_test::Runner;
 
 const std::string kPaid = document_test::kCalculated + document_test::kAirTab +
                           "cell Form4.StringGrid1 1 0 1\ndialog close\nclick Form4.BitBtn1\n";
 
 std::filesystem::path saved(const DocumentFolder& folder, const std::string& script) {
   const std::filesystem::path file = folder.path() / "enterprise.ecofee";
-  Runner made(folder);
+  document_test::Runner made(folder);
   made.run(script);
   EXPECT_TRUE(made.session().saveAs(file).ok);
   return file;

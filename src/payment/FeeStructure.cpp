@@ -1,0 +1,173 @@
+#include "payment/FeeStructure.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "core/Number.h"
+#include "payment/Format.h"
+
+namespace payment {
+
+namespace {
+
+using T = FeeTier;
+
+// A table of a report: how the chart names it, the grid it was listed in, and which tier
+// each of its fee columns (and its sums, in the page's order) charges.
+struct TableKind {
+  SummaryRow report;
+  std::size_t table;  // the report's table
+  std::string_view name;
+  FeeGrid grid;
+  std::array<std::optional<FeeTier>, 3> fees;
+};
+
+constexpr auto kTables = std::to_array<TableKind>({
+    {SummaryRow::Air, 0, "воздух", FeeGrid::Air, {T::WithinNorms, T::WithinLimit, T::OverLimit}},
+    {SummaryRow::Water, 0, "вода", FeeGrid::Water, {T::WithinNorms, T::WithinLimit, T::OverLimit}},
+    {SummaryRow::Runoff,
+     0,
+     "неорганизованный сброс",
+     FeeGrid::Runoff,
+     {T::WithinNorms, T::WithinLimit, T::OverLimit}},
+    {SummaryRow::Waste, 0, "отходы", FeeGrid::WasteYear, {T::WithinLimit, T::OverLimit}},
+    {SummaryRow::Waste,
+     1,
+     "отходы, полугодия",
+     FeeGrid::WasteHalfYear,
+     {T::WithinLimit, T::OverLimit}},
+    {SummaryRow::Mobile, 0, "передвижные источники", FeeGrid::None, {T::Permissible, T::Excess}},
+});
+
+// The reports' bars, by the name of their tab or medium.
+struct ReportName {
+  SummaryRow report;
+  std::string_view name;
+};
+constexpr auto kReportNames = std::to_array<ReportName>({
+    {SummaryRow::Air, "Воздух"},
+    {SummaryRow::Mobile, "Передвижные источники"},
+    {SummaryRow::Water, "Вода"},
+    {SummaryRow::Runoff, "Неорганизованный сброс"},
+    {SummaryRow::Waste, "Отходы"},
+});
+static_assert(kReportNames.size() + 1 == kSummaryRows);
+
+const TableKind* kindOf(SummaryRow report, std::size_t table) {
+  const auto* found = std::ranges::find_if(
+      kTables, [&](const TableKind& k) { return k.report == report && k.table == table; });
+  return found == kTables.end() ? nullptr : found;
+}
+
+std::size_t at(FeeTier tier) {
+  return static_cast<std::size_t>(tier);
+}
+
+// The number cells of a kind in a row, as the table shows them; for two, each with its
+// unit.
+std::string numbers(const LedgerRow& row, LedgerColumn column, bool halves,
+                    std::array<std::string_view, 2> units) {
+  std::string text;
+  int nth = 0;
+  for (const LedgerCell& cell : row.cells) {
+    if (cell.column != column) continue;
+    if (!text.empty()) text += " / ";
+    text += commaNumber(cell.value, cell.decimals);
+    if (halves) text += std::string(" ") + std::string(units[static_cast<std::size_t>(nth)]);
+    ++nth;
+  }
+  return text;
+}
+
+StructureRow rowOf(const TableKind& kind, const LedgerRow& row) {
+  StructureRow out{.report = kind.report,
+                   .reportName = std::string(kind.name),
+                   .grid = kind.grid,
+                   .gridRow = kind.grid == FeeGrid::None ? -1 : row.gridRow};
+  for (const LedgerCell& cell : row.cells) {
+    if (cell.column == LedgerColumn::Name) out.substance = cell.text;
+  }
+  out.label = out.substance + " — " + out.reportName;
+  int nth = 0;
+  for (const std::optional<FeeTier>& tier : kind.fees) {
+    if (!tier) continue;
+    out.tiers[at(*tier)] = row.number(LedgerColumn::Fee, nth++);
+    out.tierTexts[at(*tier)] = commaNumber(out.tiers[at(*tier)], 2);
+  }
+  out.total = row.number(LedgerColumn::Total);
+  out.totalText = commaNumber(out.total, 2);
+  const bool halves = kind.grid == FeeGrid::WasteHalfYear;
+  out.amount = numbers(row, LedgerColumn::Amount, halves, {"куб.м", "т"});
+  out.rate = numbers(row, LedgerColumn::Rate, halves, {"руб/куб.м", "руб/т"});
+  return out;
+}
+
+void add(Tiers& to, const Tiers& tiers) {
+  for (std::size_t t = 0; t < kTierCount; ++t) to[t] = (core::Ext(to[t]) + tiers[t]).toDouble();
+}
+
+}  // namespace
+
+std::string commaNumber(double value, int decimals) {
+  std::string text = fixedPoint(value, 0, decimals);
+  std::ranges::replace(text, '.', ',');
+  return text;
+}
+
+FeeStructure feeStructure(const FeeLedger& ledger, const std::vector<std::string>& unratedLines) {
+  FeeStructure out;
+  for (const ReportLedger& report : ledger.reports) {
+    for (std::size_t t = 0; t < report.tables.size(); ++t) {
+      const TableKind* kind = kindOf(report.row, t);
+      if (kind == nullptr) continue;
+      for (const LedgerRow& row : report.tables[t].rows) {
+        // A runoff substance that nothing rates is charged nothing: it is among the unrated.
+        if (row.category < 0) continue;
+        StructureRow charged = rowOf(*kind, row);
+        if (charged.total != 0) out.rows.push_back(std::move(charged));
+      }
+    }
+    const TableKind* first = kindOf(report.row, 0);
+    const auto* named = std::ranges::find_if(
+        kReportNames, [&](const ReportName& n) { return n.report == report.row; });
+    if (first == nullptr || named == kReportNames.end()) continue;
+    StructureBar bar{.label = std::string(named->name), .total = report.grandTotal};
+    std::size_t nth = 0;
+    for (const std::optional<FeeTier>& tier : first->fees) {
+      if (tier && nth < report.sums.size()) bar.tiers[at(*tier)] = report.sums[nth++].value;
+    }
+    out.reports.push_back(std::move(bar));
+  }
+  // The largest fee first; rows of one fee stay in the reports' order.
+  std::ranges::stable_sort(out.rows, std::greater{}, &StructureRow::total);
+
+  core::Ext whole = 0;
+  for (const StructureRow& row : out.rows) whole += row.total;
+  out.total = whole.toDouble();
+  for (StructureRow& row : out.rows) {
+    row.share = out.total != 0 ? (core::Ext(row.total) * 100.0L / out.total).toDouble() : 0;
+    row.shareText = commaNumber(row.share, 2);
+  }
+
+  for (std::size_t i = 0; i < out.rows.size(); ++i) {
+    const StructureRow& row = out.rows[i];
+    if (i < kLargestBars) {
+      out.bars.push_back({.label = row.label, .tiers = row.tiers, .total = row.total, .rows = {i}});
+      continue;
+    }
+    if (i == kLargestBars) {
+      out.bars.push_back({.label = std::string(kOthers)});
+    }
+    StructureBar& others = out.bars.back();
+    add(others.tiers, row.tiers);
+    others.total = (core::Ext(others.total) + row.total).toDouble();
+    others.rows.push_back(i);
+  }
+
+  for (const std::string& line : unratedLines) {
+    out.unrated.push_back(line + " — " + std::string(kUnratedNote));
+  }
+  return out;
+}
+
+}  // namespace payment

@@ -1,0 +1,251 @@
+// "Структура платы" on the desktop: where it is found, what its charts and table show of
+// the live payment window, the way a click takes the user to the grid row, and the window
+// computed again after an open, an undo and "Новый".
+#include <QAbstractBarSeries>
+#include <QBarSet>
+#include <QGraphicsTextItem>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTest>
+#include <fstream>
+
+#include "ProgramFixture.h"
+#include "document/Commands.h"
+#include "payment/FeeSource.h"
+
+namespace gui_test {
+namespace {
+
+std::string scenarioLines(const char* name, std::string_view until) {
+  std::ifstream in(std::filesystem::path(ECOFEE_SCENARIOS) / name);
+  std::string text;
+  for (std::string line; std::getline(in, line) && line != until;) {
+    if (!line.starts_with("#")) text += line + "\n";
+  }
+  return text;
+}
+
+class FeeStructureTest : public ProgramFixture {
+ protected:
+  gui::FeeStructureWindow& window() const { return documents->feeStructure(); }
+
+  // The lines of a scenario that writes pages, done as the user does them.
+  void run(const std::string& lines) {
+    for (const document::Command& command : document::parseScript(lines)) {
+      const document::Translation t =
+          document::translate(command, *program, document::MissingName::Refuse);
+      ASSERT_TRUE(t.action.has_value());
+      const ui::Outcome outcome = session->perform(*t.action);
+      ASSERT_TRUE(outcome.accepted) << outcome.refusal;
+    }
+    settle();
+  }
+  // The enterprise of a scenario, saved as a document, then opened after "Новый": its
+  // payment window on show as the user left it.
+  std::filesystem::path openEnterprise(const char* scenario, std::string_view until,
+                                       const std::string& more = "") {
+    run(scenarioLines(scenario, until) + more);
+    const std::filesystem::path file = home / (std::string(scenario) + ".ecofee");
+    EXPECT_TRUE(session->saveAs(file).ok);
+    EXPECT_TRUE(session->newDocument().ok);
+    settle();
+    const document::Session::Result opened = session->open(file);
+    EXPECT_TRUE(opened.ok) << opened.message;
+    settle();
+    return file;
+  }
+  void showWindow() {
+    documents->feeStructureAction().trigger();
+    waitShown(window());
+    settle();
+  }
+  // The structure as the live payment window would charge it now.
+  payment::FeeStructure expected() const {
+    const payment::TForm4& form4 = program->form4;
+    return payment::feeStructure(form4.feeLedger(), form4.Memo1.lines());
+  }
+
+  // What the window draws and lists is the structure of the live payment window.
+  void expectShowsTheLedger() {
+    const payment::FeeStructure s = expected();
+    const payment::FeeStructure& shown = window().structure();
+    ASSERT_EQ(shown.rows.size(), s.rows.size());
+    for (std::size_t r = 0; r < s.rows.size(); ++r) EXPECT_EQ(shown.rows[r].label, s.rows[r].label);
+    expectBars(window().rowsChart(), s.bars);
+    expectBars(window().reportsChart(), s.reports);
+    QTableWidget& table = window().table();
+    ASSERT_EQ(table.rowCount(), static_cast<int>(s.rows.size()));
+    double shares = 0;
+    const int shareColumn = table.columnCount() - 1;
+    for (int r = 0; r < table.rowCount(); ++r) {
+      const QString share = table.item(r, shareColumn)->text();
+      EXPECT_FALSE(share.contains(QLatin1Char('.'))) << share.toStdString();
+      shares += QString(share).replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
+    }
+    if (table.rowCount() > 0) {
+      EXPECT_NEAR(shares, 100, 0.005 * table.rowCount());
+    }
+  }
+  // Each bar's segments are its tiers, the first bar on top.
+  static void expectBars(QChartView& view, const std::vector<payment::StructureBar>& bars) {
+    const QList<QAbstractSeries*> all = view.chart()->series();
+    ASSERT_EQ(all.size(), 1);
+    const QList<QBarSet*> sets = static_cast<QAbstractBarSeries*>(all.front())->barSets();
+    ASSERT_EQ(sets.size(), static_cast<qsizetype>(payment::kTierCount));
+    for (std::size_t b = 0; b < bars.size(); ++b) {
+      const auto at = static_cast<qsizetype>(bars.size() - 1 - b);
+      for (std::size_t t = 0; t < payment::kTierCount; ++t) {
+        ASSERT_EQ(sets[static_cast<qsizetype>(t)]->count(), static_cast<qsizetype>(bars.size()));
+        EXPECT_EQ(sets[static_cast<qsizetype>(t)]->at(at), bars[b].tiers[t]) << bars[b].label;
+      }
+    }
+  }
+  void clickRow(int row) {
+    QTableWidget& table = window().table();
+    table.scrollToItem(table.item(row, 1));
+    QTest::mouseClick(table.viewport(), Qt::LeftButton, {},
+                      table.visualItemRect(table.item(row, 1)).center());
+    settle();
+  }
+};
+
+// The whole road of the shipped rates: a coal boiler, waste water, kerosene under control.
+constexpr const char* kReportRun = "report_run.script";
+constexpr std::string_view kBeforePayment = "dialog close";
+
+TEST_F(FeeStructureTest, IsAnItemOfTheFileMenuWithItsShortcutAndAButtonAfterTheReports) {
+  QAction& item = documents->feeStructureAction();
+  EXPECT_EQ(item.text(), "Ст&руктура платы");
+  EXPECT_EQ(item.shortcut(), QKeySequence(QStringLiteral("Ctrl+T")));
+  const QList<QAction*> items = qobject_cast<QMenu*>(item.parent())->actions();
+  const qsizetype at = items.indexOf(&item);
+  ASSERT_GT(at, 0);
+  EXPECT_TRUE(items[at + 1]->isSeparator()) << "the last of the enterprise's items";
+  EXPECT_LT(items.indexOf(&documents->action(gui::Command::SaveAs)), at);
+
+  EXPECT_FALSE(window().isVisible());
+  QTest::keyClick(main->window(), Qt::Key_T, Qt::ControlModifier);
+  settle();
+  EXPECT_TRUE(window().isVisible()) << "the shortcut is taken by nothing else";
+  window().close();
+
+  QPushButton& button = documents->mainWindow().feeStructure();
+  EXPECT_FALSE(button.isVisibleTo(&documents->mainWindow()));
+  program->app.reportPages(ui::PagesReport{});
+  EXPECT_TRUE(button.isVisibleTo(&documents->mainWindow()));
+  EXPECT_EQ(button.text(), "Структура платы");
+  click(&button);
+  settle();
+  EXPECT_TRUE(window().isVisible());
+}
+
+TEST_F(FeeStructureTest, DrawsTheLedgerAndLeadsBackToEachGridRow) {
+  openEnterprise(kReportRun, kBeforePayment);
+  showWindow();
+  ASSERT_FALSE(window().structure().rows.empty());
+  expectShowsTheLedger();
+  EXPECT_EQ(window().unrated().isVisible(), !window().structure().unrated.empty());
+
+  auto* tabs = payment->find<QTabWidget>("PageControl1");
+  ASSERT_NE(tabs, nullptr);
+  const std::vector<payment::StructureRow> rows = window().structure().rows;
+  for (std::size_t r = 0; r < rows.size(); ++r) {
+    SCOPED_TRACE(rows[r].label);
+    const int tabBefore = tabs->currentIndex();
+    clickRow(static_cast<int>(r));
+    EXPECT_EQ(window().table().currentRow(), static_cast<int>(r));
+    EXPECT_TRUE(window().note().text().isEmpty()) << window().note().text().toStdString();
+    const payment::GridSpot spot = payment::spotOf(program->form4, rows[r].grid);
+    if (rows[r].gridRow < 0) {
+      EXPECT_EQ(tabs->currentIndex(), tabBefore) << "a fuel has no grid";
+      continue;
+    }
+    EXPECT_EQ(tabs->currentIndex(), spot.tab);
+    auto* grid = qobject_cast<QTableWidget*>(payment->widgetOf(*spot.grid));
+    ASSERT_NE(grid, nullptr);
+    EXPECT_TRUE(grid->isVisible());
+    EXPECT_EQ(grid->currentRow(), rows[r].gridRow);
+    EXPECT_EQ(grid->item(rows[r].gridRow, 0)->text().toStdString(), rows[r].substance);
+  }
+  // The pick of a tab is the user's navigation: in the journal, no step of the document.
+  EXPECT_FALSE(session->changed());
+
+  // A click on a bar: the chart's bars run upwards, the largest on top.
+  auto* bars = static_cast<QAbstractBarSeries*>(window().rowsChart().chart()->series().front());
+  const auto count = static_cast<int>(window().structure().bars.size());
+  emit bars->clicked(count - 1, bars->barSets().front());
+  settle();
+  EXPECT_EQ(window().table().currentRow(), 0);
+  const payment::GridSpot top = payment::spotOf(program->form4, rows.front().grid);
+  if (rows.front().gridRow >= 0) {
+    EXPECT_EQ(tabs->currentIndex(), top.tab);
+  }
+
+  // The payment window closed: the window says why the row cannot be shown.
+  ASSERT_TRUE(
+      session->perform(ui::Action{.kind = ui::ActionKind::Close, .form = &program->form4.form})
+          .accepted);
+  settle();
+  ASSERT_GE(rows.front().gridRow, 0);
+  clickRow(0);
+  EXPECT_EQ(window().note().text(), "Строка не показана: окно Form4 не показано");
+  EXPECT_TRUE(window().note().isVisible());
+}
+
+TEST_F(FeeStructureTest, IsComputedAgainAfterAChangeAnUndoAnOpenAndNew) {
+  openEnterprise(kReportRun, kBeforePayment);
+  showWindow();
+  const double before = window().structure().total;
+  ASSERT_GT(before, 0);
+  // A limit typed in the payment window.
+  ASSERT_TRUE(
+      session
+          ->perform(ui::Action{.kind = ui::ActionKind::Click, .target = &program->form4.CheckBox8})
+          .accepted);
+  settle();
+  EXPECT_NE(window().structure().total, before);
+  expectShowsTheLedger();
+
+  documents->action(gui::Command::Undo).trigger();
+  settle();
+  EXPECT_EQ(window().structure().total, before);
+  expectShowsTheLedger();
+
+  documents->action(gui::Command::New).trigger();
+  settle();
+  EXPECT_TRUE(window().isVisible()) << "open with the program";
+  EXPECT_TRUE(window().structure().rows.empty());
+  expectShowsTheLedger();
+
+  // Another enterprise: the boiler alone.
+  openEnterprise(kReportRun, "select ComboBox10 \"Сброс на рельеф\"", "click BitBtn1\n");
+  EXPECT_TRUE(window().isVisible());
+  EXPECT_FALSE(window().structure().rows.empty());
+  EXPECT_NE(window().structure().total, before);
+  expectShowsTheLedger();
+}
+
+// Readable as it is drawn, at the size of the run (the twice-size run too): no label of
+// a chart cut short, the whole window grabbed to a picture.
+TEST_F(FeeStructureTest, LooksWhole) {
+  openEnterprise(kReportRun, kBeforePayment);
+  showWindow();
+  for (QChartView* view : {&window().rowsChart(), &window().reportsChart()}) {
+    for (QGraphicsItem* item : view->scene()->items()) {
+      const auto* text = dynamic_cast<QGraphicsTextItem*>(item);
+      if (text == nullptr || !text->isVisible()) continue;
+      EXPECT_FALSE(text->toPlainText().endsWith(QStringLiteral("...")))
+          << text->toPlainText().toStdString();
+    }
+  }
+  const bool dense = window().devicePixelRatioF() > 1;
+  const std::filesystem::path file =
+      grabFolder() / (std::string("FeeStructure") + (dense ? ".2x" : "") + ".png");
+  EXPECT_TRUE(window().grab().save(QString::fromStdString(file.string())));
+}
+
+}  // namespace
+}  // namespace gui_test
