@@ -123,6 +123,15 @@ void ScriptRunner::dumpControl(const ui::Control& c) {
       }
       break;
     }
+    case ui::Kind::GroupBox:
+      for (const ui::Control* child : c.children()) {
+        const auto* log =
+            child->kind() == ui::Kind::Memo ? static_cast<const ui::Memo*>(child) : nullptr;
+        if (log != nullptr && log->keepsEntries()) {
+          out_ << name << ".Entry " << log->selectedEntry() << '\n';
+        }
+      }
+      break;
     case ui::Kind::FolderList:
       out_ << name << ".Directory "
            << document::quoted(static_cast<const ui::FolderList&>(c).folder()) << '\n';

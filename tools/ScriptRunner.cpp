@@ -43,8 +43,13 @@ ScriptRunner::ScriptRunner(const std::string& programFile, std::ostream& out,
        }},
       {"save",
        [this](const document::Command& c) {
-         need(c.texts(), 2);
-         show(session_.saveAs(c.words[1].text));
+         // save PATH, or save --force PATH over a file changed since it was read
+         const bool force =
+             c.words.size() == 3 && c.words[1].text == "--force" && !c.words[1].quoted;
+         if (!force) need(c.texts(), 2);
+         const document::Session::Result result = session_.saveAs(c.words.back().text, force);
+         if (result.changedOnDisk) throw ScriptError(result.message);
+         show(result);
        }},
       {"undo",
        [this](const document::Command& c) {

@@ -24,10 +24,13 @@ constexpr std::string_view kUsage =
     "  --reports ПАПКА         пишет шесть отчетов сохраненного предприятия ДОКУМЕНТ в ПАПКУ;\n"
     "                          строки документа, действия которых программа отклонила,\n"
     "                          выводятся в поток ошибок как ДОКУМЕНТ:N: ТЕКСТ\n"
-    "Команды: select, type, click, add, popup, cell, activate, close, dialog, dump,\n"
-    "new, open, save, undo, redo (см. man ecofee-script).\n"
+    "Команды: select, type, click, add, popup, cell, entry, activate, close, dialog,\n"
+    "dump, new, open, save, undo, redo (см. man ecofee-script).\n"
+    "entry ГРУППА K - выбирает K-ю добавленную запись группы (с 1; 0 - никакую);\n"
+    "popup ГРУППА \"Изменить запись\" | \"Удалить запись\" действует на выбранную.\n"
     "dump totals | module КЛАСС | matrix | folders | pages | undo | hint ЭЛЕМЕНТ | ЭЛЕМЕНТ;\n"
-    "dump pages - каждая страница последнего \"Расчет платы\": 1 записана, 0 нет.\n"
+    "dump pages - каждая страница последнего \"Расчет платы\": 1 записана, 0 нет;\n"
+    "dump ГРУППА - и выбранная запись, ГРУППА.Entry K.\n"
     "Код завершения --reports: 0 отчеты записаны; 1 какой-то отчет не записан;\n"
     "3 отчеты записаны, но документ содержит отклоненные действия.\n";
 

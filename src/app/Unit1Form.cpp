@@ -89,6 +89,8 @@ TForm1::TForm1(ui::Application& app, core::Totals& totals, std::function<void()>
                       ui::Look{.fontColour = ui::Rgb{96, 96, 96}, .wordWrap = true})),
       PopupMenu1(form.add<ui::PopupMenu>("PopupMenu1", form)),
       N1(form.add<ui::MenuItem>("N1", PopupMenu1, "Добавить")),
+      N2(form.add<ui::MenuItem>("N2", PopupMenu1, "Изменить запись")),
+      N3(form.add<ui::MenuItem>("N3", PopupMenu1, "Удалить запись")),
       groups(form, Panel1, PopupMenu1),
       app_(app),
       totals_(totals),
@@ -102,6 +104,8 @@ TForm1::TForm1(ui::Application& app, core::Totals& totals, std::function<void()>
   ListBox1.OnClick = [this] { ListBox1Click(); };
   ListBox2.OnClick = [this] { ListBox2Click(); };
   N1.OnClick = [this] { N1Click(); };
+  N2.OnClick = [this] { N2Click(); };
+  N3.OnClick = [this] { N3Click(); };
   BitBtn1.OnClick = [this] { BitBtn1Click(); };
   BitBtn2.OnClick = [this] { BitBtn2Click(); };
   // Tab as the eye reads the window: the medium, the list, the group on show, the buttons.
@@ -124,6 +128,13 @@ TForm1::TForm1(ui::Application& app, core::Totals& totals, std::function<void()>
     box.setEnterItem(&N1);
     box.setHint(box.popupMenu() != nullptr ? addHint(*box.popupMenu(), N1) : std::string(kAddHint));
   }
+  // The entry items follow the group on show and the entry selected in its log.
+  form.observe([this](const ui::Change& change) {
+    const bool group = change.prop == ui::Prop::Visible && change.control.parent() == &Panel1;
+    const bool log = change.control.kind() == ui::Kind::Memo &&
+                     (change.prop == ui::Prop::Selection || change.prop == ui::Prop::Visible);
+    if (group || log) showEntryItems();
+  });
   // The hint stands in the empty right side while no group is on show.
   form.observe([this](const ui::Change& change) {
     if (change.prop != ui::Prop::Visible || change.control.parent() != &Panel1 ||

@@ -1,6 +1,7 @@
 #include "document/Grammar.h"
 
 #include "core/Lines.h"
+#include "document/Texts.h"
 
 namespace document {
 
@@ -80,6 +81,47 @@ std::vector<Word> splitWords(std::string_view line, int number) {
 
 }  // namespace
 
+std::size_t utf8Length(std::string_view s) {
+  if (s.empty()) return 0;
+  const auto c = static_cast<unsigned char>(s[0]);
+  if (c < 0x80) return 1;
+  std::size_t extra = 0;
+  unsigned min = 0;
+  unsigned code = 0;
+  if (c >= 0xC2 && c <= 0xDF) {
+    extra = 1;
+    min = 0x80;
+    code = c & 0x1FU;
+  } else if (c >= 0xE0 && c <= 0xEF) {
+    extra = 2;
+    min = 0x800;
+    code = c & 0x0FU;
+  } else if (c >= 0xF0 && c <= 0xF4) {
+    extra = 3;
+    min = 0x10000;
+    code = c & 0x07U;
+  } else {
+    return 0;
+  }
+  if (extra >= s.size()) return 0;
+  for (std::size_t k = 1; k <= extra; ++k) {
+    const auto d = static_cast<unsigned char>(s[k]);
+    if ((d & 0xC0U) != 0x80U) return 0;
+    code = (code << 6U) | (d & 0x3FU);
+  }
+  if (code < min || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return 0;
+  return extra + 1;
+}
+
+bool isUtf8(std::string_view s) {
+  while (!s.empty()) {
+    const std::size_t n = utf8Length(s);
+    if (n == 0) return false;
+    s.remove_prefix(n);
+  }
+  return true;
+}
+
 std::vector<Command> parseScript(std::string_view text) {
   if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
   std::vector<Command> commands;
@@ -93,6 +135,8 @@ std::vector<Command> parseScript(std::string_view text) {
       }
       return;
     }
+    // Typed text that is not UTF-8 would be saved into a document that no open reads.
+    if (!isUtf8(line)) throw LineError(number, texts::NotUtf8);
     commands.push_back(Command{number, splitWords(line, number)});
   });
   return commands;

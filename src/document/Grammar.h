@@ -48,7 +48,13 @@ class LineError : public std::runtime_error {
   int line_;
 };
 
-// The whole script as UTF-8; a byte-order mark is skipped and CR LF accepted.
+// The length in bytes of the well-formed UTF-8 character that `s` begins with (no
+// overlong form, no surrogate, nothing past U+10FFFF, nothing cut short); 0 for none.
+std::size_t utf8Length(std::string_view s);
+bool isUtf8(std::string_view s);
+
+// The whole script as UTF-8 (a command line that is not is refused); a byte-order mark is skipped
+// and CR LF accepted.
 std::vector<Command> parseScript(std::string_view text);
 
 // Quotes a text as the runner prints it: \r, \n, \t, \" and \\ escaped, so that the

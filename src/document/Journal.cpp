@@ -46,6 +46,9 @@ std::string Journal::valueOf(const ui::Action& a) {
       return static_cast<const ui::StringGrid*>(a.target)->cell(a.col, a.row);
     case ui::ActionKind::Pick:
       return std::to_string(static_cast<const ui::ItemList*>(a.target)->itemIndex());
+    case ui::ActionKind::Entry:
+      // The entry being changed: choosing another one ends the change.
+      return std::to_string(static_cast<const ui::Memo*>(a.target)->markedEntry());
     default:
       return {};
   }
@@ -97,7 +100,14 @@ void Journal::beforeAction(const ui::Action& a) {
     case ui::ActionKind::Popup:
       pending_.step = true;
       break;
-    case ui::ActionKind::Activate:
+    case ui::ActionKind::Activate:  // navigation: the payment window keeps its limits
+      break;
+    case ui::ActionKind::Entry:
+      // Choosing entries is navigation, a run of them one line; one that ends a change
+      // is a step of its own.
+      pending_.run = "entry " + fullName(*a.target->parent());
+      pending_.compare = true;
+      break;
     case ui::ActionKind::Close:
     case ui::ActionKind::Folder:
       break;
@@ -118,6 +128,7 @@ void Journal::afterAction(const ui::Action& a) {
     return;
   }
   const std::string now = pending.compare ? valueOf(a) : std::string();
+  if (a.kind == ui::ActionKind::Entry && now != pending.before) pending.run.clear();
   if (!pending.run.empty() && runOpen_ && !entries_.empty() && entries_.back().run == pending.run) {
     Entry& last = entries_.back();
     Entry joined = entryOf(std::move(pending.line));

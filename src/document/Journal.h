@@ -59,8 +59,6 @@ class Journal : public ui::ActionObserver {
   std::size_t undoCut() const;
   void truncate(std::size_t count);
   void append(const std::vector<Entry>& entries);
-  // The next action never joins the last one's run (after an undo or a redo).
-  void endRun() { runOpen_ = false; }
 
   // The whole document: the format line, the entries, `# saved` at the saved point.
   std::string text() const;

@@ -15,46 +15,7 @@ namespace {
 
 // The commands a document holds; everything else of the runner is refused in one.
 constexpr auto kVocabulary = std::to_array<std::string_view>(
-    {"select", "type", "click", "popup", "cell", "activate", "close"});
-
-// Whether bytes are well-formed UTF-8 (no overlong forms, no surrogates).
-bool utf8(std::string_view s) {
-  std::size_t i = 0;
-  while (i < s.size()) {
-    const auto c = static_cast<unsigned char>(s[i]);
-    std::size_t extra = 0;
-    unsigned min = 0;
-    unsigned code = 0;
-    if (c < 0x80) {
-      ++i;
-      continue;
-    }
-    if (c >= 0xC2 && c <= 0xDF) {
-      extra = 1;
-      min = 0x80;
-      code = c & 0x1FU;
-    } else if (c >= 0xE0 && c <= 0xEF) {
-      extra = 2;
-      min = 0x800;
-      code = c & 0x0FU;
-    } else if (c >= 0xF0 && c <= 0xF4) {
-      extra = 3;
-      min = 0x10000;
-      code = c & 0x07U;
-    } else {
-      return false;
-    }
-    if (i + extra >= s.size()) return false;
-    for (std::size_t k = 1; k <= extra; ++k) {
-      const auto d = static_cast<unsigned char>(s[i + k]);
-      if ((d & 0xC0U) != 0x80U) return false;
-      code = (code << 6U) | (d & 0x3FU);
-    }
-    if (code < min || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return false;
-    i += extra + 1;
-  }
-  return true;
-}
+    {"select", "type", "click", "popup", "cell", "entry", "activate", "close"});
 
 constexpr std::string_view kFormatPrefix = "# ecofee document ";
 
@@ -87,7 +48,7 @@ std::vector<Command> readDocument(std::string_view text) {
     throw LineError(1, texts::NewerFormat(std::string(version)));
   }
   core::forEachLine(text, [](int number, std::string_view line) {
-    if (!utf8(line)) throw LineError(number, texts::NotUtf8);
+    if (!isUtf8(line)) throw LineError(number, texts::NotUtf8);
   });
   std::vector<Command> commands = parseScript(text);
   for (const Command& c : commands) {
@@ -142,9 +103,13 @@ ReplayReport replay(const std::vector<Command>& commands, app::Program& program,
       if (!t.action) {
         if (std::ranges::find(report.skipped, t.skippedName, &SkippedLimit::substance) ==
             report.skipped.end()) {
-          const bool rated = program.form4.rated(*t.skippedIn, t.skippedName);
-          report.skipped.push_back(
-              {t.skippedName, rated ? texts::NoAmount : texts::NoRate(program.form4.rateFile())});
+          std::string why = t.missingOccurrence;
+          if (why.empty()) {
+            why = program.form4.rated(*t.skippedIn, t.skippedName)
+                      ? texts::NoAmount
+                      : texts::NoRate(program.form4.rateFile());
+          }
+          report.skipped.push_back({t.skippedName, std::move(why)});
         }
         continue;
       }

@@ -60,6 +60,9 @@ std::optional<std::string> serialise(const ui::Action& a) {
       return "activate " + a.form->name();
     case ui::ActionKind::Close:
       return "close " + a.form->name();
+    case ui::ActionKind::Entry:
+      // Named by the group box, whose log it is.
+      return "entry " + fullName(*a.target->parent()) + " " + std::to_string(a.index);
     case ui::ActionKind::Folder:
       break;
   }

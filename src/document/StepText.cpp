@@ -53,6 +53,9 @@ std::string what(const Command& step, app::Program& program) {
       return inPlace(quotedName(ui::nameOf(*a.target)), ui::placeOf(*a.target));
     case ui::ActionKind::Popup:
       return inPlace(quotedName(a.text), popupPlace(*a.target));
+    case ui::ActionKind::Entry:
+      // A step only when choosing another entry ended a change: what the user did.
+      return inPlace("выбор записи", popupPlace(*a.target->parent()));
     case ui::ActionKind::Activate:  // navigation: the payment window keeps its limits
     case ui::ActionKind::Close:
     case ui::ActionKind::Folder:

@@ -196,26 +196,18 @@ void DocumentDesktop::run(Command command) {
 }
 
 void DocumentDesktop::start(const QStringList& files) {
-  if (!session_.orphans().empty()) {
-    const std::vector<std::filesystem::path>& orphans = session_.orphans();
-    // The newest, should several programs have ended without removing theirs.
-    auto newest = orphans.front();
-    std::error_code ignored;
-    for (const auto& orphan : orphans) {
-      if (std::filesystem::last_write_time(orphan, ignored) >
-          std::filesystem::last_write_time(newest, ignored)) {
-        newest = orphan;
-      }
+  // One question for each journal left behind, newest first: "Нет" gives up that one,
+  // "Да" restores it and leaves the others for the next start.
+  for (const std::filesystem::path& orphan : session_.orphans()) {
+    if (ask(toQt(session_.recoveryQuestion(orphan)), false) == Answer::No) {
+      session_.discardOrphan(orphan);
+      continue;
     }
-    if (ask(QStringLiteral("Восстановить несохраненные данные?"), false) == Answer::Yes) {
-      const document::Session::Result result = session_.recover(newest);
-      show(result);
-      showState();
-      // The recovered work is what the user wants to see; a file named at start waits.
-      if (result.ok) return;
-    } else {
-      session_.discardOrphans();
-    }
+    const document::Session::Result result = session_.recover(orphan);
+    show(result);
+    showState();
+    // The recovered work is what the user wants to see; a file named at start waits.
+    if (result.ok) return;
   }
   if (!files.isEmpty()) openFile(files.front());
 }
@@ -245,18 +237,32 @@ void DocumentDesktop::openFile(const QString& path) {
 
 bool DocumentDesktop::save() {
   if (!session_.hasFile()) return saveAs();
-  const document::Session::Result result = session_.save();
-  show(result);
-  showState();
-  return result.ok;
+  return saved(session_.save(), session_.file());
 }
 
 bool DocumentDesktop::saveAs() {
   const QString path = askPath(true);
   if (path.isEmpty()) return false;
-  const document::Session::Result result = session_.saveAs(std::filesystem::path(fromQt(path)));
+  const std::filesystem::path file(fromQt(path));
+  return saved(session_.saveAs(file), file);
+}
+
+bool DocumentDesktop::saved(document::Session::Result result, const std::filesystem::path& file) {
+  if (result.changedOnDisk) {
+    // Someone changed the file since it was read here: overwrite it, save elsewhere, or
+    // take back the command.
+    switch (ask(toQt(result.message), true)) {
+      case Answer::Yes:
+        result = session_.saveAs(file, true);
+        break;
+      case Answer::No:
+        return saveAs();
+      case Answer::Cancel:
+        return false;
+    }
+  }
   if (result.ok) {
-    recentDocuments_.add(path);
+    recentDocuments_.add(toQt(file.string()));
     showRecent();
   }
   show(result);

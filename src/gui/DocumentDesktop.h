@@ -61,6 +61,8 @@ class DocumentDesktop {
   void openFile(const QString& path);
   bool save();
   bool saveAs();
+  // After a save: the question when the file changed on disk, then the result shown.
+  bool saved(document::Session::Result result, const std::filesystem::path& file);
   // Whether the changed document may be given up: the user's answer, a save if "Да".
   bool mayDiscard();
   Answer ask(const QString& text, bool withCancel);

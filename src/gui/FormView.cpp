@@ -156,6 +156,15 @@ ui::Outcome FormView::perform(const ui::Action& action) {
 }
 
 void FormView::onChange(const ui::Change& change) {
+  if (change.prop == ui::Prop::Focus) {
+    // Where the user works next, kept when the action that asked for it ends.
+    QWidget* w = widgetOf(change.control);
+    if (w != nullptr && !w->isHidden() && w->isEnabled()) {
+      w->setFocus(Qt::OtherFocusReason);
+      focusPlaced_ = true;
+    }
+    return;
+  }
   if (&change.control != form_) {
     const auto found = byControl_.find(&change.control);
     if (found != byControl_.end()) found->second->apply(change);

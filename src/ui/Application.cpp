@@ -131,7 +131,7 @@ Outcome Application::check(const Action& action) const {
       PopupMenu* menu = target->popupMenu();
       if (menu == nullptr) return Outcome::refused(refusal::NoPopup(target->name()));
       for (MenuItem* item : menu->items()) {
-        if (item->text() == action.text && item->enabled()) return Outcome{};
+        if (item->text() == action.text && item->enabled() && item->visible()) return Outcome{};
       }
       return Outcome::refused(refusal::NoSuchItem);
     }
@@ -148,6 +148,13 @@ Outcome Application::check(const Action& action) const {
     case ActionKind::Folder:
       if (!is({Kind::FolderList})) break;
       return Outcome{};
+    case ActionKind::Entry: {
+      if (!is({Kind::Memo}) || !static_cast<Memo*>(target)->keepsEntries()) break;
+      if (action.index < 0 || action.index > static_cast<Memo*>(target)->entryCount()) {
+        return Outcome::refused(refusal::NoSuchEntry);
+      }
+      return Outcome{};
+    }
     case ActionKind::Activate:
     case ActionKind::Close:
       return Outcome{};
@@ -208,6 +215,9 @@ void Application::run(const Action& action) {
     }
     case ActionKind::Folder:
       static_cast<FolderList*>(target)->setFolder(action.text);
+      break;
+    case ActionKind::Entry:
+      static_cast<Memo*>(target)->pickEntry(action.index);
       break;
     case ActionKind::Activate:
       break;

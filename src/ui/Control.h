@@ -81,6 +81,8 @@ enum class Prop {
   Shown,
   Active,
   ModalResult,
+  Selection,  // the memo's selected entry, or the entry marked as being changed
+  Focus,      // the control asks for the keyboard focus
 };
 
 class Control;
@@ -131,6 +133,9 @@ class Control {
   // combo boxes performs; null: Enter does nothing here.
   MenuItem* enterItem() const { return enterItem_; }
   void setEnterItem(MenuItem* item) { enterItem_ = item; }
+
+  // Asks the view to put the keyboard focus here (where the user works next).
+  void requestFocus() { notify(Prop::Focus); }
 
   // What the view shows when the pointer rests on the control.
   const std::string& hint() const { return hint_; }

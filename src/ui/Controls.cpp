@@ -12,9 +12,7 @@ Memo::Memo(Form& f, std::string n, Control* p, std::string t, Rect r)
 }
 
 void Memo::clear() {
-  lines_.clear();
-  setTextQuietly("");
-  notify(Prop::Lines);
+  setEntries({}, {});
 }
 
 void Memo::add(std::string line) {
@@ -38,7 +36,62 @@ void Memo::setText(std::string text) {
     start = end + 1;
   }
   setTextQuietly(std::move(text));
+  // A text of its own holds no entries.
+  starts_.clear();
+  const bool selection = selected_ != 0 || marked_ != 0;
+  selected_ = 0;
+  marked_ = 0;
   notify(Prop::Lines);
+  if (selection) notify(Prop::Selection);
+}
+
+void Memo::setEntries(std::vector<std::string> lines, std::vector<int> starts) {
+  std::string text;
+  for (const std::string& line : lines) {
+    if (&line != lines.data()) text += "\r\n";
+    text += line;
+  }
+  lines_ = std::move(lines);
+  setTextQuietly(std::move(text));
+  starts_ = std::move(starts);
+  // Both set before either is told, so that a view never reads lines and entries apart.
+  const bool unfit = selected_ > entryCount() || marked_ > entryCount();
+  if (selected_ > entryCount()) selected_ = 0;
+  if (marked_ > entryCount()) marked_ = 0;
+  notify(Prop::Lines);
+  if (unfit) notify(Prop::Selection);
+}
+
+int Memo::entryOfLine(int line) const {
+  const auto after = std::upper_bound(starts_.begin(), starts_.end(), line);
+  return static_cast<int>(after - starts_.begin());
+}
+
+std::pair<int, int> Memo::entryLines(int k) const {
+  if (k < 1 || k > entryCount()) return {0, 0};
+  const int first = starts_[static_cast<std::size_t>(k - 1)];
+  const int end =
+      k < entryCount() ? starts_[static_cast<std::size_t>(k)] : static_cast<int>(lines_.size());
+  return {first, end - first};
+}
+
+void Memo::setSelectedEntry(int k) {
+  if (k < 0 || k > entryCount()) k = 0;
+  if (k == selected_) return;
+  selected_ = k;
+  notify(Prop::Selection);
+}
+
+void Memo::pickEntry(int k) {
+  setSelectedEntry(k);
+  if (OnSelectEntry) OnSelectEntry();
+}
+
+void Memo::setMarkedEntry(int k) {
+  if (k < 0 || k > entryCount()) k = 0;
+  if (k == marked_) return;
+  marked_ = k;
+  notify(Prop::Selection);
 }
 
 void Button::click() {
@@ -50,6 +103,12 @@ void CheckBox::setChecked(bool on) {
   checked_ = on;
   notify(Prop::Checked);
   if (OnClick) OnClick();
+}
+
+void CheckBox::setCheckedQuietly(bool on) {
+  if (on == checked_) return;
+  checked_ = on;
+  notify(Prop::Checked);
 }
 
 void RadioButton::setCheckedAlone(bool on) {

@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ui/Control.h"
@@ -33,7 +34,8 @@ class Edit : public Control {
       : Control(f, Kind::Edit, std::move(n), p, std::move(t), r) {}
 };
 
-// A read-only, multi-line log with a vertical scroll bar.
+// A read-only, multi-line log with a vertical scroll bar. A log of entries groups its
+// lines into entries, numbered from 1, one of which the user may select (0: none).
 class Memo : public Control {
  public:
   Memo(Form& f, std::string n, Control* p, std::string t, Rect r);
@@ -41,9 +43,38 @@ class Memo : public Control {
   void clear();
   void add(std::string line);
   void setText(std::string text) override;
+  // Whether the lines are grouped into entries that the user selects.
+  bool keepsEntries() const { return keepsEntries_; }
+  void setKeepsEntries(bool on) { keepsEntries_ = on; }
+  // All lines at once with the first line of each entry (an entry runs to the next one's
+  // first line or to the end), told as one change; the selection and the mark are kept
+  // where they still fit.
+  void setEntries(std::vector<std::string> lines, std::vector<int> starts);
+  // The lines added from now on are a new entry, after the others.
+  void beginEntry() { starts_.push_back(static_cast<int>(lines_.size())); }
+  int entryCount() const { return static_cast<int>(starts_.size()); }
+  // The entry that holds the line (0 for none: the title line).
+  int entryOfLine(int line) const;
+  // The first line and the number of lines of entry k (from 1).
+  std::pair<int, int> entryLines(int k) const;
+
+  int selectedEntry() const { return selected_; }
+  // Set by code: no event.
+  void setSelectedEntry(int k);
+  // The user's choice of entry k (0: none): always fires OnSelectEntry.
+  void pickEntry(int k);
+  Handler OnSelectEntry;
+
+  // The entry being changed, shown apart (0: none).
+  int markedEntry() const { return marked_; }
+  void setMarkedEntry(int k);
 
  private:
   std::vector<std::string> lines_;
+  bool keepsEntries_ = false;
+  std::vector<int> starts_;
+  int selected_ = 0;
+  int marked_ = 0;
 };
 
 class Button : public Control {
@@ -68,6 +99,8 @@ class CheckBox : public Control {
   Handler OnClick;
   bool checked() const { return checked_; }
   void setChecked(bool on);
+  // A state given back by code, as it was: no click handler runs.
+  void setCheckedQuietly(bool on);
 
  private:
   bool checked_ = false;
@@ -81,6 +114,8 @@ class RadioButton : public Control {
   Handler OnClick;
   bool checked() const { return checked_; }
   void setChecked(bool on);
+  // A state given back by code, as it was: no click handler runs, the others stay.
+  void setCheckedQuietly(bool on) { setCheckedAlone(on); }
 
  private:
   void setCheckedAlone(bool on);

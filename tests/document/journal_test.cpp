@@ -79,6 +79,29 @@ INSTANTIATE_TEST_SUITE_P(
                        "cell Form4.StringGrid1 1 \"Оксид азота\" 12\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Three boilers added, entries to choose from in the log.
+const std::string kThreeBoilers =
+    kBoiler + "type Edit2 1\nadd\n" + "select ComboBox1 ВОДОГРЕЙНЫЙ\nselect ComboBox5 УГОЛЬ\n" +
+    "type Edit2 2\nadd\n" + "select ComboBox1 ВОДОГРЕЙНЫЙ\nselect ComboBox5 УГОЛЬ\n" +
+    "type Edit2 3\nadd\n";
+
+// Choosing entries is navigation, one line; the choice that ends a change is a step that
+// nothing joins.
+INSTANTIATE_TEST_SUITE_P(
+    Entries, Compaction,
+    testing::Values(
+        CompactionCase{"Choices", kThreeBoilers,
+                       "entry GroupBox2 1\nentry GroupBox2 3\nentry GroupBox2 2\n",
+                       "entry Form1.GroupBox2 2\n"},
+        CompactionCase{"TheEndOfAChange", kThreeBoilers,
+                       "entry GroupBox2 1\nentry GroupBox2 2\npopup GroupBox2 \"Изменить запись\"\n"
+                       "entry GroupBox2 2\nentry GroupBox2 3\nentry GroupBox2 1\n"
+                       "entry GroupBox2 2\n",
+                       "entry Form1.GroupBox2 2\npopup Form1.GroupBox2 \"Изменить запись\"\n"
+                       "entry Form1.GroupBox2 2\nentry Form1.GroupBox2 3\n"
+                       "entry Form1.GroupBox2 2\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 struct UndoCase {
   const char* name;
   std::string before;  // ends with a step

@@ -65,6 +65,17 @@ INSTANTIATE_TEST_SUITE_P(
         StepCase{"Coefficient",
                  kCalculated + "select Form4.PageControl1 Вода\ntype Form4.Edit3 2\n",
                  "ввод «Коэффициент экоситуации — вода»"},
+        StepCase{"EntryRemoved",
+                 kBoiler + "type Edit2 100\nadd\nselect ComboBox1 ВОДОГРЕЙНЫЙ\n"
+                           "select ComboBox5 УГОЛЬ\ntype Edit2 200\nadd\n"
+                           "entry Form1.GroupBox2 1\npopup Form1.GroupBox2 \"Удалить запись\"\n",
+                 "«Удалить запись» (Отопление)"},
+        StepCase{"ChangeEndedByAnotherEntry",
+                 kBoiler + "type Edit2 100\nadd\nselect ComboBox1 ВОДОГРЕЙНЫЙ\n"
+                           "select ComboBox5 УГОЛЬ\ntype Edit2 200\nadd\n"
+                           "entry Form1.GroupBox2 1\npopup Form1.GroupBox2 \"Изменить запись\"\n"
+                           "entry Form1.GroupBox2 2\n",
+                 "выбор записи (Отопление)"},
         StepCase{"LaterGroupOfTheSameItem",
                  "select ComboBox10 Отходы\nselect ListBox2 Отопление\nclick CheckBox19\n"
                  "type Edit24 5\n",

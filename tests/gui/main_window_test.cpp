@@ -260,7 +260,9 @@ TEST_P(EnterKey, AddsWhereTheGroupKeepsEntries) {
   if (row.adds) {
     EXPECT_TRUE(main->lastOutcome().accepted) << main->lastOutcome().refusal;
     EXPECT_EQ(program->form1.modules().toplivo->entries.AddedCount(), 1);
-    EXPECT_EQ(at(row.groupBox)->toolTip(), "Enter или правая кнопка мыши — Добавить");
+    // The hint names every item of the group's menu, changing and removing an entry too.
+    EXPECT_EQ(at(row.groupBox)->toolTip(),
+              "Enter — Добавить; правая кнопка мыши — Добавить, Изменить запись, Удалить запись");
     // The edit's own menu offers "Добавить" first.
     rightClick(at("Edit2"));
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());

@@ -41,7 +41,9 @@ std::string unitsLine(std::string_view label, const std::string& typed) {
 }  // namespace
 
 TTBOVid::TTBOVid(TBOVidControls& controls, core::SwitchListener& main)
-    : entries(controls.Memo16), c_(controls), switch_(controls.CheckBox15, main) {}
+    : entries(controls.Memo16, controls.CheckBox15, *this),
+      c_(controls),
+      switch_(controls.CheckBox15, main) {}
 
 void TTBOVid::Setup() {
   switch_.install(*this);
