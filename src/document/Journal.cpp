@@ -58,7 +58,7 @@ void Journal::beforeAction(const ui::Action& a) {
   pending_ = Pending{};
   acting_ = true;
   const app::Program& p = *program_;
-  if (a.kind == ui::ActionKind::Click && a.target == &p.form4.BitBtn1) {
+  if (a.kind == ui::ActionKind::Click && a.target->role() == ui::Role::WritesPages) {
     // Never replayed: a replay must not write pages.
     pending_.payment = true;
     return;
@@ -83,11 +83,9 @@ void Journal::beforeAction(const ui::Action& a) {
       pending_.compare = true;
       break;
     case ui::ActionKind::Pick: {
-      // The medium, the lists of activities and the tabs only show another part.
-      const bool navigation = a.target == &p.form1.ComboBox10 || a.target == &p.form1.ListBox1 ||
-                              a.target == &p.form1.ListBox2 ||
-                              a.target->kind() == ui::Kind::PageControl;
-      pending_.compare = !navigation;
+      // A list that only shows another part (the medium, the lists of activities, the
+      // tabs) changes nothing to compare.
+      pending_.compare = a.target->role() != ui::Role::Navigation;
       break;
     }
     case ui::ActionKind::Click:
@@ -124,7 +122,8 @@ void Journal::afterAction(const ui::Action& a) {
   if (pending.payment) {
     addPaymentMark();
     // The window hides at the end of the run; a replay ends with the windows as they stood.
-    if (!program_->form4.form.shown()) push(entryOf("close " + program_->form4.form.name()));
+    const ui::Form& window = a.target->form();
+    if (!window.shown()) push(entryOf("close " + window.name()));
     return;
   }
   const std::string now = pending.compare ? valueOf(a) : std::string();

@@ -159,7 +159,7 @@ Session::Replayed Session::replayText(const std::string& text, const std::filesy
   r.program = freshProgram(options_.programFile, silence_);
   r.journal = std::make_unique<Journal>(*r.program);
   try {
-    const std::vector<Command> commands = readDocument(text);
+    const std::vector<Command> commands = readDocument(text, *r.program);
     r.report = replay(commands, *r.program, silence_, r.journal.get());
     bool saved = false;
     for (const Command& c : commands) saved = saved || c.mark == Mark::Saved;
