@@ -10,12 +10,15 @@ namespace {
 
 Entry entryOf(std::string line) {
   Entry e;
-  e.command = parseScript(line).front();
   e.line = std::move(line);
   return e;
 }
 
 }  // namespace
+
+Command commandOf(const Entry& entry) {
+  return parseScript(entry.line).front();
+}
 
 std::string documentLines(const Entry& entry) {
   std::string out = entry.line + '\n';
@@ -130,9 +133,7 @@ void Journal::afterAction(const ui::Action& a) {
   if (a.kind == ui::ActionKind::Entry && now != pending.before) pending.run.clear();
   if (!pending.run.empty() && runOpen_ && !entries_.empty() && entries_.back().run == pending.run) {
     Entry& last = entries_.back();
-    Entry joined = entryOf(std::move(pending.line));
-    last.line = std::move(joined.line);
-    last.command = std::move(joined.command);
+    last.line = std::move(pending.line);
     last.step = now != last.before;
     if (last.step) becameStep(last);
     if (onLine) onLine(last.line);
@@ -177,7 +178,7 @@ void Journal::push(Entry entry) {
 void Journal::addPaymentMark() {
   Entry mark;
   mark.line = std::string(kPaymentMark);
-  mark.command.mark = Mark::Payment;
+  mark.mark = Mark::Payment;
   push(std::move(mark));
   lastAction_ = std::string::npos;
 }

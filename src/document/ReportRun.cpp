@@ -48,7 +48,7 @@ bool ReportRun::compute(const std::filesystem::path& document) {
   std::size_t mark = entries.size();
   bool stepAfter = false;
   for (std::size_t i = entries.size(); i > 0; --i) {
-    if (entries[i - 1].command.mark == Mark::Payment) {
+    if (entries[i - 1].mark == Mark::Payment) {
       mark = i - 1;
       break;
     }
