@@ -26,8 +26,9 @@ class DropDown : public QComboBox {
   void showPopup() override {
     const QFontMetrics metrics(view()->font());
     int widest = 0;
-    for (int i = 0; i < count(); ++i)
+    for (int i = 0; i < count(); ++i) {
       widest = std::max(widest, metrics.horizontalAdvance(itemText(i)));
+    }
     const int frame = 2 * view()->frameWidth() + 16;
     view()->setMinimumWidth(std::max(width(), widest + frame));
     QComboBox::showPopup();
