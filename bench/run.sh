@@ -2,8 +2,9 @@
 # Builds the benchmarks (preset "bench") and runs them all: the in-process cycle and the
 # repeated "Добавить" (Google Benchmark), the same through the Qt view offscreen, the
 # whole process against the baseline (hyperfine and callgrind), and the desktop
-# program's first window under Xvfb. The results go to build/bench/results; a summary
-# is printed at the end. Not a test: nothing here fails on a slow figure.
+# program's first window under Xvfb against a bare Qt main window. The results go to
+# build/bench/results; a summary is printed at the end. Not a test: nothing here fails
+# on a slow figure.
 #   bench/run.sh            everything
 #   bench/run.sh --quick    shorter runs, for trying the script out
 set -euo pipefail
@@ -27,7 +28,7 @@ fi
 
 cmake --preset bench >/dev/null
 cmake --build --preset bench -j2 --target ecofee_bench ecofee_bench_view ecofee-script \
-  ecofee-baseline ecofee
+  ecofee-baseline ecofee ecofee-bare-window
 
 build=$root/build/bench
 results=$build/results
@@ -136,14 +137,12 @@ callgrind_annotate "$results/callgrind.main.out" >"$results/callgrind_self.txt"
 } | tee "$results/callgrind.txt"
 cd "$root"
 
-echo "== the desktop program's main window under Xvfb"
-starts=20
-[ $quick -eq 1 ] && starts=5
-xvfb-run -a -s "-screen 0 1280x1024x24" "$root/bench/window_shown.sh" \
-  "$build/src/gui/ecofee" "$starts" >"$results/window.txt"
-sort -n "$results/window.txt" | awk '{ v[NR] = $1 } END {
-  printf "main window shown after (ms): median %d, min %d, max %d of %d starts\n",
-    v[int((NR + 1) / 2)], v[1], v[NR], NR }' | tee "$results/window_summary.txt"
+echo "== the desktop program's main window under Xvfb, against a bare Qt main window"
+rounds=8 starts=10
+[ $quick -eq 1 ] && rounds=2 starts=5
+xvfb-run -a -s "-screen 0 1280x1024x24" "$root/bench/window_pair.sh" \
+  "$build/src/gui/ecofee" "$build/bench/ecofee-bare-window" "$rounds" "$starts" >"$results/window.txt"
+tail -1 "$results/window.txt" >"$results/window_summary.txt"
 
 echo "== summary"
 echo "load average at the end: $(cut -d' ' -f1-3 /proc/loadavg)" | tee -a "$results/machine.txt"

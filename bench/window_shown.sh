@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
-# Run under an X server (bench/run.sh uses xvfb-run): starts the desktop program RUNS
-# times and prints, one line per start, the milliseconds from the start of the process
-# to its main window being mapped and viewable. The window is looked for every few
-# milliseconds, which bounds the resolution.
+# Run under an X server (bench/run.sh uses xvfb-run): starts PROGRAM RUNS times and
+# prints, one line per start, the milliseconds from the start of the process to its main
+# window (titled TITLE, the desktop program's new document unless given) being mapped and
+# viewable. The window is looked for every few milliseconds, which bounds the resolution.
+#   bench/window_shown.sh PROGRAM [RUNS [TITLE]]
 set -euo pipefail
 program=$1
 runs=${2:-10}
 # A new document's title: its name before the application's.
-title='Новое предприятие — ООО "Зотрил" --- расчет платы'
+title=${3:-'Новое предприятие — ООО "Зотрил" --- расчет платы'}
 # The recovery journals of the killed programs go to a folder of this run's.
 XDG_STATE_HOME=$(mktemp -d)
 export XDG_STATE_HOME

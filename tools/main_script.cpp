@@ -101,7 +101,10 @@ int main(int argc, char** argv) {
   std::vector<document::Command> commands;
   try {
     if (document::looksLikeDocument(text.str())) {
-      commands = document::readDocument(text.str());
+      // The program's windows tell which button writes the pages.
+      document::Silence silence;
+      const auto declared = document::freshProgram(programFile.string(), silence);
+      commands = document::readDocument(text.str(), *declared);
     } else {
       commands = document::parseScript(text.str());
     }

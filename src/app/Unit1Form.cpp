@@ -113,6 +113,11 @@ TForm1::TForm1(ui::Application& app, core::Totals& totals, std::function<void()>
   ComboBox10.setDeclaredName("Среда");
   ListBox1.setDeclaredName("Источники выбросов");
   ListBox2.setDeclaredName("Источники отходов");
+  // The medium and the lists of activities only show another group.
+  ComboBox10.setRole(ui::Role::Navigation);
+  ListBox1.setRole(ui::Role::Navigation);
+  ListBox2.setRole(ui::Role::Navigation);
+  Panel1.setRole(ui::Role::Groups);
   // A group is called by its item in the medium's list, or by the medium that has it
   // alone; the medium tells apart the groups of the same item.
   for (const SourceRow& row : kSources) {

@@ -73,11 +73,12 @@ ui::Action select(const Words& w, app::Program& p) {
 // The popup menu of the group box on show, or of a panel inside it that carries one.
 ui::Action add(const Words& w, app::Program& p) {
   need(w, 1);
-  ui::Form& form = p.form1.form;
+  if (p.app.mainForm() == nullptr) throw CommandError("на экране нет всплывающего меню");
+  const ui::Form& form = *p.app.mainForm();
   ui::Control* target = nullptr;
   for (const auto& c : form.controls()) {
     if (c->kind() == ui::Kind::GroupBox && c->popupMenu() != nullptr && c->showing() &&
-        c->parent() != nullptr && c->parent()->name() == "Panel1") {
+        c->parent() != nullptr && c->parent()->role() == ui::Role::Groups) {
       target = c.get();
     }
   }
@@ -170,7 +171,9 @@ ui::Form& windowNamed(const app::Program& program, const std::string& name) {
 
 ui::Control& controlNamed(const app::Program& program, const std::string& name) {
   const auto dot = name.find('.');
-  ui::Form& form = windowNamed(program, dot == std::string::npos ? "Form1" : name.substr(0, dot));
+  ui::Form* main = program.app.mainForm();
+  if (dot == std::string::npos && main == nullptr) throw CommandError("нет элемента " + name);
+  ui::Form& form = dot == std::string::npos ? *main : windowNamed(program, name.substr(0, dot));
   const std::string own = dot == std::string::npos ? name : name.substr(dot + 1);
   ui::Control* c = form.find(own);
   if (c == nullptr || c == &form) throw CommandError("нет элемента " + shown(name));

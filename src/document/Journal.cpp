@@ -10,12 +10,15 @@ namespace {
 
 Entry entryOf(std::string line) {
   Entry e;
-  e.command = parseScript(line).front();
   e.line = std::move(line);
   return e;
 }
 
 }  // namespace
+
+Command commandOf(const Entry& entry) {
+  return parseScript(entry.line).front();
+}
 
 std::string documentLines(const Entry& entry) {
   std::string out = entry.line + '\n';
@@ -98,7 +101,7 @@ void Journal::beforeAction(const ui::Action& a) {
   acting_ = true;
   const app::Program& p = *program_;
   if (detailsOwn(a)) return;
-  if (a.kind == ui::ActionKind::Click && a.target == &p.form4.BitBtn1) {
+  if (a.kind == ui::ActionKind::Click && a.target->role() == ui::Role::WritesPages) {
     // Never replayed: a replay must not write pages.
     pending_.payment = true;
     return;
@@ -123,11 +126,9 @@ void Journal::beforeAction(const ui::Action& a) {
       pending_.compare = true;
       break;
     case ui::ActionKind::Pick: {
-      // The medium, the lists of activities and the tabs only show another part.
-      const bool navigation = a.target == &p.form1.ComboBox10 || a.target == &p.form1.ListBox1 ||
-                              a.target == &p.form1.ListBox2 ||
-                              a.target->kind() == ui::Kind::PageControl;
-      pending_.compare = !navigation;
+      // A list that only shows another part (the medium, the lists of activities, the
+      // tabs) changes nothing to compare.
+      pending_.compare = a.target->role() != ui::Role::Navigation;
       break;
     }
     case ui::ActionKind::Click:
@@ -168,16 +169,15 @@ void Journal::afterAction(const ui::Action& a) {
   if (pending.payment) {
     addPaymentMark();
     // The window hides at the end of the run; a replay ends with the windows as they stood.
-    if (!program_->form4.form.shown()) push(entryOf("close " + program_->form4.form.name()));
+    const ui::Form& window = a.target->form();
+    if (!window.shown()) push(entryOf("close " + window.name()));
     return;
   }
   const std::string now = pending.compare ? valueOf(a) : std::string();
   if (a.kind == ui::ActionKind::Entry && now != pending.before) pending.run.clear();
   if (!pending.run.empty() && runOpen_ && !entries_.empty() && entries_.back().run == pending.run) {
     Entry& last = entries_.back();
-    Entry joined = entryOf(std::move(pending.line));
-    last.line = std::move(joined.line);
-    last.command = std::move(joined.command);
+    last.line = std::move(pending.line);
     last.step = now != last.before;
     if (last.step) becameStep(last);
     if (onLine) onLine(last.line);
@@ -222,7 +222,7 @@ void Journal::push(Entry entry) {
 void Journal::addPaymentMark() {
   Entry mark;
   mark.line = std::string(kPaymentMark);
-  mark.command.mark = Mark::Payment;
+  mark.mark = Mark::Payment;
   push(std::move(mark));
   lastAction_ = std::string::npos;
 }

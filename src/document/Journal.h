@@ -18,8 +18,8 @@ namespace document {
 inline constexpr std::string_view kFormatLine = "# ecofee document 1";
 
 struct Entry {
-  std::string line;  // as the document writes it
-  Command command;   // the line read back: what a replay runs
+  std::string line;        // as the document writes it
+  Mark mark = Mark::None;  // of a mark line; none: an action
   bool step = false;
   long long stepId = 0;  // given when it first changed the enterprise; 0: never did
   std::string run;       // the edit or cell a typed run goes into; empty: never compacted
@@ -29,6 +29,9 @@ struct Entry {
 
 // The entry as a document writes it: its line, then its box's mark on a line of its own.
 std::string documentLines(const Entry& entry);
+// The entry's line read back: what a replay runs. Read only where a replay or a menu
+// needs it: reading back every action as it was done was a tenth of a script's work.
+Command commandOf(const Entry& entry);
 
 class Journal : public ui::ActionObserver {
  public:

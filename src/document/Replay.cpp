@@ -26,13 +26,18 @@ std::string_view firstLine(std::string_view text) {
   return line;
 }
 
-}  // namespace
-
-bool looksLikeDocument(std::string_view text) {
-  return firstLine(text).substr(0, kFormatPrefix.size()) == kFormatPrefix;
+// A click of the button that writes the pages. A name no window has is told by the replay.
+bool writesPages(const Command& c, const app::Program& program) {
+  if (c.words.size() != 2 || c.words[0].text != "click") return false;
+  try {
+    return controlNamed(program, c.words[1].text).role() == ui::Role::WritesPages;
+  } catch (const CommandError&) {
+    return false;
+  }
 }
 
-std::vector<Command> readDocument(std::string_view text) {
+// The checks of a document in line order, the pages' button only where a program tells it.
+std::vector<Command> readChecked(std::string_view text, const app::Program* program) {
   const std::string_view format = firstLine(text);
   if (format.substr(0, kFormatPrefix.size()) != kFormatPrefix) {
     throw LineError(1, texts::NoFormatLine);
@@ -57,11 +62,25 @@ std::vector<Command> readDocument(std::string_view text) {
     if (std::find(kVocabulary.begin(), kVocabulary.end(), verb) == kVocabulary.end()) {
       throw LineError(c.line, texts::NotInDocument(verb));
     }
-    if (verb == "click" && c.words.size() == 2 && c.words[1].text == "Form4.BitBtn1") {
+    if (program != nullptr && writesPages(c, *program)) {
       throw LineError(c.line, texts::PaymentInDocument);
     }
   }
   return commands;
+}
+
+}  // namespace
+
+bool looksLikeDocument(std::string_view text) {
+  return firstLine(text).substr(0, kFormatPrefix.size()) == kFormatPrefix;
+}
+
+std::vector<Command> readDocument(std::string_view text) {
+  return readChecked(text, nullptr);
+}
+
+std::vector<Command> readDocument(std::string_view text, const app::Program& program) {
+  return readChecked(text, &program);
 }
 
 std::unique_ptr<app::Program> freshProgram(const std::string& programFile, Silence& silence) {

@@ -25,6 +25,9 @@ bool looksLikeDocument(std::string_view text);
 // The commands of a document: the format line, UTF-8 and the vocabulary checked. Throws
 // LineError.
 std::vector<Command> readDocument(std::string_view text);
+// The same, and no click of a control that `program`'s windows declare to write the
+// report pages.
+std::vector<Command> readDocument(std::string_view text, const app::Program& program);
 
 // Boxes shown during a replay go to no one but the replay; a dialog is closed unanswered.
 class Silence : public ui::MessageService, public ui::DialogService {

@@ -55,13 +55,16 @@ bool ReportRun::compute(const std::filesystem::path& document) {
   const std::string detailsForm = program().details.form.name() + ".";
   for (std::size_t i = entries.size(); i > 0; --i) {
     const Entry& e = entries[i - 1];
-    if (e.command.mark == Mark::Payment) {
+    if (e.mark == Mark::Payment) {
       mark = i - 1;
       break;
     }
-    if (e.command.words.size() > 1 && e.command.words[1].text.starts_with(detailsForm)) {
-      details.insert(details.begin(), e.command);
-      continue;
+    if (e.mark == Mark::None) {
+      Command command = commandOf(e);
+      if (command.words.size() > 1 && command.words[1].text.starts_with(detailsForm)) {
+        details.insert(details.begin(), std::move(command));
+        continue;
+      }
     }
     stepAfter = stepAfter || e.step;
   }

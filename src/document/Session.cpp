@@ -4,6 +4,7 @@
 
 #include <array>
 #include <ctime>
+#include <optional>
 
 #include "document/Files.h"
 #include "document/StepText.h"
@@ -44,7 +45,7 @@ std::vector<Command> commandsOf(const std::vector<Entry>& entries) {
   std::vector<Command> commands;
   commands.reserve(entries.size());
   for (const Entry& e : entries) {
-    if (e.command.mark == Mark::None) commands.push_back(e.command);
+    if (e.mark == Mark::None) commands.push_back(commandOf(e));
   }
   return commands;
 }
@@ -159,7 +160,7 @@ Session::Replayed Session::replayText(const std::string& text, const std::filesy
   r.program = freshProgram(options_.programFile, silence_);
   r.journal = std::make_unique<Journal>(*r.program);
   try {
-    const std::vector<Command> commands = readDocument(text);
+    const std::vector<Command> commands = readDocument(text, *r.program);
     r.report = replay(commands, *r.program, silence_, r.journal.get());
     bool saved = false;
     for (const Command& c : commands) saved = saved || c.mark == Mark::Saved;
@@ -284,24 +285,24 @@ Session::Result Session::redo() {
 
 std::string Session::undoText() const {
   const std::vector<Entry>& entries = journal_->entries();
-  const Command* step = nullptr;
-  for (auto e = entries.rbegin(); e != entries.rend() && step == nullptr; ++e) {
-    if (e->step) step = &e->command;
+  std::optional<Command> step;
+  for (auto e = entries.rbegin(); e != entries.rend() && !step; ++e) {
+    if (e->step) step = commandOf(*e);
   }
-  return stepText(kUndo, canUndo() ? step : nullptr, *program_);
+  return stepText(kUndo, canUndo() && step ? &*step : nullptr, *program_);
 }
 
 std::string Session::redoText() const {
-  const Command* step = nullptr;
+  std::optional<Command> step;
   if (!redo_.empty()) {
     for (const Entry& e : redo_.back().tail) {
       if (e.step) {
-        step = &e.command;
+        step = commandOf(e);
         break;
       }
     }
   }
-  return stepText(kRedo, step, *program_);
+  return stepText(kRedo, step ? &*step : nullptr, *program_);
 }
 
 void Session::scanOrphans(const std::filesystem::path& folder) {

@@ -47,14 +47,16 @@ Desktop::Desktop(ui::Application& app) : app_(&app) {
     if (form == app.mainForm()) {
       main_ = std::make_unique<MainWindow>(app, *form);
     } else {
-      views_.push_back(std::make_unique<FormView>(app, *form));
+      others_.push_back(Other{.form = form});
     }
   }
+  for (Other& other : others_) watch(other);
   watchMain();
 }
 
 Desktop::~Desktop() {
   if (ui::Form* main = app_->mainForm()) main->unobserve(mainObserver_);
+  for (Other& other : others_) other.form->unobserve(other.observer);
 }
 
 void Desktop::watchMain() {
@@ -67,6 +69,25 @@ void Desktop::watchMain() {
   }
 }
 
+void Desktop::watch(Other& other) {
+  ui::Form* form = other.form;
+  // The window is made as its form is shown, before the observers that come after this
+  // one are told: the view then shows the form as it stands and hears what follows.
+  other.observer = form->observe([this, form](const ui::Change& change) {
+    if (&change.control != form || change.prop != ui::Prop::Shown || !form->shown()) return;
+    for (Other& each : others_) {
+      if (each.form == form && each.view == nullptr) make(each);
+    }
+  });
+  if (form->shown() && other.view == nullptr) make(other);
+}
+
+FormView& Desktop::make(Other& other) const {
+  other.view = std::make_unique<FormView>(*app_, *other.form);
+  if (route_) other.view->setRoute(route_);
+  return *other.view;
+}
+
 void Desktop::rebind(ui::Application& app) {
   if (ui::Form* main = app_->mainForm()) main->unobserve(mainObserver_);
   const std::vector<ui::Form*> before = app_->forms();
@@ -75,22 +96,31 @@ void Desktop::rebind(ui::Application& app) {
   for (std::size_t i = 0; i < before.size() && i < now.size(); ++i) {
     if (main_ != nullptr && &main_->view().form() == before[i]) {
       main_->rebind(app, *now[i]);
-    } else if (FormView* shown = view(*before[i])) {
-      shown->rebind(app, *now[i]);
+      continue;
+    }
+    for (Other& other : others_) {
+      if (other.form != before[i]) continue;
+      other.form->unobserve(other.observer);
+      other.form = now[i];
+      if (other.view != nullptr) other.view->rebind(app, *now[i]);
+      watch(other);
     }
   }
   watchMain();
 }
 
 void Desktop::setRoute(const FormView::Route& route) {
+  route_ = route;
   if (main_ != nullptr) main_->view().setRoute(route);
-  for (const auto& each : views_) each->setRoute(route);
+  for (const Other& other : others_) {
+    if (other.view != nullptr) other.view->setRoute(route);
+  }
 }
 
 FormView* Desktop::view(const ui::Form& form) const {
   if (main_ != nullptr && &main_->view().form() == &form) return &main_->view();
-  for (const auto& view : views_) {
-    if (&view->form() == &form) return view.get();
+  for (Other& other : others_) {
+    if (other.form == &form) return other.view != nullptr ? other.view.get() : &make(other);
   }
   return nullptr;
 }

@@ -32,7 +32,10 @@ class Modals : public ui::MessageService, public ui::DialogService {
 QString messageText(const std::string& text);
 
 // A window for every form of the application, kept to the end, the main form's in the
-// main window's frame; hiding the main window ends the program.
+// main window's frame; hiding the main window ends the program. A window other than the
+// main one is made when its form is first shown or its view first asked for: most starts
+// never open the payment window or the folder dialog, and making their widgets was a
+// quarter of the time until the main window was seen.
 class Desktop {
  public:
   explicit Desktop(ui::Application& app);
@@ -40,6 +43,7 @@ class Desktop {
   Desktop(const Desktop&) = delete;
   Desktop& operator=(const Desktop&) = delete;
 
+  // The form's view, made now if its window was not made yet.
   FormView* view(const ui::Form& form) const;
   MainWindow* mainWindow() const { return main_.get(); }
 
@@ -50,11 +54,23 @@ class Desktop {
   void setRoute(const FormView::Route& route);
 
  private:
+  // A form other than the main one, and its window once made.
+  struct Other {
+    ui::Form* form;
+    int observer = 0;
+    std::unique_ptr<FormView> view;
+  };
+
   void watchMain();
+  void watch(Other& other);
+  FormView& make(Other& other) const;
 
   ui::Application* app_;
   std::unique_ptr<MainWindow> main_;
-  std::vector<std::unique_ptr<FormView>> views_;
+  // In the order of the application's forms, the main one left out; mutable because a
+  // view asked for is made on the way.
+  mutable std::vector<Other> others_;
+  FormView::Route route_;
   int mainObserver_ = 0;
 };
 

@@ -17,10 +17,28 @@ QStringList itemsOf(const ui::ItemList& list) {
   return items;
 }
 
+// The dropped-down list is as wide as its widest item, so no item is cut. It is measured
+// as it drops down: measuring every item of every combo box when the window was made and
+// at each change of the items was a fifth of making the main window.
+class DropDown : public QComboBox {
+ public:
+  using QComboBox::QComboBox;
+  void showPopup() override {
+    const QFontMetrics metrics(view()->font());
+    int widest = 0;
+    for (int i = 0; i < count(); ++i) {
+      widest = std::max(widest, metrics.horizontalAdvance(itemText(i)));
+    }
+    const int frame = 2 * view()->frameWidth() + 16;
+    view()->setMinimumWidth(std::max(width(), widest + frame));
+    QComboBox::showPopup();
+  }
+};
+
 class ComboBoxBinder : public WidgetBinder<QComboBox, ui::ItemList> {
  public:
   ComboBoxBinder(ui::ItemList& c, FormView& v, QWidget* parent)
-      : WidgetBinder(c, v, new QComboBox(parent)) {
+      : WidgetBinder(c, v, new DropDown(parent)) {
     w()->setEditable(false);
     // activated: the user's pick, even of the item already chosen; never by code.
     QObject::connect(w(), &QComboBox::activated, context(), [this](int index) {
@@ -35,7 +53,6 @@ class ComboBoxBinder : public WidgetBinder<QComboBox, ui::ItemList> {
     if (shownItems() != items) {
       w()->clear();
       w()->addItems(items);
-      fitDropDown();
     }
     showIndex();
   }
@@ -44,7 +61,6 @@ class ComboBoxBinder : public WidgetBinder<QComboBox, ui::ItemList> {
         change.index < static_cast<int>(c().items().size())) {
       const QSignalBlocker quiet(w());
       w()->addItem(toQt(c().items()[static_cast<std::size_t>(change.index)]));
-      fitDropDown();
       showIndex();  // a first item added to an empty combo box is not chosen by that
       return;
     }
@@ -61,16 +77,6 @@ class ComboBoxBinder : public WidgetBinder<QComboBox, ui::ItemList> {
   void showIndex() {
     const QSignalBlocker quiet(w());
     if (w()->currentIndex() != c().itemIndex()) w()->setCurrentIndex(c().itemIndex());
-  }
-  // The dropped-down list is as wide as its widest item, so no item is cut.
-  void fitDropDown() {
-    const QFontMetrics metrics(w()->view()->font());
-    int widest = 0;
-    for (int i = 0; i < w()->count(); ++i) {
-      widest = std::max(widest, metrics.horizontalAdvance(w()->itemText(i)));
-    }
-    const int frame = 2 * w()->view()->frameWidth() + 16;
-    w()->view()->setMinimumWidth(std::max(w()->width(), widest + frame));
   }
 };
 

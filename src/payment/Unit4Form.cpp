@@ -131,6 +131,7 @@ TForm4::TForm4(ui::Application& app, core::Totals& totals, TTSave& save,
   Label13.setVisible(false);
   Memo1.setVisible(false);
   BitBtn1.setEnabled(false);  // until the rates are loaded
+  BitBtn1.setRole(ui::Role::WritesPages);
   describeControls(*this);
   form.OnActivate = [this] { FormActivate(); };
   bindLimits();

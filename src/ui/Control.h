@@ -53,6 +53,21 @@ struct Rgb {
 
 enum class FontFamily { Default, Serif };
 
+// What a control is to the record of the user's work that a document keeps and to the
+// commands that replay it, declared where the control is: the record asks the control,
+// and knows no window's controls by name.
+enum class Role : std::uint8_t {
+  Plain,
+  // Choosing in it only shows another part of its window (the medium, the lists of
+  // activities, the tabs): nothing changes, so no step of its own.
+  Navigation,
+  // Pressing it writes the report pages: kept in no document, never replayed.
+  WritesPages,
+  // Holds the window's groups, one on show at a time: the runner's short `add` opens the
+  // popup menu of the group on show.
+  Groups,
+};
+
 // What a view needs beyond kind and geometry: only what the windows' design fixes.
 struct Look {
   std::optional<Rgb> background;
@@ -137,6 +152,9 @@ class Control {
   // Asks the view to put the keyboard focus here (where the user works next).
   void requestFocus() { notify(Prop::Focus); }
 
+  Role role() const { return role_; }
+  void setRole(Role role) { role_ = role; }
+
   // What the view shows when the pointer rests on the control.
   const std::string& hint() const { return hint_; }
   void setHint(std::string hint) { hint_ = std::move(hint); }
@@ -167,6 +185,7 @@ class Control {
   bool visible_ = true;
   PopupMenu* popup_ = nullptr;
   MenuItem* enterItem_ = nullptr;
+  Role role_ = Role::Plain;
   std::string hint_;
   std::string declaredName_;
   std::string context_;

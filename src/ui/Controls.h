@@ -227,8 +227,11 @@ class TabSheet : public Control {
 // Its tabs are the TabSheet children; only the active sheet shows its controls.
 class PageControl : public Control {
  public:
+  // Tabs only show another sheet.
   PageControl(Form& f, std::string n, Control* p, std::string t, Rect r)
-      : Control(f, Kind::PageControl, std::move(n), p, std::move(t), r) {}
+      : Control(f, Kind::PageControl, std::move(n), p, std::move(t), r) {
+    setRole(Role::Navigation);
+  }
   Handler OnChange;
   std::vector<TabSheet*> pages() const;
   int activePageIndex() const { return active_; }

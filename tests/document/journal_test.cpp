@@ -173,6 +173,39 @@ TEST(UndoRedo, NavigationKeepsTheRedoAndANewStepClearsIt) {
   EXPECT_THROW(r.run("redo\n"), script::ScriptError);
 }
 
+// The journal goes by what a window declares of its controls, not by their names: a list
+// declared navigation is no step, and the button declared to write the pages is kept as
+// the payment mark, whichever they are.
+TEST(UndoRedo, TheJournalGoesByTheRolesTheWindowsDeclare) {
+  struct Case {
+    const char* control;
+    ui::Role role;
+    std::string action;
+    std::string journal;  // the lines the action adds
+    bool step;            // of the last of them
+  };
+  const auto cases = std::to_array<Case>({
+      {"ComboBox5", ui::Role::Navigation, "select ComboBox5 ГАЗ\n",
+       "select Form1.ComboBox5 \"ГАЗ\"\n", false},
+      {"ComboBox10", ui::Role::Plain, "select ComboBox10 Отходы\n",
+       "select Form1.ComboBox10 \"Отходы\"\n", true},
+      {"BitBtn1", ui::Role::WritesPages, "click BitBtn1\n",
+       std::string(document::kPaymentMark) + "\n", false},
+  });
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.control);
+    DocumentFolder folder;
+    Runner r(folder);
+    r.run(kBoiler);
+    const std::size_t setup = r.session().journal().entries().size();
+    r.session().program().form1.form.find(c.control)->setRole(c.role);
+    r.run(c.action);
+    EXPECT_EQ(linesAfter(r, setup), c.journal);
+    ASSERT_FALSE(r.session().journal().entries().empty());
+    EXPECT_EQ(r.session().journal().entries().back().step, c.step);
+  }
+}
+
 TEST(UndoRedo, NothingToUndoInAnEmptyEnterprise) {
   DocumentFolder folder;
   Runner r(folder);

@@ -65,8 +65,10 @@ void walk(QAccessibleInterface* node, std::vector<std::string>& unnamed, int& in
 TEST_F(NamingView, EveryInputControlOfEveryWindowHasAnAccessibleName) {
   int windows = 0;
   for (ui::Form* form : program->app.forms()) {
-    QWidget* window = gui::windowOf(*form);
-    ASSERT_NE(window, nullptr) << form->name();
+    // A window not shown yet is made as its view is asked for.
+    gui::FormView* view = desktop->view(*form);
+    ASSERT_NE(view, nullptr) << form->name();
+    QWidget* window = view->window();
     std::vector<std::string> unnamed;
     int inputs = 0;
     walk(QAccessible::queryAccessibleInterface(window), unnamed, inputs);

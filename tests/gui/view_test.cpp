@@ -3,6 +3,7 @@
 // point; a refused one leaves the screen as the controls are; two views stay in step.
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -302,6 +303,18 @@ TEST_F(ViewTest, AnAppendedLogLineKeepsWhatTheUserSelectedInTheLog) {
   p.memo.add("==============1==============");
   EXPECT_EQ(log->textCursor().selectedText(), "Доба");
   EXPECT_EQ(log->toPlainText(), "Добавленно:\n==============1==============");
+}
+
+TEST_F(ViewTest, TheDroppedDownListIsAsWideAsItsWidestItemAddedSinceTheWindowWasMade) {
+  const std::string longest = "Каменный уголь Кузнецкого бассейна марки Д, рядовой";
+  p.combo.addItem(longest);
+  auto* combo = widget<QComboBox>("ComboBox1");
+  combo->showPopup();
+  settle();
+  const QFontMetrics metrics(combo->view()->font());
+  EXPECT_GE(combo->view()->width(), metrics.horizontalAdvance(QString::fromStdString(longest)));
+  combo->hidePopup();
+  settle();
 }
 
 TEST_F(ViewTest, APanelWithoutPopupMenuOpensNone) {

@@ -169,5 +169,44 @@ TEST_F(WindowTest, TheCloseBoxOfTheMainWindowAsksTheApplication) {
   EXPECT_FALSE(main->window()->isVisible());
 }
 
+// The windows other than the main one are made as their forms are first shown: each must
+// then show its form, run the modal loop, and follow the program that replaced the one
+// it was made for.
+TEST(WindowsMadeWhenShown, AreMadeForTheFormShownAndFollowTheProgramThatReplacedIt) {
+  Probe first;
+  Probe second;
+  DialogWatch watch;
+  first.app.show(first.form);
+  gui::Desktop desktop(first.app);
+  waitShown(*desktop.mainWindow());
+  EXPECT_EQ(gui::findView(first.other), nullptr);
+  EXPECT_EQ(gui::findView(first.dialog), nullptr);
+
+  // The modal dialog, shown by the application, in a window made as it opens.
+  bool seen = false;
+  watch.expectDialog([&](gui::FormView& shown) {
+    seen = true;
+    EXPECT_EQ(&shown.form(), &first.dialog);
+    click(shown.widgetOf("OKBtn"));
+  });
+  click(desktop.view(first.form)->widgetOf("Button2"));
+  EXPECT_TRUE(seen);
+  EXPECT_EQ(first.result, ui::ModalResult::Ok);
+
+  // Replaced before its other window was ever shown: the new program's form gets it.
+  second.app.show(second.form);
+  desktop.rebind(second.app);
+  first.app.show(first.other);
+  settle();
+  EXPECT_EQ(gui::findView(first.other), nullptr);
+  second.app.show(second.other);
+  gui::FormView* other = gui::findView(second.other);
+  ASSERT_NE(other, nullptr);
+  waitShown(*other);
+  EXPECT_EQ(desktop.view(second.other), other);
+  EXPECT_EQ(QApplication::activeWindow(), other);
+  EXPECT_TRUE(watch.unexpected().empty());
+}
+
 }  // namespace
 }  // namespace gui_test
