@@ -18,6 +18,9 @@ class OutputMenu {
   // The items go into `menu` after `after`.
   OutputMenu(document::Session& session, Modals& modals, QMenu& menu, QAction& after,
              QWidget& window);
+  // The items belong to the menu; the lambdas on them hold this object.
+  OutputMenu(const OutputMenu&) = delete;
+  OutputMenu& operator=(const OutputMenu&) = delete;
 
   QAction& detailsItem() const { return *details_; }
   QAction& printItem() const { return *print_; }

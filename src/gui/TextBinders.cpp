@@ -41,7 +41,7 @@ class EditBinder : public WidgetBinder<QLineEdit> {
     const auto action = ui::enterAction(*control_);
     if (!action) return;
     QMenu* menu = editMenu(*w());
-    QAction* add = new QAction(literalCaption(action->text), menu);
+    auto* add = new QAction(literalCaption(action->text), menu);
     // Looked up again when chosen: while the menu is open an undo may replace the
     // program, and with it the group box the item was offered for.
     QObject::connect(add, &QAction::triggered, menu, [this] {

@@ -69,8 +69,9 @@ std::vector<HeadingLine> OutputHeading::lines() const {
   add("Файл ставок",
       rateFile + (rateFileTime != 0 ? ", изменен " + dateTimeText(rateFileTime) : ""));
   add("Коэффициент инфляции", inflation);
-  for (const HeadingLine& e : ecological)
+  for (const HeadingLine& e : ecological) {
     add("Экологический коэффициент (" + e.label + ")", e.text);
+  }
   out.push_back({"Курортная зона", resort ? "да (плата удваивается)" : "нет"});
   return out;
 }

@@ -141,7 +141,7 @@ void Layout::table(const payment::LedgerTable& table) {
   const std::vector<payment::PlacedHeader> placed = payment::placedHeader(table);
   std::array<double, 2> rowHeight{};
   const auto spanWidth = [&x](const payment::PlacedHeader& h) {
-    return x[static_cast<std::size_t>(h.col + h.cell->colSpan)] -
+    return x[static_cast<std::size_t>(h.col) + static_cast<std::size_t>(h.cell->colSpan)] -
            x[static_cast<std::size_t>(h.col)];
   };
   const auto headerHeight = [&](const payment::PlacedHeader& h) {

@@ -179,8 +179,9 @@ void tableSheet(Writer& w, const payment::ReportLedger& report, const payment::L
   lxw_worksheet* s = w.sheet(table.name);
   if (s == nullptr) return;
   std::string title = payment::plainText(report.title);
-  for (const std::string& warning : report.warnings)
+  for (const std::string& warning : report.warnings) {
     title += " (Ошибка в расчете! " + warning + ")";
+  }
   write(s, 0, 0, title, w.bold_);
   // The header's cells as the page spans them, over the two rows below the title.
   constexpr lxw_row_t kHeaderTop = 1;
