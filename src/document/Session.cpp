@@ -74,6 +74,7 @@ ui::Outcome Session::perform(const ui::Action& action) {
 
 std::string Session::displayName() const {
   if (hasFile()) return file_.filename().string();
+  if (!copyName_.empty()) return copyName_;
   return recovered_ ? texts::RecoveredDocument : texts::NewDocument;
 }
 
@@ -128,6 +129,7 @@ Session::Result Session::newDocument() {
   adopt(std::move(r));
   file_.clear();
   recovered_ = false;
+  copyName_.clear();
   restartRecovery(false);
   return told({});
 }
@@ -142,8 +144,18 @@ Session::Result Session::open(const std::filesystem::path& path) {
   adopt(std::move(r));
   file_ = path;
   recovered_ = false;
+  copyName_.clear();
   restartRecovery(false);
   return told({true, skipped_});
+}
+
+Session::Result Session::openCopy(const std::filesystem::path& path, std::string name) {
+  Result result = open(path);
+  if (!result.ok) return result;
+  // The document as opened, unchanged, but with no file to save into.
+  file_.clear();
+  copyName_ = std::move(name);
+  return told(result);
 }
 
 Session::Result Session::save() {
@@ -163,6 +175,7 @@ Session::Result Session::saveAs(const std::filesystem::path& path) {
   journal_->markSaved();
   file_ = path;
   recovered_ = false;
+  copyName_.clear();
   restartRecovery(true);
   return told({});
 }
@@ -249,6 +262,7 @@ Session::Result Session::recover(const std::filesystem::path& orphan) {
   adopt(std::move(r));
   file_.clear();
   recovered_ = true;
+  copyName_.clear();
   restartRecovery(false);
   discardOrphans();
   return told({true, skipped_});

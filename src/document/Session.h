@@ -79,6 +79,9 @@ class Session {
   // failure ("Не удалось открыть «PATH»: …"). On success the message, when not empty,
   // names the limits left out (also in skippedLimits()).
   Result open(const std::filesystem::path& path);
+  // "Открыть пример": the file replayed as open() does, but as an unsaved copy shown as
+  // `name`: the file itself is never written ("Сохранить" asks for a name).
+  Result openCopy(const std::filesystem::path& path, std::string name);
   // "Сохранить": into file(); without a file nothing is written and the result is not ok
   // with no message: the view asks for a name and calls saveAs().
   Result save();
@@ -98,7 +101,7 @@ class Session {
   bool hasFile() const { return !file_.empty(); }
   const std::filesystem::path& file() const { return file_; }
   // The file's name, "Новое предприятие" until the first save, "Восстановленное
-  // предприятие" for a recovered one.
+  // предприятие" for a recovered one, the copy's name for a copy.
   std::string displayName() const;
   // The box after the last open or recovery that left limits out; empty: none.
   const std::string& skippedLimits() const { return skipped_; }
@@ -164,6 +167,7 @@ class Session {
   std::vector<Redo> redo_;
   std::filesystem::path file_;
   bool recovered_ = false;
+  std::string copyName_;  // the name of an unsaved copy; empty: none
   std::string skipped_;
   std::vector<std::filesystem::path> orphans_;
   Replaced replaced_;

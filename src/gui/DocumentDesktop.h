@@ -16,13 +16,14 @@
 #include "document/Session.h"
 #include "gui/Desktop.h"
 #include "gui/EditKeys.h"
+#include "gui/Manual.h"
 #include "gui/RecentDocuments.h"
 
 namespace gui {
 
 // The commands of the menus, in their order there.
-enum class Command { New, Open, Save, SaveAs, Exit, Undo, Redo };
-inline constexpr std::size_t kCommandCount = 7;
+enum class Command { New, Open, Save, SaveAs, Exit, Undo, Redo, Manual, Sample };
+inline constexpr std::size_t kCommandCount = 9;
 
 class DocumentDesktop {
  public:
@@ -38,6 +39,7 @@ class DocumentDesktop {
   Desktop& desktop() const { return *desktop_; }
   MainWindow& mainWindow() const { return *desktop_->mainWindow(); }
   QAction& action(Command command) const;
+  Manual& manual() const { return *manual_; }
   // The items of the last documents in the "Файл" menu, newest first.
   const std::vector<QAction*>& recentActions() const { return recent_; }
 
@@ -57,6 +59,8 @@ class DocumentDesktop {
   void newDocument();
   void openDocument();
   void openFile(const QString& path);
+  // "Открыть пример": a copy of the sample enterprise beside the manual.
+  void openSample();
   bool save();
   bool saveAs();
   // Whether the changed document may be given up: the user's answer, a save if "Да".
@@ -69,6 +73,7 @@ class DocumentDesktop {
   Modals& modals_;
   std::unique_ptr<Desktop> desktop_;
   std::unique_ptr<EditKeys> editKeys_;
+  std::unique_ptr<Manual> manual_;
   RecentDocuments recentDocuments_;
   std::array<QAction*, kCommandCount> actions_{};
   QMenu* fileMenu_ = nullptr;

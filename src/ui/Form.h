@@ -47,6 +47,9 @@ class Form : public Control {
   const std::vector<Control*>& tabOrder() const { return tabOrder_; }
   void setTabOrder(std::vector<Control*> order) { tabOrder_ = std::move(order); }
   bool shown() const { return shown_; }
+  // The section of the user manual about this window: the anchor of its heading.
+  const std::string& helpTopic() const { return helpTopic_; }
+  void setHelpTopic(std::string topic) { helpTopic_ = std::move(topic); }
   Handler OnActivate;
   Handler OnCreate;
 
@@ -65,6 +68,7 @@ class Form : public Control {
 
   Frame frame_;
   std::vector<Control*> tabOrder_;
+  std::string helpTopic_;
   bool shown_ = false;
   ModalResult modalResult_ = ModalResult::None;
   std::vector<std::unique_ptr<Control>> controls_;
