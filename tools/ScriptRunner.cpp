@@ -4,6 +4,9 @@
 #include <charconv>
 #include <filesystem>
 
+#include "app/Help.h"
+#include "document/Serialise.h"
+
 namespace script {
 
 std::string number(double value) {
@@ -73,6 +76,14 @@ ScriptRunner::ScriptRunner(const std::string& programFile, std::ostream& out,
        [this](const Words& w) {
          need(w, 2);
          dumpPages();
+       }},
+      // The section of the manual that F1 opens with the focus in the control.
+      {"help",
+       [this](const Words& w) {
+         need(w, 3);
+         const ui::Control& c = document::controlNamed(program(), w[2]);
+         out_ << document::fullName(c) << ".Help "
+              << document::quoted(app::helpTopicFor(program(), c.form(), &c)) << '\n';
        }},
   };
 }
