@@ -32,8 +32,8 @@ std::string helpTopicFor(const Program& program, const ui::Form& form, const ui:
 }
 
 std::filesystem::path manualFolder(const std::filesystem::path& programFolder) {
-  const std::filesystem::path beside = programFolder / "manual";
-  const std::filesystem::path installed =
+  std::filesystem::path beside = programFolder / "manual";
+  std::filesystem::path installed =
       (programFolder / ".." / ".." / "share" / "ecofee" / "manual").lexically_normal();
   std::error_code ignored;
   if (std::filesystem::is_regular_file(beside / kManualPage, ignored)) return beside;

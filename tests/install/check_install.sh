@@ -54,10 +54,11 @@ grep -o 'src="images/[^"]*"' "$manual/index.html" | sed 's/^src="//; s/"$//' | w
 done
 [ -L "$prefix/share/doc/ecofee/manual" ] || fail "share/doc/ecofee/manual is not a link"
 [ -s "$prefix/share/doc/ecofee/manual/index.html" ] || fail "share/doc/ecofee/manual leads nowhere"
-# The installed sample gives the totals of the scenario kept beside its source.
+# The installed sample gives the totals of the scenario kept beside its source
+# (SAMPLE_EXPECTED, where the source tree is not at hand).
 printf 'open %s\ndump totals\n' "$manual/example.ecofee" | ecofee-script >"$work/sample.txt" 2>&1 ||
   fail "ecofee-script could not open the installed sample"
-grep '^Totals' "$scenarios/../../doc/manual/example.expected" |
+grep '^Totals' "${SAMPLE_EXPECTED:-$scenarios/../../doc/manual/example.expected}" |
   diff -u - "$work/sample.txt" || fail "the installed sample's totals differ"
 
 ecofee-rates table "$prefix/lib/ecofee/cena.dat" >"$work/rates.tsv" || fail "ecofee-rates table"
