@@ -34,6 +34,7 @@ HelpWindow::HelpWindow(QWidget* parent)
   findLabel->setBuddy(find_);
   tools->addWidget(findLabel);
   find_->setClearButtonEnabled(true);
+  find_->setAccessibleName(QStringLiteral("Найти"));
   find_->setMaximumWidth(320);
   tools->addWidget(find_);
   QAction* next = tools->addAction(QStringLiteral("Далее"), this, [this] { findNext(false); });
@@ -50,6 +51,8 @@ HelpWindow::HelpWindow(QWidget* parent)
   addAction(focusFind);
 
   contents_->setHeaderLabel(QStringLiteral("Содержание"));
+  contents_->setAccessibleName(QStringLiteral("Содержание"));
+  browser_->setAccessibleName(QStringLiteral("Руководство пользователя"));
   contents_->header()->setStretchLastSection(true);
   QObject::connect(contents_, &QTreeWidget::itemActivated, this,
                    [this](QTreeWidgetItem* item) { goTo(item); });
