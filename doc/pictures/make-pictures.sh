@@ -19,6 +19,7 @@ else
 fi
 top=$(mktemp -d)
 trap 'rmdir "$top" 2>/dev/null || true' EXIT
+# shellcheck disable=SC2016 # the variables are the inner shell's
 $isolate env BUILD="$build" TOP="$top" IMAGES="$root/doc/manual/images" sh -eu -c '
   mount -t tmpfs tmpfs "$TOP"
   cd "$TOP"
