@@ -5,9 +5,11 @@
 #include <QHeaderView>
 #include <QKeySequence>
 #include <QLabel>
+#include <QSignalBlocker>
 #include <QSplitter>
 #include <QTextBlock>
 #include <QToolBar>
+#include <QTreeWidgetItemIterator>
 #include <QVBoxLayout>
 #include <vector>
 
@@ -59,6 +61,8 @@ HelpWindow::HelpWindow(QWidget* parent)
   QObject::connect(contents_, &QTreeWidget::itemClicked, this,
                    [this](QTreeWidgetItem* item) { goTo(item); });
   browser_->setOpenExternalLinks(true);
+  // The contents follow the place shown, however the reader got there.
+  QObject::connect(browser_, &QTextBrowser::sourceChanged, this, [this] { markContents(); });
 
   auto* split = new QSplitter;
   split->addWidget(contents_);
@@ -81,6 +85,7 @@ bool HelpWindow::showTopic(const QString& page, const QString& topic) {
     page_ = url;
     browser_->setSource(at);
     fillContents();
+    markContents();
   } else if (browser_->source() != at) {
     browser_->setSource(at);
   } else if (!topic.isEmpty()) {
@@ -113,6 +118,17 @@ void HelpWindow::fillContents() {
     } else {
       chapter->addChild(item);
     }
+  }
+}
+
+void HelpWindow::markContents() {
+  const QString anchor = topic();
+  for (QTreeWidgetItemIterator it(contents_); *it != nullptr; ++it) {
+    if ((*it)->data(0, Qt::UserRole).toString() != anchor) continue;
+    const QSignalBlocker quiet(contents_);
+    contents_->setCurrentItem(*it);
+    contents_->scrollToItem(*it);
+    return;
   }
 }
 

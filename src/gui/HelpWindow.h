@@ -34,6 +34,8 @@ class HelpWindow : public QWidget {
 
  private:
   void fillContents();
+  // The item of the contents of the place shown, selected.
+  void markContents();
   void goTo(QTreeWidgetItem* item);
 
   QTextBrowser* browser_;

@@ -140,6 +140,7 @@ TEST_F(HelpTest, TheHelpWindowGoesBackForwardThroughItsContentsAndFinds) {
   ASSERT_TRUE(window.forwardAction().isEnabled());
   window.forwardAction().trigger();
   EXPECT_EQ(window.topic(), "payment");
+  EXPECT_EQ(window.contents().currentItem(), payment);
 
   window.findField().setText(QStringLiteral("Курортная зона"));
   EXPECT_TRUE(window.findNext());
