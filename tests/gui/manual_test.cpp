@@ -1,8 +1,8 @@
 // The manual against the program: every caption it quotes (<span class="ui">) is the
 // caption of a control, an item of a list, a menu item or a window's title, so that
 // renaming a control breaks this test, not the reader; every picture it names exists and
-// every picture of its folder is named; every window and group has its section, and
-// every link within the page has its target.
+// every picture of its folder is named; every window and group has its section, every
+// link within the page has its target, and the contents at its top list every chapter.
 #include <QMenuBar>
 #include <QRegularExpression>
 #include <QSet>
@@ -118,6 +118,10 @@ TEST_F(ManualTest, EveryWindowGroupAndLinkHasItsSection) {
   for (const QString& link : matches(html, QStringLiteral("href=\"#([^\"]+)\""))) {
     EXPECT_TRUE(anchors.contains(link)) << link.toStdString();
   }
+  // The contents at the top, for a reader in a browser: every chapter, in order.
+  const QString toc = matches(html, QStringLiteral("<ul class=\"toc\">(.*?)</ul>")).value(0);
+  EXPECT_EQ(matches(toc, QStringLiteral("href=\"#([^\"]+)\"")),
+            matches(html, QStringLiteral("<h2 id=\"([^\"]+)\"")));
 }
 
 }  // namespace
