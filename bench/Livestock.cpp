@@ -30,8 +30,24 @@ void Livestock::open() {
 void Livestock::addEntry() {
   sources::KoroviControls& c = program_->form1.groups.korovi;
   act(ui::Action{.kind = ui::ActionKind::Pick, .target = &c.ComboBox2, .index = kCattle});
-  act(ui::Action{.kind = ui::ActionKind::Type, .target = &c.Edit3, .text = "100"});
-  act(ui::Action{.kind = ui::ActionKind::Popup, .target = &c.GroupBox3, .text = "Добавить"});
+  typeHeads("100");
+  popup("Добавить");
+}
+
+void Livestock::selectEntry(int k) {
+  act(ui::Action{
+      .kind = ui::ActionKind::Entry, .target = &program_->form1.groups.korovi.Memo3, .index = k});
+}
+
+void Livestock::popup(const std::string& item) {
+  act(ui::Action{.kind = ui::ActionKind::Popup,
+                 .target = &program_->form1.groups.korovi.GroupBox3,
+                 .text = item});
+}
+
+void Livestock::typeHeads(const std::string& heads) {
+  act(ui::Action{
+      .kind = ui::ActionKind::Type, .target = &program_->form1.groups.korovi.Edit3, .text = heads});
 }
 
 int Livestock::logged() const {

@@ -37,6 +37,11 @@ class Livestock {
   void open();
   // One complete entry added through the popup menu.
   void addEntry();
+  // The user's choice of entry k in the log (from 1), an item of the group's popup menu,
+  // the head count typed.
+  void selectEntry(int k);
+  void popup(const std::string& item);
+  void typeHeads(const std::string& heads);
   // Entries logged so far.
   int logged() const;
 

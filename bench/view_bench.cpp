@@ -6,6 +6,7 @@
 
 #include <QApplication>
 
+#include "Entries.h"
 #include "Growth.h"
 #include "Livestock.h"
 #include "gui/Desktop.h"
@@ -55,5 +56,32 @@ void AddEntriesInView(benchmark::State& state, bool painted) {
 }
 BENCHMARK_CAPTURE(AddEntriesInView, painted, true)->Apply(bench::entryCounts)->Iterations(1);
 BENCHMARK_CAPTURE(AddEntriesInView, unpainted, false)->Apply(bench::entryCounts)->Iterations(1);
+
+// One entry of 1 000 removed, or changed, through the main window's view, the window
+// repainted after it: what the user waits for after the click.
+void EntryInView(benchmark::State& state, bool remove) {
+  needQt();
+  bench::Entries group;
+  auto desktop = std::make_unique<gui::Desktop>(group.livestock.program().app);
+  gui::FormView* main = desktop->view(group.livestock.program().form1.form);
+  group.livestock.performThrough([main](const ui::Action& a) { return main->perform(a); });
+  QCoreApplication::processEvents();
+  for (auto _ : state) {
+    if (remove) {
+      group.removeOne();
+    } else {
+      group.changeOne();
+    }
+    QCoreApplication::processEvents();
+    if (!remove) continue;
+    state.PauseTiming();
+    group.refill();
+    QCoreApplication::processEvents();
+    state.ResumeTiming();
+  }
+  if (!group.whole()) state.SkipWithError("the entries did not add up");
+}
+BENCHMARK_CAPTURE(EntryInView, remove, true)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(EntryInView, change, false)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

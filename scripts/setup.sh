@@ -5,12 +5,12 @@ set -euo pipefail
 # Also what a minimal Debian 12 (debootstrap's minbase) lacks: git lists the files that
 # the checks read, file and dpkg-dev let CPack work out the package's dependencies.
 packages=(
-  git build-essential dpkg-dev file cmake g++ clang-14 libclang-rt-14-dev
-  clang-format clang-tidy clang-tidy-14 cppcheck
+  git build-essential dpkg-dev file cmake ninja-build g++ clang-14 libclang-rt-14-dev
+  clang-format clang-format-14 clang-tidy clang-tidy-14 cppcheck
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev libgl-dev qt6-qpa-plugins qt6-translations-l10n
   fonts-dejavu-core fonts-liberation
-  xvfb xauth
+  xvfb xauth openbox xdotool x11-utils
   chromium
   lintian appstream desktop-file-utils
   debootstrap debian-archive-keyring

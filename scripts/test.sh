@@ -1,26 +1,18 @@
 #!/usr/bin/env bash
 # Sets up and runs every test stage; each stage is bounded in time.
-# Stages: format (clang-format), tidy (clang-tidy), cppcheck, tests (g++), clang (build and tests with clang 14),
+# Stages: format (clang-format 14), tidy (clang-tidy 14), cppcheck, tests (g++), clang (build and tests with clang 14),
 # browser (the pages in headless Chromium), release (g++ and clang 14 Release builds, as packagers build),
 # package (the Debian package, its checks, and its install into a minimal Debian 12),
 # sanitizers (AddressSanitizer and UndefinedBehaviorSanitizer), fuzz (libFuzzer).
-# Run one stage: scripts/test.sh STAGE...
+# Run some stages: scripts/test.sh STAGE...
+# Each stage runs in this script started again, `scripts/test.sh --stage NAME`, under timeout:
+# the same way for a full run, for CI and for a stage named alone.
 set -euo pipefail
-cd "$(dirname "$0")/.."
-scripts/setup.sh
+self="$(cd "$(dirname "$0")" && pwd)/$(basename "$0")"
+cd "$(dirname "$self")/.."
 
-jobs=$(nproc)
-stage() {
-  local name=$1 limit=$2
-  shift 2
-  echo "=== stage $name (at most ${limit}s)"
-  local start=$SECONDS
-  if ! timeout --kill-after=30 "$limit" "$@"; then
-    echo "=== stage $name FAILED"
-    exit 1
-  fi
-  echo "=== stage $name passed in $((SECONDS - start))s"
-}
+# JOBS: how many compilers and checkers at once (all processors unless told).
+jobs=${JOBS:-$(nproc)}
 
 build_and_test() {
   local preset=$1
@@ -66,13 +58,13 @@ stage_fuzz() {
   done
 }
 # clang-tidy with the checked-in .clang-tidy, and cppcheck, on the program's own code.
-# Tidy reads the compile commands of a clang configuration of its own (nothing is built),
-# so that it never flips the options of the clang stage's build folder.
+# Tidy reads the compile commands of a clang configuration of its own, the Qt view included
+# (nothing is built), so that it never flips the options of the clang stage's build folder.
 stage_tidy() {
-  cmake -S . -B build/tidy -DCMAKE_CXX_COMPILER=clang++-14 -DECOFEE_GUI=OFF \
+  cmake -S . -B build/tidy -DCMAKE_CXX_COMPILER=clang++-14 -DECOFEE_GUI=ON \
     -DBUILD_TESTING=OFF -DCMAKE_EXPORT_COMPILE_COMMANDS=ON >/dev/null
   local list
-  list=$(checked_files 'src/*.cpp' 'tools/*.cpp' | grep -v '^src/gui/') || return 1
+  list=$(checked_files 'src/*.cpp' 'tools/*.cpp') || return 1
   xargs -P "$jobs" -n 4 clang-tidy-14 -p build/tidy --quiet <<<"$list"
 }
 stage_cppcheck() {
@@ -92,14 +84,12 @@ stage_browser() {
 stage_format() {
   local list
   list=$(checked_files '*.h' '*.cpp') || return 1
-  xargs clang-format --dry-run --Werror <<<"$list"
+  xargs clang-format-14 --dry-run --Werror <<<"$list"
 }
 # Release builds with warnings as errors: g++ with Debian's build flags, as the package is
 # built (the package stage reuses this build), its tests run too; and clang 14.
-# The tests find the source tree through their own file names, which Debian's map of the
-# build path to "." would make relative.
 configure_release() {
-  export DEB_BUILD_MAINT_OPTIONS="hardening=+all reproducible=-fixfilepath"
+  export DEB_BUILD_MAINT_OPTIONS="hardening=+all"
   cmake --preset release -DBUILD_TESTING=ON \
     -DCMAKE_CXX_FLAGS="$(dpkg-buildflags --get CXXFLAGS) $(dpkg-buildflags --get CPPFLAGS)" \
     -DCMAKE_EXE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)" >/dev/null
@@ -129,22 +119,49 @@ stage_package() {
   tests/install/in_debian_root.sh "$deb"
 }
 
-all=(format tidy cppcheck tests browser release package clang sanitizers fuzz)
+# The stages with their limits in seconds, in the order of a full run.
+stages=(
+  format:120
+  tidy:1200
+  cppcheck:600
+  tests:1200
+  browser:600
+  release:1800
+  package:900
+  clang:1200
+  sanitizers:1500
+  fuzz:1200
+)
+
+if [ "${1:-}" = "--stage" ]; then
+  if [ $# -ne 2 ] || ! declare -F "stage_$2" >/dev/null; then
+    echo "usage: $0 --stage STAGE" >&2
+    exit 2
+  fi
+  "stage_$2"
+  exit
+fi
+
+scripts/setup.sh
 selected=("$@")
-[ ${#selected[@]} -eq 0 ] && selected=("${all[@]}")
-for s in "${selected[@]}"; do
-  case "$s" in
-    format) stage format 120 bash -c "$(declare -f checked_files stage_format); stage_format" ;;
-    tests) stage tests 1200 bash -c "jobs=$jobs; $(declare -f build_and_test stage_tests); stage_tests" ;;
-    clang) stage clang 1200 bash -c "jobs=$jobs; $(declare -f build_and_test stage_clang); stage_clang" ;;
-    sanitizers) stage sanitizers 1500 bash -c "jobs=$jobs; $(declare -f build_and_test stage_sanitizers); stage_sanitizers" ;;
-    tidy) stage tidy 1200 bash -c "jobs=$jobs; $(declare -f checked_files stage_tidy); stage_tidy" ;;
-    cppcheck) stage cppcheck 600 bash -c "jobs=$jobs; $(declare -f checked_files stage_cppcheck); stage_cppcheck" ;;
-    release) stage release 1800 bash -c "set -e; jobs=$jobs; $(declare -f configure_release stage_release); stage_release" ;;
-    package) stage package 900 bash -c "set -eo pipefail; jobs=$jobs; $(declare -f configure_release stage_package); stage_package" ;;
-    browser) stage browser 600 bash -c "jobs=$jobs; $(declare -f stage_browser); stage_browser" ;;
-    fuzz) stage fuzz 1200 bash -c "jobs=$jobs; $(declare -f stage_fuzz); stage_fuzz" ;;
-    *) echo "unknown stage $s (stages: ${all[*]})"; exit 2 ;;
-  esac
+if [ ${#selected[@]} -eq 0 ]; then
+  for row in "${stages[@]}"; do selected+=("${row%%:*}"); done
+fi
+for name in "${selected[@]}"; do
+  limit=
+  for row in "${stages[@]}"; do
+    if [ "${row%%:*}" = "$name" ]; then limit=${row#*:}; fi
+  done
+  if [ -z "$limit" ]; then
+    echo "unknown stage $name (stages: ${stages[*]%%:*})"
+    exit 2
+  fi
+  echo "=== stage $name (at most ${limit}s)"
+  start=$SECONDS
+  if ! timeout --kill-after=30 "$limit" "$self" --stage "$name"; then
+    echo "=== stage $name FAILED"
+    exit 1
+  fi
+  echo "=== stage $name passed in $((SECONDS - start))s"
 done
 echo "=== all stages passed"

@@ -107,22 +107,49 @@ void ScriptRunner::dumpControl(const ui::Control& c) {
     }
     case ui::Kind::StringGrid: {
       const auto& grid = static_cast<const ui::StringGrid&>(c);
-      for (int col = 0; col < grid.colCount(); ++col) {
-        for (int row = 0; row < grid.rowCount(); ++row) {
-          if (!grid.cell(col, row).empty()) {
-            out_ << name << ".Cells[" << col << "][" << row << "] "
-                 << document::quoted(grid.cell(col, row)) << '\n';
+      // The texts, then the marks of the cells that have one.
+      using Read = const std::string& (ui::StringGrid::*)(int, int) const;
+      for (const auto& [prop, read] :
+           {std::pair<const char*, Read>{".Cells[", &ui::StringGrid::cell},
+            std::pair<const char*, Read>{".Marks[", &ui::StringGrid::mark}}) {
+        for (int col = 0; col < grid.colCount(); ++col) {
+          for (int row = 0; row < grid.rowCount(); ++row) {
+            const std::string& text = (grid.*read)(col, row);
+            if (!text.empty()) {
+              out_ << name << prop << col << "][" << row << "] " << document::quoted(text) << '\n';
+            }
           }
         }
       }
       break;
     }
+    case ui::Kind::GroupBox:
+      for (const ui::Control* child : c.children()) {
+        const auto* log =
+            child->kind() == ui::Kind::Memo ? static_cast<const ui::Memo*>(child) : nullptr;
+        if (log != nullptr && log->keepsEntries()) {
+          out_ << name << ".Entry " << log->selectedEntry() << '\n';
+        }
+      }
+      break;
     case ui::Kind::FolderList:
       out_ << name << ".Directory "
            << document::quoted(static_cast<const ui::FolderList&>(c).folder()) << '\n';
       break;
     default:
       break;
+  }
+}
+
+void ScriptRunner::dumpHint(const ui::Control& c) {
+  const std::string name = document::fullName(c);
+  out_ << name << ".Hint " << document::quoted(c.hint()) << '\n';
+  if (c.kind() != ui::Kind::StringGrid) return;
+  const auto& grid = static_cast<const ui::StringGrid&>(c);
+  for (int col = 0; col < grid.colCount(); ++col) {
+    if (!grid.columnHint(col).empty()) {
+      out_ << name << ".Hints[" << col << "] " << document::quoted(grid.columnHint(col)) << '\n';
+    }
   }
 }
 

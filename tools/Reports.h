@@ -5,16 +5,13 @@
 #include <ostream>
 #include <string>
 
-#include "ScriptRunner.h"
-
 namespace script {
 
-// After the document's last "Расчет платы", when only navigation follows it, the limits
-// stand as the user had them there; otherwise the whole document counts, and "РАСЧЕТ" is
-// pressed first unless the payment window is the active one (err says that no limits
-// apply then). Returns 0 when the six pages were written into folder (created if
-// missing), otherwise 1 with the reason on err.
-int writeReports(ScriptRunner& runner, const std::string& documentName,
+// The pages of the document into folder (created if missing), from the point that
+// document::ReportRun::compute says; what the user must know goes to err. Returns the
+// exit status: 0 written, 1 a page not written, 3 written but the document holds
+// refused actions.
+int writeReports(const std::string& programFile, const std::filesystem::path& document,
                  const std::filesystem::path& folder, std::ostream& err);
 
 }  // namespace script

@@ -6,6 +6,7 @@
 
 #include "app/Help.h"
 #include "document/Serialise.h"
+#include "document/Texts.h"
 
 namespace script {
 
@@ -31,12 +32,26 @@ ScriptRunner::ScriptRunner(const std::string& programFile, std::ostream& out,
       {"open",
        [this](const document::Command& c) {
          need(c.texts(), 2);
-         show(session_.open(c.words[1].text));
+         const document::Session::Result opened = session_.open(c.words[1].text);
+         if (!opened.ok) {
+           show(opened);
+           return;
+         }
+         // A message line for each box; the desktop shows them together in one.
+         if (!session_.skippedLimits().empty()) showMessage(session_.skippedLimits());
+         for (const document::Refusal& r : session_.refused()) {
+           showMessage(document::texts::RefusedLine(r.line, r.text));
+         }
        }},
       {"save",
        [this](const document::Command& c) {
-         need(c.texts(), 2);
-         show(session_.saveAs(c.words[1].text));
+         // save PATH, or save --force PATH over a file changed since it was read
+         const bool force =
+             c.words.size() == 3 && c.words[1].text == "--force" && !c.words[1].quoted;
+         if (!force) need(c.texts(), 2);
+         const document::Session::Result result = session_.saveAs(c.words.back().text, force);
+         if (result.changedOnDisk) throw ScriptError(result.message);
+         show(result);
        }},
       {"undo",
        [this](const document::Command& c) {
@@ -52,6 +67,17 @@ ScriptRunner::ScriptRunner(const std::string& programFile, std::ostream& out,
        }},
   };
   dumps_ = {
+      {"hint",
+       [this](const Words& w) {
+         need(w, 3);
+         dumpHint(document::controlNamed(program(), w[2]));
+       }},
+      {"undo",
+       [this](const Words& w) {
+         need(w, 2);
+         out_ << "Undo.Text " << document::quoted(session_.undoText()) << '\n';
+         out_ << "Redo.Text " << document::quoted(session_.redoText()) << '\n';
+       }},
       {"totals",
        [this](const Words& w) {
          need(w, 2);
@@ -114,31 +140,7 @@ void ScriptRunner::show(const document::Session::Result& result) {
   if (!result.message.empty()) showMessage(result.message);
 }
 
-std::vector<std::string> ScriptRunner::pressCollecting(ui::Button& button) {
-  std::vector<std::string> boxes;
-  boxes_ = &boxes;
-  const ui::Outcome outcome =
-      session_.perform(ui::Action{.kind = ui::ActionKind::Click, .target = &button});
-  if (!outcome.accepted) boxes.push_back(outcome.refusal);
-  answers_.clear();
-  boxes_ = nullptr;
-  return boxes;
-}
-
-std::vector<std::string> ScriptRunner::pressPayment(const std::string& folder) {
-  answers_.push_back(Answer{true, folder, line_});
-  return pressCollecting(program().form4.BitBtn1);
-}
-
-std::vector<std::string> ScriptRunner::pressCalculation() {
-  return pressCollecting(program().form1.BitBtn1);
-}
-
 void ScriptRunner::showMessage(const std::string& text) {
-  if (boxes_ != nullptr) {
-    boxes_->push_back(text);
-    return;
-  }
   out_ << "message " << document::quoted(text) << '\n';
 }
 

@@ -22,7 +22,6 @@ using ScriptError = document::CommandError;
 using document::Command;
 using document::parseScript;
 using document::quoted;
-using document::SyntaxError;
 
 class ScriptRunner : private ui::MessageService, private ui::DialogService {
  public:
@@ -31,19 +30,13 @@ class ScriptRunner : private ui::MessageService, private ui::DialogService {
                const std::filesystem::path& recoveryFile = {});
 
   // Runs the commands; returns normally when the script ran to its end.
-  // Throws SyntaxError or ScriptError (with the line) otherwise.
+  // Throws document::LineError or ScriptError (with the line) otherwise.
   void run(const std::vector<document::Command>& commands);
 
   app::Program& program() { return session_.program(); }
   document::Session& session() { return session_; }
   // The line of the command that runs or ran last.
   int line() const { return line_; }
-
-  // "Расчет платы" with the report-folder dialog answered with `folder`; returns the
-  // boxes it showed (none when the six pages were written).
-  std::vector<std::string> pressPayment(const std::string& folder);
-  // "РАСЧЕТ"; returns the boxes it showed.
-  std::vector<std::string> pressCalculation();
 
  private:
   using Words = std::vector<std::string>;
@@ -55,12 +48,12 @@ class ScriptRunner : private ui::MessageService, private ui::DialogService {
   void perform(const ui::Action& action);
   static void need(const Words& words, std::size_t count);
   void show(const document::Session::Result& result);
-  std::vector<std::string> pressCollecting(ui::Button& button);
 
   void dialog(const Words& w);
   void dump(const Words& w);
 
   void dumpControl(const ui::Control& c);
+  void dumpHint(const ui::Control& c);
   void dumpModule(const std::string& className);
   void dumpTotals();
   void dumpFolders();
@@ -77,7 +70,6 @@ class ScriptRunner : private ui::MessageService, private ui::DialogService {
     int line = 0;
   };
   std::deque<Answer> answers_;
-  std::vector<std::string>* boxes_ = nullptr;  // where boxes go instead of the output
   int line_ = 0;
 };
 

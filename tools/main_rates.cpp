@@ -4,17 +4,25 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <sstream>
 
 #include "core/CommandLine.h"
 #include "payment/RateText.h"
+#include "payment/Texts.h"
 
 namespace {
 
 constexpr std::string_view kUsage =
     "использование:\n"
-    "  ecofee-rates table CENA.DAT [ТАБЛИЦА]  таблица ставок из cena.dat (без ТАБЛИЦЫ - на вывод)\n"
-    "  ecofee-rates build ТАБЛИЦА CENA.DAT    cena.dat из таблицы ставок\n"
+    "  ecofee-rates table CENA.DAT [ТАБЛИЦА]  таблица ставок из cena.dat (без ТАБЛИЦЫ - на "
+    "вывод);\n"
+    "                                         вещества воздуха и воды без ставки - строками #\n"
+    "  ecofee-rates build ТАБЛИЦА CENA.DAT    cena.dat из таблицы ставок (строки # пропускаются)\n"
+    "  ecofee-rates substances [CENA.DAT]     129 веществ каталога: номер, вид, название и есть "
+    "ли\n"
+    "                                         ставка (без CENA.DAT - cena.dat рядом с "
+    "ecofee-rates)\n"
     "  ecofee-rates --help | --version\n";
 
 int usage() {
@@ -43,22 +51,23 @@ bool writeFile(const std::string& path, const std::string& bytes) {
   return !error;
 }
 
-int table(const std::string& ratePath, const std::string& tablePath) {
+// The records of the rate file, or a message on standard error and nothing.
+std::optional<std::vector<payment::RateRecord>> readRates(const std::string& ratePath) {
   const payment::RecordRead read = payment::readRecords(ratePath);
   using Status = payment::RecordRead::Status;
   switch (read.status) {
     case Status::CannotOpen:
       std::cerr << ratePath << ": файл не открывается\n";
-      return 1;
+      return std::nullopt;
     case Status::ReadError:
       std::cerr << ratePath << ": ошибка чтения\n";
-      return 1;
+      return std::nullopt;
     case Status::Damaged: {
       const std::size_t n = read.records.size();
       std::cerr << ratePath << ": запись " << n + 1 << " (байты " << n * payment::kRecordSize << "-"
                 << (n + 1) * payment::kRecordSize - 1 << "): " << payment::faultText(read.fault)
                 << '\n';
-      return 1;
+      return std::nullopt;
     }
     case Status::Ok:
       break;
@@ -67,11 +76,19 @@ int table(const std::string& ratePath, const std::string& tablePath) {
     std::cerr << ratePath << ": последние " << read.trailingBytes
               << " байт короче записи и не читаются\n";
   }
-  const std::string text = payment::ratesToText(read.records);
-  if (tablePath.empty()) {
-    std::cout << text;
-    return std::cout.flush() ? 0 : 1;
-  }
+  return read.records;
+}
+
+int print(const std::string& text) {
+  std::cout << text;
+  return std::cout.flush() ? 0 : 1;
+}
+
+int table(const std::string& ratePath, const std::string& tablePath) {
+  const auto records = readRates(ratePath);
+  if (!records) return 1;
+  const std::string text = payment::ratesToText(*records) + payment::unratedLines(*records);
+  if (tablePath.empty()) return print(text);
   if (!writeFile(tablePath, text)) {
     std::cerr << tablePath << ": не удалось записать\n";
     return 1;
@@ -101,6 +118,20 @@ int build(const std::string& tablePath, const std::string& ratePath) {
   return 0;
 }
 
+int substances(const std::string& ratePath) {
+  const auto records = readRates(ratePath);
+  if (!records) return 1;
+  return print(payment::substanceList(*records));
+}
+
+// The rate file beside the tool, as the programs read theirs from their own folder.
+std::string rateFileBeside(const char* argv0) {
+  std::error_code error;
+  std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
+  if (error) self = std::filesystem::absolute(argv0);
+  return (self.parent_path() / std::string(payment::texts::kRateFile)).string();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -113,5 +144,8 @@ int main(int argc, char** argv) {
     return table(args[1], args.size() == 3 ? args[2] : "");
   }
   if (args.size() == 3 && args[0] == "build") return build(args[1], args[2]);
+  if (!args.empty() && args.size() <= 2 && args[0] == "substances") {
+    return substances(args.size() == 2 ? args[1] : rateFileBeside(argv[0]));
+  }
   return usage();
 }

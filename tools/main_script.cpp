@@ -21,11 +21,18 @@ constexpr std::string_view kUsage =
     "                          в нее пишутся отчеты; без него - папка самого ecofee-script\n"
     "  --recovery ФАЙЛ         дописывает в ФАЙЛ каждое принятое действие, как журнал\n"
     "                          восстановления программы\n"
-    "  --reports ПАПКА         пишет шесть отчетов сохраненного предприятия ДОКУМЕНТ в ПАПКУ\n"
-    "Команды: select, type, click, add, popup, cell, activate, close, dialog, dump,\n"
-    "new, open, save, undo, redo (см. man ecofee-script).\n"
-    "dump totals | module КЛАСС | matrix | folders | pages | ЭЛЕМЕНТ; dump pages - каждая\n"
-    "страница последнего \"Расчет платы\": 1 записана, 0 нет.\n";
+    "  --reports ПАПКА         пишет шесть отчетов сохраненного предприятия ДОКУМЕНТ в ПАПКУ;\n"
+    "                          строки документа, действия которых программа отклонила,\n"
+    "                          выводятся в поток ошибок как ДОКУМЕНТ:N: ТЕКСТ\n"
+    "Команды: select, type, click, add, popup, cell, entry, activate, close, dialog,\n"
+    "dump, new, open, save, undo, redo (см. man ecofee-script).\n"
+    "entry ГРУППА K - выбирает K-ю добавленную запись группы (с 1; 0 - никакую);\n"
+    "popup ГРУППА \"Изменить запись\" | \"Удалить запись\" действует на выбранную.\n"
+    "dump totals | module КЛАСС | matrix | folders | pages | undo | hint ЭЛЕМЕНТ | ЭЛЕМЕНТ;\n"
+    "dump pages - каждая страница последнего \"Расчет платы\": 1 записана, 0 нет;\n"
+    "dump ГРУППА - и выбранная запись, ГРУППА.Entry K.\n"
+    "Код завершения --reports: 0 отчеты записаны; 1 какой-то отчет не записан;\n"
+    "3 отчеты записаны, но документ содержит отклоненные действия.\n";
 
 int usage() {
   std::cerr << kUsage.substr(0, kUsage.find("       ecofee-script --help"));
@@ -69,8 +76,7 @@ int main(int argc, char** argv) {
 
   if (!reportFolder.empty()) {
     if (scriptName.empty() || scriptName == "-" || !recoveryFile.empty()) return usage();
-    script::ScriptRunner runner(programFile.string(), std::cout);
-    return script::writeReports(runner, scriptName, reportFolder, std::cerr);
+    return script::writeReports(programFile.string(), scriptName, reportFolder, std::cerr);
   }
 
   std::stringstream text;

@@ -1,32 +1,12 @@
 #pragma once
-// The 23 source modules and their group boxes' controls, as the roster (app/Roster.def)
-// lists them.
+// The source modules and their group boxes' controls, as the roster (app/Roster.def)
+// lists them; the headers are those of every unit that the sources' libraries build.
 
 #include <memory>
 
-#include "sources/air/UnitAZS.h"
-#include "sources/air/UnitAkkumulator.h"
-#include "sources/air/UnitDerevo.h"
-#include "sources/air/UnitDizel.h"
-#include "sources/air/UnitHleb.h"
-#include "sources/air/UnitKorovi.h"
-#include "sources/air/UnitKraska.h"
-#include "sources/air/UnitMaterial.h"
-#include "sources/air/UnitMetall.h"
-#include "sources/air/UnitSvarka.h"
-#include "sources/air/UnitToplivo.h"
-#include "sources/air/UnitZerno.h"
-#include "sources/mobile_water/UnitAvto.h"
-#include "sources/mobile_water/UnitSbros.h"
-#include "sources/mobile_water/UnitVoda.h"
-#include "sources/waste/UnitTBOAvto.h"
-#include "sources/waste/UnitTBODerevo.h"
-#include "sources/waste/UnitTBOKorovi.h"
-#include "sources/waste/UnitTBOLamp.h"
-#include "sources/waste/UnitTBOStrMaterial.h"
-#include "sources/waste/UnitTBOSvarka.h"
-#include "sources/waste/UnitTBOToplivo.h"
-#include "sources/waste/UnitTBOVid.h"
+#include "sources/air/Units.h"
+#include "sources/mobile_water/Units.h"
+#include "sources/waste/Units.h"
 
 namespace app {
 

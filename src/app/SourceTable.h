@@ -60,7 +60,6 @@ inline constexpr auto kSources = std::to_array<SourceRow>({
   {ModuleId::ID, #CLASS, #GROUP_BOX, #SWITCH_BOX, Medium::MEDIUM, ITEM, ADDS, Into::INTO, WHAT},
 #include "app/Roster.def"
 });
-static_assert(kSources.size() == 23);
 
 namespace roster_checks {
 

@@ -46,6 +46,8 @@ void TForm1::FormCreate() {
   ComboBox10.setItemIndex(0);
   ComboBox10Change();
   createModules();
+  created_ = true;
+  showEntryItems();
 }
 
 void TForm1::GroupBoxFalse() {
@@ -81,18 +83,51 @@ void TForm1::ListBox2Click() {
   listClick(Medium::Waste);
 }
 
-void TForm1::N1Click() {
-  auto add = [this](std::optional<ModuleId> module) {
+template <class F>
+void TForm1::onShow(F&& f) {
+  auto act = [this, &f](std::optional<ModuleId> module) {
     if (!module || !addsEntry(*module)) return;
-    visit(modules_, *module, [](auto& m) {
-      if constexpr (requires { m.AddEntry(); }) m.AddEntry();
-    });
+    visit(modules_, *module, f);
   };
   // Three independent steps: each visible list, then a medium with one group.
-  if (ListBox1.visible()) add(moduleAt(Medium::Air, ListBox1.itemIndex()));
-  if (ListBox2.visible()) add(moduleAt(Medium::Waste, ListBox2.itemIndex()));
+  if (ListBox1.visible()) act(moduleAt(Medium::Air, ListBox1.itemIndex()));
+  if (ListBox2.visible()) act(moduleAt(Medium::Waste, ListBox2.itemIndex()));
   const std::optional<Medium> medium = chosenMedium(ComboBox10);
-  if (medium && sourceList(*medium) == nullptr) add(moduleAt(*medium, 0));
+  if (medium && sourceList(*medium) == nullptr) act(moduleAt(*medium, 0));
+}
+
+void TForm1::N1Click() {
+  onShow([](auto& m) {
+    if constexpr (requires { m.AddEntry(); }) m.AddEntry();
+  });
+}
+
+void TForm1::N2Click() {
+  onShow([](auto& m) {
+    if constexpr (requires { m.entries.changeSelected(); }) m.entries.changeSelected();
+  });
+}
+
+void TForm1::N3Click() {
+  onShow([](auto& m) {
+    if constexpr (requires { m.entries.removeSelected(); }) m.entries.removeSelected();
+  });
+}
+
+void TForm1::showEntryItems() {
+  if (!created_) return;  // the groups are hidden before their modules exist
+  const ui::Memo* log = nullptr;
+  for (const SourceRow& row : kSources) {
+    if (!addsEntry(row.id) || !groupBoxOf(groups, row.id).visible()) continue;
+    visit(modules_, row.id, [&log](const auto& m) {
+      if constexpr (requires { m.entries.log(); }) log = &m.entries.log();
+    });
+  }
+  const bool selected = log != nullptr && log->visible() && log->selectedEntry() > 0;
+  for (ui::MenuItem* item : {&N2, &N3}) {
+    item->setVisible(log != nullptr);
+    item->setEnabled(selected);
+  }
 }
 
 void TForm1::Proverka_sbros(bool on) {

@@ -30,6 +30,8 @@ class TForm1 : public core::SwitchListener {
   ui::Label& Label79;  // the hint while no group is on show
   ui::PopupMenu& PopupMenu1;
   ui::MenuItem& N1;
+  ui::MenuItem& N2;  // "Изменить запись"
+  ui::MenuItem& N3;  // "Удалить запись"
   SourceGroups groups;
 
   void FormCreate();
@@ -38,6 +40,8 @@ class TForm1 : public core::SwitchListener {
   void ListBox1Click();
   void ListBox2Click();
   void N1Click();
+  void N2Click();
+  void N3Click();
   void Proverka_sbros(bool on) override;
   void BitBtn1Click();
   void BitBtn2Click();
@@ -50,12 +54,19 @@ class TForm1 : public core::SwitchListener {
   // The source list of a medium (nullptr for a medium with one group) and its OnClick.
   ui::ListBox* sourceList(Medium medium);
   void listClick(Medium medium);
+  // Calls f with the module whose entry "Добавить" and the entry items act on: the
+  // group of each visible list's item, then that of a medium with one group.
+  template <class F>
+  void onShow(F&& f);
+  // The entry items shown for a group that keeps entries, usable while one is selected.
+  void showEntryItems();
 
   ui::Application& app_;
   core::Totals& totals_;
   std::function<void()> showPayment_;
   Modules modules_;
   std::uint8_t switchedOnCount_ = 0;
+  bool created_ = false;
 };
 
 }  // namespace app

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "app/Unit1.h"
+#include "ui/Naming.h"
 
 namespace app {
 
@@ -35,9 +36,27 @@ std::vector<std::string> sourceItems(Medium medium) {
   return items;
 }
 
+std::string_view captionOf(Medium medium) {
+  for (const MediumRow& row : kMedia) {
+    if (row.medium == medium) return row.caption;
+  }
+  return {};
+}
+
 constexpr std::string_view kNoGroupHint =
     "Выберите вид деятельности в списке слева и отметьте его флажок.";
 constexpr std::string_view kAddHint = "Enter или правая кнопка мыши — Добавить";
+
+// The hint of a group that keeps entries: Enter adds, and the popup menu's other items
+// ("Изменить запись", "Удалить запись") are named beside it.
+std::string addHint(const ui::PopupMenu& menu, const ui::MenuItem& add) {
+  std::string others;
+  for (const ui::MenuItem* item : menu.items()) {
+    if (item != &add) others += ", " + item->text();
+  }
+  if (others.empty()) return std::string(kAddHint);
+  return "Enter — " + add.text() + "; правая кнопка мыши — " + add.text() + others;
+}
 
 }  // namespace
 
@@ -70,6 +89,8 @@ TForm1::TForm1(ui::Application& app, core::Totals& totals, std::function<void()>
                       ui::Look{.fontColour = ui::Rgb{96, 96, 96}, .wordWrap = true})),
       PopupMenu1(form.add<ui::PopupMenu>("PopupMenu1", form)),
       N1(form.add<ui::MenuItem>("N1", PopupMenu1, "Добавить")),
+      N2(form.add<ui::MenuItem>("N2", PopupMenu1, "Изменить запись")),
+      N3(form.add<ui::MenuItem>("N3", PopupMenu1, "Удалить запись")),
       groups(form, Panel1, PopupMenu1),
       app_(app),
       totals_(totals),
@@ -84,17 +105,37 @@ TForm1::TForm1(ui::Application& app, core::Totals& totals, std::function<void()>
   ListBox1.OnClick = [this] { ListBox1Click(); };
   ListBox2.OnClick = [this] { ListBox2Click(); };
   N1.OnClick = [this] { N1Click(); };
+  N2.OnClick = [this] { N2Click(); };
+  N3.OnClick = [this] { N3Click(); };
   BitBtn1.OnClick = [this] { BitBtn1Click(); };
   BitBtn2.OnClick = [this] { BitBtn2Click(); };
   // Tab as the eye reads the window: the medium, the list, the group on show, the buttons.
   form.setTabOrder({&ComboBox10, &ListBox1, &ListBox2, &Panel1, &BitBtn1, &BitBtn2});
+  ComboBox10.setDeclaredName("Среда");
+  ListBox1.setDeclaredName("Источники выбросов");
+  ListBox2.setDeclaredName("Источники отходов");
+  // A group is called by its item in the medium's list, or by the medium that has it
+  // alone; the medium tells apart the groups of the same item.
+  for (const SourceRow& row : kSources) {
+    ui::GroupBox& box = groupBoxOf(groups, row.id);
+    const std::string_view medium = captionOf(row.medium);
+    box.setDeclaredName(std::string(row.item.empty() ? medium : row.item));
+    box.setContext(ui::lowerFirst(medium));
+  }
   // The groups whose "Добавить" adds an entry take Enter for it and say so.
   for (const SourceRow& row : kSources) {
     if (!addsEntry(row.id)) continue;
     ui::GroupBox& box = groupBoxOf(groups, row.id);
     box.setEnterItem(&N1);
-    box.setHint(std::string(kAddHint));
+    box.setHint(box.popupMenu() != nullptr ? addHint(*box.popupMenu(), N1) : std::string(kAddHint));
   }
+  // The entry items follow the group on show and the entry selected in its log.
+  form.observe([this](const ui::Change& change) {
+    const bool group = change.prop == ui::Prop::Visible && change.control.parent() == &Panel1;
+    const bool log = change.control.kind() == ui::Kind::Memo &&
+                     (change.prop == ui::Prop::Selection || change.prop == ui::Prop::Visible);
+    if (group || log) showEntryItems();
+  });
   // The hint stands in the empty right side while no group is on show.
   form.observe([this](const ui::Change& change) {
     if (change.prop != ui::Prop::Visible || change.control.parent() != &Panel1 ||

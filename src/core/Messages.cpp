@@ -2,21 +2,33 @@
 
 namespace core::messages {
 
-#ifndef __clang__  // g++ 12 -O3: a false -Wrestrict on a string from a literal (GCC bug 105329)
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wrestrict"
-#endif
+std::string quotedWord(std::string_view word) {
+  std::string out;
+  std::size_t characters = 0;
+  for (const char c : word) {
+    const auto byte = static_cast<unsigned char>(c);
+    // A character begins at every byte that does not continue a UTF-8 sequence.
+    if ((byte & 0xC0U) != 0x80U && characters++ == kLongestQuoted) {
+      out += "…";
+      break;
+    }
+    if (byte == 0) {
+      out += "\\0";
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}
+
 std::string notANumber(std::string_view text) {
-  std::string message = "\"" + std::string(text) + "\" не является числом.";
+  std::string message = "\"" + quotedWord(text) + "\" не является числом.";
   // A decimal point where the comma belongs is the usual slip.
   const bool hasPoint = text.find('.') != std::string_view::npos;
   const bool hasComma = text.find(',') != std::string_view::npos;
   if (hasPoint && !hasComma) message += "\rДробную часть отделяйте запятой: 1,5.";
   return message;
 }
-#ifndef __clang__
-#pragma GCC diagnostic pop
-#endif
 
 std::string floatingPoint(FloatFault fault) {
   switch (fault) {
@@ -35,8 +47,7 @@ std::string inputOutput(std::string_view what) {
 }
 
 std::string encoding(std::string_view text) {
-  return "Текст \"" + std::string(text) +
-         "\" содержит знаки, которых нет в кодировке Windows-1251.";
+  return "Текст \"" + quotedWord(text) + "\" содержит знаки, которых нет в кодировке Windows-1251.";
 }
 
 }  // namespace core::messages

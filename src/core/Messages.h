@@ -1,10 +1,19 @@
 #pragma once
 // Every message that the program composes itself, in one place.
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
 namespace core::messages {
+
+// The longest word a message quotes whole, in characters; a longer one (a name pasted
+// by mistake, a mangled document) is cut, so that a box stays readable and quick.
+inline constexpr std::size_t kLongestQuoted = 80;
+
+// A word as a message quotes it: cut after kLongestQuoted characters with "…", a NUL
+// byte shown as \0 (a C string and a text box would end the message there).
+std::string quotedWord(std::string_view word);
 
 enum class FloatFault { DivideByZero, Overflow, InvalidOperation };
 

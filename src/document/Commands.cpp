@@ -5,11 +5,18 @@
 #include <charconv>
 #include <string_view>
 
+#include "core/Messages.h"
+
 namespace document {
 
 namespace {
 
 using Words = std::vector<Word>;
+
+// A word of the script in a message, cut should it be a pasted page.
+std::string shown(const std::string& word) {
+  return core::messages::quotedWord(word);
+}
 
 void need(const Words& w, std::size_t count) {
   if (w.size() != count) {
@@ -23,7 +30,7 @@ int numberOf(const Word& word) {
   const std::string& s = word.text;
   const auto r = std::from_chars(s.data(), s.data() + s.size(), value);
   if (word.quoted || r.ec != std::errc() || r.ptr != s.data() + s.size()) {
-    throw CommandError("не номер: " + s);
+    throw CommandError("не номер: " + shown(s));
   }
   return value;
 }
@@ -38,24 +45,14 @@ std::optional<int> ordinal(const Word& word) {
   return value;
 }
 
-std::vector<std::string> itemsOf(const ui::Control& c) {
-  std::vector<std::string> items;
-  if (c.kind() == ui::Kind::PageControl) {
-    for (auto* page : static_cast<const ui::PageControl&>(c).pages()) items.push_back(page->text());
-  } else {
-    items = static_cast<const ui::ItemList&>(c).items();
-  }
-  return items;
-}
-
 ui::Action select(const Words& w, app::Program& p) {
   need(w, 3);
   ui::Control& c = controlNamed(p, w[1].text);
   if (c.kind() != ui::Kind::PageControl && c.kind() != ui::Kind::ComboBox &&
       c.kind() != ui::Kind::ListBox && c.kind() != ui::Kind::DriveList) {
-    throw CommandError(w[1].text + ": выбирать можно только в списке или на вкладках");
+    throw CommandError(shown(w[1].text) + ": выбирать можно только в списке или на вкладках");
   }
-  const std::vector<std::string> items = itemsOf(c);
+  const std::vector<std::string> items = ui::pickItems(c);
   int index = -1;
   if (const auto n = ordinal(w[2])) {
     index = *n;
@@ -68,7 +65,7 @@ ui::Action select(const Words& w, app::Program& p) {
     }
   }
   if (index < 0 || index >= static_cast<int>(items.size())) {
-    throw CommandError("в " + w[1].text + " нет пункта " + w[2].text);
+    throw CommandError("в " + shown(w[1].text) + " нет пункта " + shown(w[2].text));
   }
   return ui::Action{.kind = ui::ActionKind::Pick, .target = &c, .index = index};
 }
@@ -114,10 +111,10 @@ Translation cell(const Words& w, app::Program& p, MissingName missing) {
   int wanted = 1;
   if (w.size() == 6) {
     const auto k = ordinal(w[4]);
-    if (!k || *k < 1) throw CommandError("не номер строки с тем же названием: " + w[4].text);
+    if (!k || *k < 1) throw CommandError("не номер строки с тем же названием: " + shown(w[4].text));
     wanted = *k;
   }
-  if (c.kind() != ui::Kind::StringGrid) throw CommandError(w[1].text + ": это не таблица");
+  if (c.kind() != ui::Kind::StringGrid) throw CommandError(shown(w[1].text) + ": это не таблица");
   const auto& grid = static_cast<const ui::StringGrid&>(c);
   int seen = 0;
   for (int row = 0; row < grid.rowCount(); ++row) {
@@ -130,15 +127,36 @@ Translation cell(const Words& w, app::Program& p, MissingName missing) {
               {}};
     }
   }
-  if (missing == MissingName::Skip) return {std::nullopt, w[3].text};
-  throw CommandError("в " + w[1].text + " нет строки " + w[3].text);
+  // The name may stand there fewer times than asked: that occurrence is what is missing.
+  const std::string wantedName = seen > 0 ? w[3].text + ' ' + w[4].text : w[3].text;
+  if (missing == MissingName::Skip) {
+    return {std::nullopt, wantedName, &grid, seen > 0 ? "нет строки " + w[4].text : ""};
+  }
+  if (seen > 0) {
+    throw CommandError("в " + shown(w[1].text) + " строк " + shown(w[3].text) + ": " +
+                       std::to_string(seen) + ", нет строки " + shown(w[4].text));
+  }
+  throw CommandError("в " + shown(w[1].text) + " нет строки " + shown(w[3].text));
+}
+
+// entry GROUPBOX K: the K-th entry of the group's log, from 1 (0: none).
+ui::Action entry(const Words& w, app::Program& p) {
+  need(w, 3);
+  ui::Control& group = controlNamed(p, w[1].text);
+  const int k = numberOf(w[2]);
+  for (ui::Control* c : group.children()) {
+    if (c->kind() == ui::Kind::Memo && static_cast<ui::Memo*>(c)->keepsEntries()) {
+      return ui::Action{.kind = ui::ActionKind::Entry, .target = c, .index = k};
+    }
+  }
+  throw CommandError(w[1].text + ": у группы нет записей");
 }
 
 }  // namespace
 
 bool isAction(const Command& command) {
   static constexpr auto kActions = std::to_array<std::string_view>(
-      {"select", "type", "click", "add", "popup", "cell", "activate", "close"});
+      {"select", "type", "click", "add", "popup", "cell", "entry", "activate", "close"});
   if (command.words.empty()) return false;
   const std::string& verb = command.words.front().text;
   return std::ranges::any_of(kActions, [&verb](std::string_view name) { return verb == name; });
@@ -146,7 +164,7 @@ bool isAction(const Command& command) {
 
 ui::Form& windowNamed(const app::Program& program, const std::string& name) {
   ui::Form* form = program.app.find(name);
-  if (form == nullptr) throw CommandError("нет окна " + name);
+  if (form == nullptr) throw CommandError("нет окна " + shown(name));
   return *form;
 }
 
@@ -155,7 +173,7 @@ ui::Control& controlNamed(const app::Program& program, const std::string& name) 
   ui::Form& form = windowNamed(program, dot == std::string::npos ? "Form1" : name.substr(0, dot));
   const std::string own = dot == std::string::npos ? name : name.substr(dot + 1);
   ui::Control* c = form.find(own);
-  if (c == nullptr || c == &form) throw CommandError("нет элемента " + name);
+  if (c == nullptr || c == &form) throw CommandError("нет элемента " + shown(name));
   return *c;
 }
 
@@ -183,6 +201,7 @@ Translation translate(const Command& command, app::Program& p, MissingName missi
             {}};
   }
   if (verb == "cell") return cell(w, p, missing);
+  if (verb == "entry") return {entry(w, p), {}};
   if (verb == "activate" || verb == "close") {
     need(w, 2);
     return {
@@ -190,7 +209,7 @@ Translation translate(const Command& command, app::Program& p, MissingName missi
                    .form = &windowNamed(p, w[1].text)},
         {}};
   }
-  throw CommandError("неизвестная команда " + verb);
+  throw CommandError("неизвестная команда " + shown(verb));
 }
 
 }  // namespace document

@@ -24,11 +24,13 @@ enum class MissingName { Refuse, Skip };
 
 struct Translation {
   std::optional<ui::Action> action;
-  std::string skippedName;  // the substance of a limit left out
+  std::string skippedName;                    // the substance of a limit left out
+  const ui::StringGrid* skippedIn = nullptr;  // its grid
+  std::string missingOccurrence;  // "нет строки #K" where the name stands fewer times
 };
 
 // Whether the command is one of the user actions: select, type, click, add, popup, cell,
-// activate, close.
+// entry, activate, close.
 bool isAction(const Command& command);
 
 // Throws CommandError when the words name nothing the program has.

@@ -1,6 +1,7 @@
 #include "document/Grammar.h"
 
 #include "core/Lines.h"
+#include "document/Texts.h"
 
 namespace document {
 
@@ -31,6 +32,7 @@ Mark markOf(std::string_view line) {
   while (!line.empty() && blank(line.back())) line.remove_suffix(1);
   if (line == kPaymentMark) return Mark::Payment;
   if (line == kSavedMark) return Mark::Saved;
+  if (line == kMessageMark) return Mark::Message;
   return Mark::None;
 }
 
@@ -54,7 +56,7 @@ std::vector<Word> splitWords(std::string_view line, int number) {
         if (c == '\\') {
           const char escaped = i < line.size() ? unescaped(line[i]) : '\0';
           if (escaped == '\0') {
-            throw SyntaxError(number, "недопустимая escape-последовательность в кавычках");
+            throw LineError(number, "недопустимая escape-последовательность в кавычках");
           }
           word.text += escaped;
           ++i;
@@ -62,13 +64,13 @@ std::vector<Word> splitWords(std::string_view line, int number) {
           word.text += c;
         }
       }
-      if (!closed) throw SyntaxError(number, "не закрыты кавычки");
+      if (!closed) throw LineError(number, "не закрыты кавычки");
       if (i < line.size() && !blank(line[i])) {
-        throw SyntaxError(number, "после закрывающей кавычки нужен пробел");
+        throw LineError(number, "после закрывающей кавычки нужен пробел");
       }
     } else {
       while (i < line.size() && !blank(line[i])) {
-        if (line[i] == '"') throw SyntaxError(number, "кавычка внутри слова");
+        if (line[i] == '"') throw LineError(number, "кавычка внутри слова");
         word.text += line[i++];
       }
     }
@@ -78,6 +80,47 @@ std::vector<Word> splitWords(std::string_view line, int number) {
 }
 
 }  // namespace
+
+std::size_t utf8Length(std::string_view s) {
+  if (s.empty()) return 0;
+  const auto c = static_cast<unsigned char>(s[0]);
+  if (c < 0x80) return 1;
+  std::size_t extra = 0;
+  unsigned min = 0;
+  unsigned code = 0;
+  if (c >= 0xC2 && c <= 0xDF) {
+    extra = 1;
+    min = 0x80;
+    code = c & 0x1FU;
+  } else if (c >= 0xE0 && c <= 0xEF) {
+    extra = 2;
+    min = 0x800;
+    code = c & 0x0FU;
+  } else if (c >= 0xF0 && c <= 0xF4) {
+    extra = 3;
+    min = 0x10000;
+    code = c & 0x07U;
+  } else {
+    return 0;
+  }
+  if (extra >= s.size()) return 0;
+  for (std::size_t k = 1; k <= extra; ++k) {
+    const auto d = static_cast<unsigned char>(s[k]);
+    if ((d & 0xC0U) != 0x80U) return 0;
+    code = (code << 6U) | (d & 0x3FU);
+  }
+  if (code < min || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return 0;
+  return extra + 1;
+}
+
+bool isUtf8(std::string_view s) {
+  while (!s.empty()) {
+    const std::size_t n = utf8Length(s);
+    if (n == 0) return false;
+    s.remove_prefix(n);
+  }
+  return true;
+}
 
 std::vector<Command> parseScript(std::string_view text) {
   if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
@@ -92,6 +135,8 @@ std::vector<Command> parseScript(std::string_view text) {
       }
       return;
     }
+    // Typed text that is not UTF-8 would be saved into a document that no open reads.
+    if (!isUtf8(line)) throw LineError(number, texts::NotUtf8);
     commands.push_back(Command{number, splitWords(line, number)});
   });
   return commands;

@@ -2,7 +2,7 @@
 // The grammar of scenario scripts and of documents: one command per line, words separated
 // by blanks, a word in double quotes may hold blanks ("" is the empty word; inside quotes
 // \", \\, \r, \n and \t are the escapes). Empty lines and lines starting with # are
-// skipped, except the two marks a document writes as comments. Parsing only: nothing here
+// skipped, except the marks a document writes as comments. Parsing only: nothing here
 // runs a command.
 
 #include <stdexcept>
@@ -23,10 +23,12 @@ enum class Mark {
   None,
   Payment,  // the user pressed "Расчет платы" here
   Saved,    // the document was saved at this point
+  Message,  // the action on the line before showed a box when the user did it
 };
 
 inline constexpr std::string_view kPaymentMark = "# Расчет платы";
 inline constexpr std::string_view kSavedMark = "# saved";
+inline constexpr std::string_view kMessageMark = "# message";
 
 struct Command {
   int line = 0;             // from 1
@@ -45,9 +47,14 @@ class LineError : public std::runtime_error {
  private:
   int line_;
 };
-using SyntaxError = LineError;
 
-// The whole script as UTF-8; a byte-order mark is skipped and CR LF accepted.
+// The length in bytes of the well-formed UTF-8 character that `s` begins with (no
+// overlong form, no surrogate, nothing past U+10FFFF, nothing cut short); 0 for none.
+std::size_t utf8Length(std::string_view s);
+bool isUtf8(std::string_view s);
+
+// The whole script as UTF-8 (a command line that is not is refused); a byte-order mark is skipped
+// and CR LF accepted.
 std::vector<Command> parseScript(std::string_view text);
 
 // Quotes a text as the runner prints it: \r, \n, \t, \" and \\ escaped, so that the

@@ -17,6 +17,12 @@ Entry entryOf(std::string line) {
 
 }  // namespace
 
+std::string documentLines(const Entry& entry) {
+  std::string out = entry.line + '\n';
+  if (entry.message) out += std::string(kMessageMark) + '\n';
+  return out;
+}
+
 Journal::Journal(app::Program& program) : program_(&program) {
   program.app.setActionObserver(this);
 }
@@ -31,30 +37,8 @@ void Journal::observe(app::Program& program) {
   program.app.setActionObserver(this);
 }
 
-std::string Journal::paymentState() const {
-  const payment::TForm4& f = program_->form4;
-  std::string state;
-  for (const ui::StringGrid* g :
-       {&f.StringGrid1, &f.StringGrid2, &f.StringGrid4, &f.StringGrid3, &f.StringGrid5}) {
-    for (int col = 1; col < g->colCount(); ++col) {
-      for (int row = 0; row < g->rowCount(); ++row) {
-        if (!g->cell(col, row).empty()) {
-          state += std::to_string(col) + ':' + std::to_string(row) + '=' + g->cell(col, row) + '\n';
-        }
-      }
-    }
-    state += '|';
-  }
-  for (const ui::CheckBox* box :
-       {&f.CheckBox2, &f.CheckBox3, &f.CheckBox4, &f.CheckBox5, &f.CheckBox9, &f.CheckBox10,
-        &f.CheckBox6, &f.CheckBox1, &f.CheckBox8}) {
-    state += box->checked() ? '1' : '0';
-  }
-  return state;
-}
-
 // The value that tells whether an action of a choosing kind changed anything.
-std::string Journal::valueOf(const ui::Action& a) const {
+std::string Journal::valueOf(const ui::Action& a) {
   switch (a.kind) {
     case ui::ActionKind::Type:
       return a.target->text();
@@ -62,8 +46,9 @@ std::string Journal::valueOf(const ui::Action& a) const {
       return static_cast<const ui::StringGrid*>(a.target)->cell(a.col, a.row);
     case ui::ActionKind::Pick:
       return std::to_string(static_cast<const ui::ItemList*>(a.target)->itemIndex());
-    case ui::ActionKind::Activate:
-      return paymentState();
+    case ui::ActionKind::Entry:
+      // The entry being changed: choosing another one ends the change.
+      return std::to_string(static_cast<const ui::Memo*>(a.target)->markedEntry());
     default:
       return {};
   }
@@ -71,6 +56,7 @@ std::string Journal::valueOf(const ui::Action& a) const {
 
 void Journal::beforeAction(const ui::Action& a) {
   pending_ = Pending{};
+  acting_ = true;
   const app::Program& p = *program_;
   if (a.kind == ui::ActionKind::Click && a.target == &p.form4.BitBtn1) {
     // Never replayed: a replay must not write pages.
@@ -114,9 +100,13 @@ void Journal::beforeAction(const ui::Action& a) {
     case ui::ActionKind::Popup:
       pending_.step = true;
       break;
-    case ui::ActionKind::Activate:
-      // Activating the payment window empties its limits: undoable when it emptied any.
-      pending_.compare = a.form == &p.form4.form;
+    case ui::ActionKind::Activate:  // navigation: the payment window keeps its limits
+      break;
+    case ui::ActionKind::Entry:
+      // Choosing entries is navigation, a run of them one line; one that ends a change
+      // is a step of its own.
+      pending_.run = "entry " + fullName(*a.target->parent());
+      pending_.compare = true;
       break;
     case ui::ActionKind::Close:
     case ui::ActionKind::Folder:
@@ -128,6 +118,8 @@ void Journal::beforeAction(const ui::Action& a) {
 void Journal::afterAction(const ui::Action& a) {
   Pending pending = std::move(pending_);
   pending_ = Pending{};
+  acting_ = false;
+  lastAction_ = std::string::npos;
   if (pending.skip) return;
   if (pending.payment) {
     addPaymentMark();
@@ -136,6 +128,7 @@ void Journal::afterAction(const ui::Action& a) {
     return;
   }
   const std::string now = pending.compare ? valueOf(a) : std::string();
+  if (a.kind == ui::ActionKind::Entry && now != pending.before) pending.run.clear();
   if (!pending.run.empty() && runOpen_ && !entries_.empty() && entries_.back().run == pending.run) {
     Entry& last = entries_.back();
     Entry joined = entryOf(std::move(pending.line));
@@ -144,13 +137,28 @@ void Journal::afterAction(const ui::Action& a) {
     last.step = now != last.before;
     if (last.step) becameStep(last);
     if (onLine) onLine(last.line);
-    return;
+  } else {
+    Entry entry = entryOf(std::move(pending.line));
+    entry.run = std::move(pending.run);
+    entry.before = std::move(pending.before);
+    entry.step = pending.step || (pending.compare && now != entry.before);
+    push(std::move(entry));
   }
-  Entry entry = entryOf(std::move(pending.line));
-  entry.run = std::move(pending.run);
-  entry.before = std::move(pending.before);
-  entry.step = pending.step || (pending.compare && now != entry.before);
-  push(std::move(entry));
+  lastAction_ = entries_.size() - 1;
+  if (pending.message) markMessage();
+}
+
+void Journal::noteMessage() {
+  if (acting_) pending_.message = true;
+}
+
+void Journal::markMessage() {
+  if (lastAction_ >= entries_.size()) return;
+  runOpen_ = false;
+  Entry& entry = entries_[lastAction_];
+  if (entry.message) return;
+  entry.message = true;
+  if (onLine) onLine(std::string(kMessageMark));
 }
 
 void Journal::becameStep(Entry& entry) {
@@ -172,6 +180,7 @@ void Journal::addPaymentMark() {
   mark.line = std::string(kPaymentMark);
   mark.command.mark = Mark::Payment;
   push(std::move(mark));
+  lastAction_ = std::string::npos;
 }
 
 void Journal::markSaved() {
@@ -198,12 +207,14 @@ std::size_t Journal::undoCut() const {
 void Journal::truncate(std::size_t count) {
   if (count < entries_.size()) entries_.resize(count);
   runOpen_ = false;
+  lastAction_ = std::string::npos;
 }
 
 void Journal::append(const std::vector<Entry>& entries) {
   entries_.insert(entries_.end(), entries.begin(), entries.end());
   for (const Entry& e : entries) nextStepId_ = std::max(nextStepId_, e.stepId + 1);
   runOpen_ = false;
+  lastAction_ = std::string::npos;
 }
 
 std::string Journal::text() const {
@@ -213,7 +224,7 @@ std::string Journal::text() const {
   std::string out = std::string(kFormatLine) + '\n';
   for (std::size_t i = 0; i <= entries_.size(); ++i) {
     if (saved && i == savedIndex_) out += std::string(kSavedMark) + '\n';
-    if (i < entries_.size()) out += entries_[i].line + '\n';
+    if (i < entries_.size()) out += documentLines(entries_[i]);
   }
   return out;
 }

@@ -2,7 +2,9 @@
 // The journal of a document: the top-level actions the program accepted, one line each,
 // in the order the user did them. A run of typing into one edit, or into one cell, is
 // one action that keeps its last text. Each entry knows whether it changed the
-// enterprise (a step of undo) or was navigation, which belongs to the next step.
+// enterprise (a step of undo) or was navigation, which belongs to the next step, and
+// whether it showed the user a box, so that a replay tells apart the boxes the user saw
+// from those of lines that nobody ran in the program (a document mended by hand).
 
 #include <functional>
 #include <string>
@@ -22,7 +24,11 @@ struct Entry {
   long long stepId = 0;  // given when it first changed the enterprise; 0: never did
   std::string run;       // the edit or cell a typed run goes into; empty: never compacted
   std::string before;    // that edit's or cell's text before the run
+  bool message = false;  // it showed a box: `# message` follows its line
 };
+
+// The entry as a document writes it: its line, then its box's mark on a line of its own.
+std::string documentLines(const Entry& entry);
 
 class Journal : public ui::ActionObserver {
  public:
@@ -37,6 +43,11 @@ class Journal : public ui::ActionObserver {
 
   const std::vector<Entry>& entries() const { return entries_; }
   void addPaymentMark();
+  // The program showed a box: the action under way, if any, gets the mark.
+  void noteMessage();
+  // The entry of the action just done gets the mark (a replay reads it from the document).
+  // The next typing begins a line of its own, so that the mark stays on its line.
+  void markMessage();
   // The saved point is here; a typed run ends at it.
   void markSaved();
   // A document that no file holds: changed until it is saved.
@@ -48,8 +59,6 @@ class Journal : public ui::ActionObserver {
   std::size_t undoCut() const;
   void truncate(std::size_t count);
   void append(const std::vector<Entry>& entries);
-  // The next action never joins the last one's run (after an undo or a redo).
-  void endRun() { runOpen_ = false; }
 
   // The whole document: the format line, the entries, `# saved` at the saved point.
   std::string text() const;
@@ -65,22 +74,24 @@ class Journal : public ui::ActionObserver {
   void push(Entry entry);
   void becameStep(Entry& entry);
   long long lastStepId(std::size_t end) const;
-  std::string paymentState() const;  // what the user set in the payment window
 
   struct Pending {
     bool skip = false;
     bool payment = false;  // "Расчет платы" pressed
     bool step = false;     // known before it runs
     bool compare = false;  // a step when the value below changed
+    bool message = false;  // a box was shown
     std::string line;
     std::string run;
     std::string before;
   };
-  std::string valueOf(const ui::Action& action) const;
+  static std::string valueOf(const ui::Action& action);
 
   app::Program* program_;
   std::vector<Entry> entries_;
   Pending pending_;
+  bool acting_ = false;                         // between an action's before and after
+  std::size_t lastAction_ = std::string::npos;  // the entry of the last action; npos: none
   bool runOpen_ = false;
   long long nextStepId_ = 1;
   long long savedStepId_ = 0;

@@ -2,11 +2,18 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/random.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
+#include <charconv>
+#include <cstdio>
 #include <cstdlib>
+
+#include "document/Grammar.h"
 
 namespace document {
 
@@ -14,32 +21,35 @@ namespace {
 
 constexpr std::string_view kPrefix = "recovery-";
 constexpr std::string_view kSuffix = ".ecofee";
+constexpr std::string_view kLockSuffix = ".lock";
+// The next journal, written beside the journal before it is renamed over it.
+constexpr std::string_view kNextSuffix = ".next";
+constexpr std::string_view kFileLinePrefix = "# file \"";
 
 bool isJournalName(const std::string& name) {
   return name.size() > kPrefix.size() + kSuffix.size() && name.starts_with(kPrefix) &&
          name.ends_with(kSuffix);
 }
 
-// A descriptor held under an exclusive lock, or -1 when another process holds it.
-int lockedOpen(const std::filesystem::path& path, int flags) {
-  const int fd = ::open(path.c_str(), flags | O_CLOEXEC, 0600);
-  if (fd < 0) return -1;
-  if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-    ::close(fd);
-    return -1;
-  }
-  return fd;
+std::filesystem::path withSuffix(const std::filesystem::path& path, std::string_view suffix) {
+  std::filesystem::path out = path;
+  out += std::string(suffix);
+  return out;
 }
 
-void writeAll(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t n = ::write(fd, bytes.data(), bytes.size());
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return;  // a full disk loses recovery, never the user's work in the program
-    }
-    bytes.remove_prefix(static_cast<std::size_t>(n));
-  }
+// A journal that an older program writes is locked on itself; such a program is alive
+// while that lock is held.
+bool lockedOnItself(const std::filesystem::path& journal) {
+  const int fd = ::open(journal.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return false;
+  const bool held = ::flock(fd, LOCK_SH | LOCK_NB) != 0;
+  ::close(fd);
+  return held;
+}
+
+std::filesystem::file_time_type writtenAt(const std::filesystem::path& path) {
+  std::error_code error;
+  return std::filesystem::last_write_time(path, error);
 }
 
 }  // namespace
@@ -52,20 +62,102 @@ std::filesystem::path recoveryFolder() {
 }
 
 std::filesystem::path recoveryFileOf(const std::filesystem::path& folder) {
-  return folder / (std::string(kPrefix) + std::to_string(::getpid()) + std::string(kSuffix));
+  std::uint64_t unique = 0;
+  if (::getrandom(&unique, sizeof unique, GRND_NONBLOCK) != sizeof unique) {
+    // Without entropy yet: the clock at start, which two programs hardly share to the
+    // nanosecond; the lock still keeps a shared name from harm.
+    timespec now{};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    unique = static_cast<std::uint64_t>(now.tv_sec) * 1'000'000'000U +
+             static_cast<std::uint64_t>(now.tv_nsec);
+  }
+  std::array<char, 17> text{};
+  std::snprintf(text.data(), text.size(), "%016llx", static_cast<unsigned long long>(unique));
+  return folder / (std::string(kPrefix) + std::to_string(::getpid()) + '-' + text.data() +
+                   std::string(kSuffix));
 }
 
-std::vector<std::filesystem::path> findOrphans(const std::filesystem::path& folder) {
-  std::vector<std::filesystem::path> orphans;
+JournalLock::JournalLock(std::filesystem::path journal) : journal_(std::move(journal)) {
+  const std::filesystem::path file = withSuffix(journal_, kLockSuffix);
+  for (int attempt = 0; attempt < 4 && fd_ < 0; ++attempt) {
+    const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (fd < 0) return;
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+      ::close(fd);
+      return;  // another program holds it
+    }
+    // A lock file removed by its last holder between the open and the lock locks nothing:
+    // the next one to come makes a new file. Try again on the file that stands now.
+    struct stat held {};
+    struct stat standing {};
+    if (::fstat(fd, &held) == 0 && ::stat(file.c_str(), &standing) == 0 &&
+        held.st_dev == standing.st_dev && held.st_ino == standing.st_ino) {
+      fd_ = fd;
+    } else {
+      ::close(fd);
+    }
+  }
+}
+
+JournalLock::~JournalLock() {
+  release();
+}
+
+JournalLock::JournalLock(JournalLock&& other) noexcept
+    : journal_(std::move(other.journal_)), fd_(other.fd_) {
+  other.fd_ = -1;
+}
+
+JournalLock& JournalLock::operator=(JournalLock&& other) noexcept {
+  if (this != &other) {
+    release();
+    journal_ = std::move(other.journal_);
+    fd_ = other.fd_;
+    other.fd_ = -1;
+  }
+  return *this;
+}
+
+void JournalLock::release() {
+  if (fd_ < 0) return;
+  // Removed while still held, so that no program locks a file about to go.
+  ::unlink(withSuffix(journal_, kLockSuffix).c_str());
+  ::close(fd_);
+  fd_ = -1;
+}
+
+void JournalLock::removeJournal() {
+  if (fd_ < 0) return;
+  ::unlink(journal_.c_str());
+  ::unlink(withSuffix(journal_, kNextSuffix).c_str());
+  release();
+}
+
+std::vector<Orphan> findOrphans(const std::filesystem::path& folder) {
+  std::vector<std::pair<std::filesystem::file_time_type, Orphan>> found;
   std::error_code error;
   for (const auto& item : std::filesystem::directory_iterator(folder, error)) {
-    if (!item.is_regular_file(error) || !isJournalName(item.path().filename().string())) continue;
-    const int fd = lockedOpen(item.path(), O_RDONLY);
-    if (fd < 0) continue;  // a running program writes it
-    ::close(fd);
-    orphans.push_back(item.path());
+    if (!item.is_regular_file(error)) continue;
+    const std::string name = item.path().filename().string();
+    for (const std::string_view beside : {kLockSuffix, kNextSuffix}) {
+      // A lock file or a next journal that a killed program left without its journal.
+      const std::string journal = name.substr(0, name.size() - beside.size());
+      if (name.ends_with(beside) && isJournalName(journal) &&
+          !std::filesystem::exists(folder / journal, error)) {
+        JournalLock(folder / journal).removeJournal();
+      }
+    }
+    if (!isJournalName(name)) continue;
+    JournalLock lock(item.path());
+    if (!lock.held() || lockedOnItself(item.path())) continue;  // a running program writes it
+    found.emplace_back(writtenAt(item.path()), Orphan{item.path(), std::move(lock)});
   }
-  std::sort(orphans.begin(), orphans.end());
+  std::stable_sort(found.begin(), found.end(), [](const auto& a, const auto& b) {
+    return a.first != b.first ? a.first > b.first : a.second.path < b.second.path;
+  });
+  std::vector<Orphan> orphans;
+  orphans.reserve(found.size());
+  for (auto& [time, orphan] : found) orphans.push_back(std::move(orphan));
   return orphans;
 }
 
@@ -75,31 +167,103 @@ std::string wholeLines(std::string text) {
   return text;
 }
 
-#ifndef __clang__  // g++ 12 -O3: a false -Wrestrict on a string from a literal (GCC bug 105329)
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wrestrict"
-#endif
-RecoveryJournal::RecoveryJournal(std::filesystem::path path, bool keepOrphan)
-    : path_(std::move(path)) {
-  std::error_code error;
-  std::filesystem::create_directories(path_.parent_path(), error);
-  if (keepOrphan && std::filesystem::exists(path_, error)) {
-    // Left by a dead process of the same PID: kept under a name of its own.
-    for (int n = 1; n < 1000; ++n) {
-      auto aside = path_;
-      aside.replace_extension("." + std::to_string(n) + std::string(kSuffix));
-      if (!std::filesystem::exists(aside, error)) {
-        std::filesystem::rename(path_, aside, error);
-        if (!error) aside_ = aside;
-        break;
-      }
+std::string fileLine(const JournalFile& file) {
+  const std::string path = file.path.string();
+  std::string out(kFileLinePrefix);
+  std::string_view rest = path;
+  while (!rest.empty()) {
+    std::size_t run = 0;
+    while (run < rest.size()) {
+      const std::size_t n = utf8Length(rest.substr(run));
+      if (n == 0) break;
+      run += n;
+    }
+    const std::string text = quoted(rest.substr(0, run));
+    out.append(text, 1, text.size() - 2);
+    rest.remove_prefix(run);
+    if (!rest.empty()) {
+      std::array<char, 5> hex{};
+      std::snprintf(hex.data(), hex.size(), "\\x%02X", static_cast<unsigned char>(rest.front()));
+      out += hex.data();
+      rest.remove_prefix(1);
     }
   }
-  fd_ = lockedOpen(path_, O_WRONLY | O_CREAT | O_TRUNC | O_APPEND);
+  return out + "\" " + std::to_string(file.stamp.mtime) + ' ' + std::to_string(file.stamp.size);
 }
-#ifndef __clang__
-#pragma GCC diagnostic pop
-#endif
+
+std::optional<JournalFile> readFileLine(std::string_view line) {
+  if (!line.starts_with(kFileLinePrefix)) return std::nullopt;
+  line.remove_prefix(kFileLinePrefix.size());
+  std::string path;
+  std::size_t i = 0;
+  for (;; ++i) {
+    if (i >= line.size()) return std::nullopt;
+    const char c = line[i];
+    if (c == '"') break;
+    if (c != '\\') {
+      path += c;
+      continue;
+    }
+    if (++i >= line.size()) return std::nullopt;
+    switch (line[i]) {
+      case '"':
+      case '\\':
+        path += line[i];
+        break;
+      case 'r':
+        path += '\r';
+        break;
+      case 'n':
+        path += '\n';
+        break;
+      case 't':
+        path += '\t';
+        break;
+      case 'x': {
+        unsigned byte = 0;
+        const char* from = line.data() + i + 1;
+        if (i + 2 >= line.size()) return std::nullopt;
+        const auto r = std::from_chars(from, from + 2, byte, 16);
+        if (r.ptr != from + 2) return std::nullopt;
+        path += static_cast<char>(byte);
+        i += 2;
+        break;
+      }
+      default:
+        return std::nullopt;
+    }
+  }
+  JournalFile file{path, {}};
+  const char* at = line.data() + i + 1;
+  const char* end = line.data() + line.size();
+  for (long long* number : {&file.stamp.mtime, &file.stamp.size}) {
+    if (at == end || *at != ' ') return std::nullopt;
+    const auto r = std::from_chars(at + 1, end, *number);
+    if (r.ec != std::errc() || r.ptr == at + 1) return std::nullopt;
+    at = r.ptr;
+  }
+  if (at != end || path.empty()) return std::nullopt;
+  return file;
+}
+
+std::optional<JournalFile> takeFileLine(std::string& text) {
+  // Right after the format line, where every restart writes it.
+  const std::size_t start = text.find('\n');
+  if (start == std::string::npos) return std::nullopt;
+  const std::size_t end = text.find('\n', start + 1);
+  if (end == std::string::npos) return std::nullopt;
+  std::optional<JournalFile> file =
+      readFileLine(std::string_view(text).substr(start + 1, end - start - 1));
+  if (file) text.erase(start + 1, end - start);
+  return file;
+}
+
+RecoveryJournal::RecoveryJournal(std::filesystem::path path, WriteFunction write)
+    : path_(std::move(path)), write_(write) {
+  std::error_code error;
+  std::filesystem::create_directories(path_.parent_path(), error);
+  lock_ = JournalLock(path_);
+}
 
 RecoveryJournal::~RecoveryJournal() {
   if (fd_ >= 0) ::close(fd_);
@@ -109,22 +273,32 @@ void RecoveryJournal::append(const std::string& line) {
   if (fd_ < 0) return;
   std::string bytes = line;
   bytes += '\n';
-  writeAll(fd_, bytes);
+  writeAll(fd_, bytes, write_);  // a full disk loses recovery, never the user's work
 }
 
-void RecoveryJournal::restart(const std::string& document, bool synced) {
-  if (fd_ < 0) return;
-  // In place, under the lock held all along: a rename would leave the lock behind.
-  if (::ftruncate(fd_, 0) != 0) return;
-  writeAll(fd_, document);
-  if (synced) ::fsync(fd_);
+void RecoveryJournal::restart(const std::string& document) {
+  if (!lock_.held()) return;
+  const std::filesystem::path next = withSuffix(path_, kNextSuffix);
+  const int fd = ::open(next.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_APPEND | O_CLOEXEC, 0600);
+  if (fd < 0) return;
+  if (!writeAll(fd, document, write_) || ::fsync(fd) != 0 ||
+      ::rename(next.c_str(), path_.c_str()) != 0) {
+    // The old journal stays whole, as it was; lines appended to it now would follow
+    // text the document no longer holds, so none are until a restart succeeds.
+    ::close(fd);
+    ::unlink(next.c_str());
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+    return;
+  }
+  if (fd_ >= 0) ::close(fd_);
+  fd_ = fd;
 }
 
 void RecoveryJournal::remove() {
-  if (fd_ < 0) return;
-  ::unlink(path_.c_str());
-  ::close(fd_);
+  if (fd_ >= 0) ::close(fd_);
   fd_ = -1;
+  lock_.removeJournal();
 }
 
 }  // namespace document

@@ -1,52 +1,102 @@
 #pragma once
 // The recovery journal: every accepted action appended at once to a file that this
-// process holds under flock, so that a journal left by a process that ended without
+// process holds under a lock, so that a journal left by a process that ended without
 // removing it (an orphan) is told from one that a running program still writes.
+//
+// The lock is taken on a file of its own beside the journal (JOURNAL.lock), because the
+// journal itself is replaced by rename whenever it begins again, and a lock goes with the
+// file it was taken on. A journal whose lock anyone holds is never moved, replaced or
+// removed; its name holds the PID and a random part, so that two live programs (two PID
+// namespaces may give them one PID) never share one.
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "document/Files.h"
 
 namespace document {
 
 // $XDG_STATE_HOME/ecofee, or ~/.local/state/ecofee.
 std::filesystem::path recoveryFolder();
-// recovery-PID.ecofee in the folder.
+// A fresh journal's name in the folder: recovery-PID-RANDOM.ecofee.
 std::filesystem::path recoveryFileOf(const std::filesystem::path& folder);
 
-// The journals in the folder that no running program holds. Call it before this
-// process's own journal is created: a dead process may have had this process's PID.
-std::vector<std::filesystem::path> findOrphans(const std::filesystem::path& folder);
+// The exclusive lock of one journal, taken without waiting; let go (and its lock file
+// removed) when destroyed.
+class JournalLock {
+ public:
+  JournalLock() = default;
+  explicit JournalLock(std::filesystem::path journal);
+  ~JournalLock();
+  JournalLock(JournalLock&& other) noexcept;
+  JournalLock& operator=(JournalLock&& other) noexcept;
+  JournalLock(const JournalLock&) = delete;
+  JournalLock& operator=(const JournalLock&) = delete;
+
+  // False: another program holds it (or the lock file could not be made).
+  bool held() const { return fd_ >= 0; }
+  // The journal removed, with what a restart cut short left beside it, under the lock.
+  void removeJournal();
+
+ private:
+  void release();
+
+  std::filesystem::path journal_;
+  int fd_ = -1;
+};
+
+// A journal that no running program holds, now held by this one.
+struct Orphan {
+  std::filesystem::path path;
+  JournalLock lock;
+};
+
+// The journals in the folder that no running program holds, newest first (by the time
+// their last line was written), each locked by this process until let go.
+std::vector<Orphan> findOrphans(const std::filesystem::path& folder);
 
 // A journal's text up to its last whole line: a torn last line is dropped.
 std::string wholeLines(std::string text);
 
+// The file a journal's document belongs to: one comment line after the format line,
+// `# file "PATH" MTIME SIZE`, PATH quoted as the grammar quotes and every byte that is not
+// UTF-8 as \xHH, MTIME and SIZE the file's stamp when it was opened or last saved.
+struct JournalFile {
+  std::filesystem::path path;
+  FileStamp stamp;
+};
+std::string fileLine(const JournalFile& file);
+// The line read back; nothing for any other line.
+std::optional<JournalFile> readFileLine(std::string_view line);
+// The file line of a journal's text, if it has one, and the text without it.
+std::optional<JournalFile> takeFileLine(std::string& text);
+
 class RecoveryJournal {
  public:
-  // Creates the file and holds it. With keepOrphan an existing file under the same name
-  // is moved aside first, so that an orphan is never overwritten; otherwise it begins
-  // again empty.
-  RecoveryJournal(std::filesystem::path path, bool keepOrphan);
+  // Takes the journal's lock; the file is written by the first restart. A journal whose
+  // lock another program holds, or that cannot be written, is left out without
+  // troubling the user.
+  explicit RecoveryJournal(std::filesystem::path path, WriteFunction write = ::write);
   ~RecoveryJournal();
   RecoveryJournal(const RecoveryJournal&) = delete;
   RecoveryJournal& operator=(const RecoveryJournal&) = delete;
 
   const std::filesystem::path& path() const { return path_; }
-  // Where a file found under this journal's name went; empty: there was none.
-  const std::filesystem::path& movedAside() const { return aside_; }
-  // Whether the file could be created; a journal that cannot be written is left out
-  // without troubling the user.
-  bool open() const { return fd_ >= 0; }
 
   void append(const std::string& line);
-  // The journal begins again with the whole document; synced: flushed to the disk.
-  void restart(const std::string& document, bool synced);
+  // The journal begins again with the whole document: written beside it, flushed to the
+  // disk and renamed over it, so that the file on disk is at every moment the old
+  // journal or the new one, whole. A failure (a full disk) keeps the old one as it was.
+  void restart(const std::string& document);
   // The clean end: the file is removed.
   void remove();
 
  private:
   std::filesystem::path path_;
-  std::filesystem::path aside_;
+  WriteFunction write_;
+  JournalLock lock_;
   int fd_ = -1;
 };
 

@@ -7,6 +7,7 @@
 #include "document/Commands.h"
 #include "document/Journal.h"
 #include "document/Texts.h"
+#include "ui/Refusals.h"
 
 namespace document {
 
@@ -14,46 +15,7 @@ namespace {
 
 // The commands a document holds; everything else of the runner is refused in one.
 constexpr auto kVocabulary = std::to_array<std::string_view>(
-    {"select", "type", "click", "popup", "cell", "activate", "close"});
-
-// Whether bytes are well-formed UTF-8 (no overlong forms, no surrogates).
-bool utf8(std::string_view s) {
-  std::size_t i = 0;
-  while (i < s.size()) {
-    const auto c = static_cast<unsigned char>(s[i]);
-    std::size_t extra = 0;
-    unsigned min = 0;
-    unsigned code = 0;
-    if (c < 0x80) {
-      ++i;
-      continue;
-    }
-    if (c >= 0xC2 && c <= 0xDF) {
-      extra = 1;
-      min = 0x80;
-      code = c & 0x1FU;
-    } else if (c >= 0xE0 && c <= 0xEF) {
-      extra = 2;
-      min = 0x800;
-      code = c & 0x0FU;
-    } else if (c >= 0xF0 && c <= 0xF4) {
-      extra = 3;
-      min = 0x10000;
-      code = c & 0x07U;
-    } else {
-      return false;
-    }
-    if (i + extra >= s.size()) return false;
-    for (std::size_t k = 1; k <= extra; ++k) {
-      const auto d = static_cast<unsigned char>(s[i + k]);
-      if ((d & 0xC0U) != 0x80U) return false;
-      code = (code << 6U) | (d & 0x3FU);
-    }
-    if (code < min || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return false;
-    i += extra + 1;
-  }
-  return true;
-}
+    {"select", "type", "click", "popup", "cell", "entry", "activate", "close"});
 
 constexpr std::string_view kFormatPrefix = "# ecofee document ";
 
@@ -86,7 +48,7 @@ std::vector<Command> readDocument(std::string_view text) {
     throw LineError(1, texts::NewerFormat(std::string(version)));
   }
   core::forEachLine(text, [](int number, std::string_view line) {
-    if (!utf8(line)) throw LineError(number, texts::NotUtf8);
+    if (!isUtf8(line)) throw LineError(number, texts::NotUtf8);
   });
   std::vector<Command> commands = parseScript(text);
   for (const Command& c : commands) {
@@ -108,10 +70,28 @@ std::unique_ptr<app::Program> freshProgram(const std::string& programFile, Silen
   return program;
 }
 
-std::vector<std::string> replay(const std::vector<Command>& commands, app::Program& program,
-                                Journal* journal) {
-  std::vector<std::string> skipped;
+ReplayReport replay(const std::vector<Command>& commands, app::Program& program, Silence& silence,
+                    Journal* journal) {
+  ReplayReport report;
+  silence.take();  // the program's start belongs to no line
+  // The boxes of the line last performed wait for the line after it: its mark, if any.
+  int performed = 0;
+  std::vector<std::string> boxes;
+  const auto tell = [&] {
+    for (std::string& text : boxes) report.refused.push_back({performed, std::move(text)});
+    boxes.clear();
+    performed = 0;
+  };
   for (const Command& c : commands) {
+    if (c.mark == Mark::Message) {
+      if (performed != 0) {
+        boxes.clear();
+        performed = 0;
+        if (journal != nullptr) journal->markMessage();
+      }
+      continue;
+    }
+    tell();
     if (c.mark != Mark::None) {
       if (journal == nullptr) continue;
       if (c.mark == Mark::Payment) journal->addPaymentMark();
@@ -121,18 +101,35 @@ std::vector<std::string> replay(const std::vector<Command>& commands, app::Progr
     try {
       const Translation t = translate(c, program, MissingName::Skip);
       if (!t.action) {
-        if (std::find(skipped.begin(), skipped.end(), t.skippedName) == skipped.end()) {
-          skipped.push_back(t.skippedName);
+        if (std::ranges::find(report.skipped, t.skippedName, &SkippedLimit::substance) ==
+            report.skipped.end()) {
+          std::string why = t.missingOccurrence;
+          if (why.empty()) {
+            why = program.form4.rated(*t.skippedIn, t.skippedName)
+                      ? texts::NoAmount
+                      : texts::NoRate(program.form4.rateFile());
+          }
+          report.skipped.push_back({t.skippedName, std::move(why)});
         }
         continue;
       }
       const ui::Outcome outcome = program.app.perform(*t.action);
+      // A limit saved by row beside no name (older documents) cannot be typed any more:
+      // the line is left out and told, and the rest of the document still opens.
+      if (!outcome.accepted && outcome.refusal == ui::refusal::ReadOnlyCell &&
+          t.action->kind == ui::ActionKind::Cell) {
+        report.refused.push_back({c.line, outcome.refusal});
+        continue;
+      }
       if (!outcome.accepted) throw LineError(c.line, outcome.refusal);
     } catch (const CommandError& error) {
       throw LineError(c.line, error.what());
     }
+    performed = c.line;
+    boxes = silence.take();
   }
-  return skipped;
+  tell();
+  return report;
 }
 
 }  // namespace document

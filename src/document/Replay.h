@@ -1,12 +1,15 @@
 #pragma once
 // A document read and run: its text checked line by line, then its commands performed in
-// a fresh program whose boxes go nowhere, as the user once performed them.
+// a fresh program whose boxes go nowhere, as the user once performed them. The boxes of
+// lines that showed none when the user did them are told: a document mended by hand or
+// written by a script may hold a typo that the program refused.
 
 #include <filesystem>
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "app/Program.h"
@@ -23,19 +26,41 @@ bool looksLikeDocument(std::string_view text);
 // LineError.
 std::vector<Command> readDocument(std::string_view text);
 
-// Boxes shown during a replay go nowhere; a dialog is closed unanswered.
+// Boxes shown during a replay go to no one but the replay; a dialog is closed unanswered.
 class Silence : public ui::MessageService, public ui::DialogService {
  public:
-  void showMessage(const std::string& /*text*/) override {}
+  void showMessage(const std::string& text) override { shown_.push_back(text); }
   void runModal(ui::Form& dialog) override { dialog.setModalResult(ui::ModalResult::Cancel); }
+  // The boxes shown since the last call.
+  std::vector<std::string> take() { return std::exchange(shown_, {}); }
+
+ private:
+  std::vector<std::string> shown_;
+};
+
+// A limit that a replay could not put back: no row of its grid names the substance.
+struct SkippedLimit {
+  std::string substance;
+  std::string reason;  // "в «PATH» нет ставки" or "нет количества"
+};
+
+// A box that a line showed in the replay, where the document has no `# message` after it.
+struct Refusal {
+  int line = 0;
+  std::string text;
+};
+
+struct ReplayReport {
+  std::vector<SkippedLimit> skipped;  // one for each substance, in the order met
+  std::vector<Refusal> refused;       // in the order shown
 };
 
 // A started program that answers its boxes with silence until it goes live.
 std::unique_ptr<app::Program> freshProgram(const std::string& programFile, Silence& silence);
 
-// Performs the commands in the program; a journal, if given, takes the marks. Returns the
-// substances whose limits were left out. Throws LineError on a refused line.
-std::vector<std::string> replay(const std::vector<Command>& commands, app::Program& program,
-                                Journal* journal);
+// Performs the commands in the program, which answers its boxes with `silence`; a journal,
+// if given, takes the marks. Throws LineError on a line that a user could not have done.
+ReplayReport replay(const std::vector<Command>& commands, app::Program& program, Silence& silence,
+                    Journal* journal);
 
 }  // namespace document

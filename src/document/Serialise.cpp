@@ -17,25 +17,13 @@ std::string word(const std::string& text) {
   return bare ? text : quoted(text);
 }
 
-#ifndef __clang__  // g++ 12 -O3: a false -Wrestrict on a string from a literal (GCC bug 105329)
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wrestrict"
-#endif
 std::string itemWord(const ui::Control& c, int index) {
-  std::vector<std::string> items;
-  if (c.kind() == ui::Kind::PageControl) {
-    for (auto* page : static_cast<const ui::PageControl&>(c).pages()) items.push_back(page->text());
-  } else {
-    items = static_cast<const ui::ItemList&>(c).items();
-  }
+  const std::vector<std::string> items = ui::pickItems(c);
   const std::string& text = items[static_cast<std::size_t>(index)];
   const bool unique = std::count(items.begin(), items.end(), text) == 1;
   if (!unique || (!text.empty() && text[0] == '#')) return "#" + std::to_string(index);
   return quoted(text);
 }
-#ifndef __clang__
-#pragma GCC diagnostic pop
-#endif
 
 std::string rowWords(const ui::StringGrid& grid, int col, int row) {
   const std::string& name = grid.cell(0, row);
@@ -72,6 +60,9 @@ std::optional<std::string> serialise(const ui::Action& a) {
       return "activate " + a.form->name();
     case ui::ActionKind::Close:
       return "close " + a.form->name();
+    case ui::ActionKind::Entry:
+      // Named by the group box, whose log it is.
+      return "entry " + fullName(*a.target->parent()) + " " + std::to_string(a.index);
     case ui::ActionKind::Folder:
       break;
   }

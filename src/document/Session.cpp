@@ -1,15 +1,42 @@
 #include "document/Session.h"
 
+#include <sys/stat.h>
+
+#include <array>
+#include <ctime>
+
 #include "document/Files.h"
+#include "document/StepText.h"
 #include "document/Texts.h"
 
 namespace document {
 
 namespace {
 
-std::string joined(const std::vector<std::string>& names) {
-  std::string out;
-  for (const std::string& n : names) out += (out.empty() ? "" : ", ") + n;
+// The refused lines a box lists; the rest are counted.
+constexpr std::size_t kRefusedShown = 10;
+
+std::string skippedText(const std::vector<SkippedLimit>& skipped) {
+  if (skipped.empty()) return {};
+  std::string lines;
+  for (const SkippedLimit& s : skipped) {
+    lines += (lines.empty() ? "" : "\n") + s.substance + ": " + s.reason;
+  }
+  return texts::SkippedLimits(lines);
+}
+
+// The box after an open: the limits left out, then the refused lines.
+std::string openedText(const std::string& skipped, const std::vector<Refusal>& refused) {
+  std::string out = skipped;
+  if (refused.empty()) return out;
+  if (!out.empty()) out += "\n\n";
+  out += texts::RefusedOnOpen;
+  for (std::size_t i = 0; i < refused.size() && i < kRefusedShown; ++i) {
+    out += '\n' + texts::RefusedLine(refused[i].line, refused[i].text);
+  }
+  if (refused.size() > kRefusedShown) {
+    out += '\n' + texts::RefusedMore(refused.size() - kRefusedShown);
+  }
   return out;
 }
 
@@ -22,22 +49,38 @@ std::vector<Command> commandsOf(const std::vector<Entry>& entries) {
   return commands;
 }
 
+// When a journal's last line was written, local time: DD.MM.YYYY HH:MM.
+std::string writtenAt(const std::filesystem::path& journal) {
+  struct stat info {};
+  if (::stat(journal.c_str(), &info) != 0) return {};
+  std::tm local{};
+  if (::localtime_r(&info.st_mtime, &local) == nullptr) return {};
+  std::array<char, 32> text{};
+  const std::size_t n = std::strftime(text.data(), text.size(), "%d.%m.%Y %H:%M", &local);
+  return {text.data(), n};
+}
+
+bool sameFile(const std::filesystem::path& a, const std::filesystem::path& b) {
+  if (a.empty() || b.empty()) return false;
+  std::error_code error;
+  if (std::filesystem::absolute(a, error).lexically_normal() ==
+      std::filesystem::absolute(b, error).lexically_normal()) {
+    return true;
+  }
+  return std::filesystem::equivalent(a, b, error) && !error;
+}
+
 }  // namespace
 
 Session::Session(Options options, ui::MessageService& messages, ui::DialogService& dialogs)
     : options_(std::move(options)), messages_(messages), dialogs_(dialogs) {
-  program_ = std::make_unique<app::Program>(options_.programFile, messages_, dialogs_);
+  program_ = std::make_unique<app::Program>(options_.programFile, told_, dialogs_);
   program_->start();
   journal_ = std::make_unique<Journal>(*program_);
   if (!options_.recoveryFile.empty()) {
     if (options_.findOrphans) scanOrphans(options_.recoveryFile.parent_path());
-    recovery_ = std::make_unique<RecoveryJournal>(options_.recoveryFile, options_.findOrphans);
-    for (auto& orphan : orphans_) {
-      if (orphan == options_.recoveryFile && !recovery_->movedAside().empty()) {
-        orphan = recovery_->movedAside();
-      }
-    }
-    restartRecovery(false);
+    recovery_ = std::make_unique<RecoveryJournal>(options_.recoveryFile);
+    restartRecovery();
   }
   wire();
 }
@@ -47,8 +90,9 @@ Session::~Session() {
   if (recovery_ && !options_.keepRecoveryFile) recovery_->remove();
 }
 
-const std::filesystem::path& Session::recoveryFile() const {
-  return options_.recoveryFile;
+void Session::Told::showMessage(const std::string& text) {
+  if (session_.journal_) session_.journal_->noteMessage();
+  session_.messages_.showMessage(text);
 }
 
 void Session::wire() {
@@ -64,8 +108,22 @@ Session::Result Session::told(Result result) {
   return result;
 }
 
-void Session::restartRecovery(bool synced) {
-  if (recovery_) recovery_->restart(journal_->text(), synced);
+void Session::restartRecovery() {
+  if (!recovery_) return;
+  std::string text = journal_->text();
+  if (hasFile()) {
+    // The file's full path: the next start may run in another folder.
+    std::error_code error;
+    const std::filesystem::path full = std::filesystem::absolute(file_, error);
+    text.insert(kFormatLine.size() + 1, fileLine({error ? file_ : full, stamp_}) + '\n');
+  }
+  recovery_->restart(text);
+}
+
+void Session::holdFile(const std::filesystem::path& path, const FileStamp& stamp) {
+  file_ = path;
+  stamp_ = stamp;
+  copyName_.clear();
 }
 
 ui::Outcome Session::perform(const ui::Action& action) {
@@ -75,12 +133,12 @@ ui::Outcome Session::perform(const ui::Action& action) {
 std::string Session::displayName() const {
   if (hasFile()) return file_.filename().string();
   if (!copyName_.empty()) return copyName_;
-  return recovered_ ? texts::RecoveredDocument : texts::NewDocument;
+  return texts::NewDocument;
 }
 
 void Session::install(std::unique_ptr<app::Program> fresh) {
   fresh->tsave.setReportFolder(program_->tsave.ReportFolder());
-  fresh->app.setServices(messages_, dialogs_);
+  fresh->app.setServices(told_, dialogs_);
   journal_->observe(*fresh);
   std::unique_ptr<app::Program> replaced = std::move(program_);
   program_ = std::move(fresh);
@@ -92,8 +150,8 @@ void Session::adopt(Replayed replayed) {
   journal_ = std::move(replayed.journal);
   wire();
   redo_.clear();
-  skipped_ =
-      replayed.skipped.empty() ? std::string() : texts::SkippedLimits(joined(replayed.skipped));
+  skipped_ = skippedText(replayed.report.skipped);
+  refused_ = std::move(replayed.report.refused);
   install(std::move(replayed.program));
 }
 
@@ -104,7 +162,7 @@ Session::Replayed Session::replayText(const std::string& text, const std::filesy
   r.journal = std::make_unique<Journal>(*r.program);
   try {
     const std::vector<Command> commands = readDocument(text);
-    r.skipped = replay(commands, *r.program, r.journal.get());
+    r.report = replay(commands, *r.program, silence_, r.journal.get());
     bool saved = false;
     for (const Command& c : commands) saved = saved || c.mark == Mark::Saved;
     if (!saved && savedAtEnd) r.journal->markSaved();
@@ -118,7 +176,7 @@ Session::Replayed Session::replayText(const std::string& text, const std::filesy
 
 std::unique_ptr<app::Program> Session::replayEntries(const std::vector<Entry>& entries) {
   auto fresh = freshProgram(options_.programFile, silence_);
-  replay(commandsOf(entries), *fresh, nullptr);
+  replay(commandsOf(entries), *fresh, silence_, nullptr);
   return fresh;
 }
 
@@ -127,56 +185,59 @@ Session::Result Session::newDocument() {
   r.program = freshProgram(options_.programFile, silence_);
   r.journal = std::make_unique<Journal>(*r.program);
   adopt(std::move(r));
-  file_.clear();
-  recovered_ = false;
-  copyName_.clear();
-  restartRecovery(false);
+  holdFile({}, {});
+  restartRecovery();
   return told({});
 }
 
 Session::Result Session::open(const std::filesystem::path& path) {
   std::string reason;
-  const std::optional<std::string> text = readWhole(path, reason);
+  FileStamp stamp;
+  const std::optional<std::string> text = readWhole(path, reason, &stamp);
   if (!text) return {false, texts::openFailed(path.string(), reason)};
   std::string failure;
   Replayed r = replayText(*text, path, true, failure);
   if (!r.program) return {false, failure};
   adopt(std::move(r));
-  file_ = path;
-  recovered_ = false;
-  copyName_.clear();
-  restartRecovery(false);
-  return told({true, skipped_});
+  holdFile(path, stamp);
+  restartRecovery();
+  return told({true, openedText(skipped_, refused_)});
 }
 
 Session::Result Session::openCopy(const std::filesystem::path& path, std::string name) {
   Result result = open(path);
   if (!result.ok) return result;
-  // The document as opened, unchanged, but with no file to save into.
-  file_.clear();
+  // The document as opened, unchanged, but with no file to save into, nor one that a
+  // recovery would give back.
+  holdFile({}, {});
   copyName_ = std::move(name);
+  restartRecovery();
   return told(result);
 }
 
-Session::Result Session::save() {
+Session::Result Session::save(bool force) {
   if (!hasFile()) return {false, {}};
-  return saveAs(file_);
+  return saveAs(file_, force);
 }
 
-Session::Result Session::saveAs(const std::filesystem::path& path) {
+Session::Result Session::saveAs(const std::filesystem::path& path, bool force) {
+  if (!force && sameFile(path, file_)) {
+    // Another program's save, or a person's edit, since this one read or wrote the file.
+    const std::optional<FileStamp> now = stampOf(path);
+    if (now && *now != stamp_) return {false, texts::changedOnDisk(displayName()), true};
+  }
   // The text as it will stand once saved: the saved point at its end.
   std::string text = std::string(kFormatLine) + '\n';
-  for (const Entry& e : journal_->entries()) text += e.line + '\n';
+  for (const Entry& e : journal_->entries()) text += documentLines(e);
   text += std::string(kSavedMark) + '\n';
   std::string reason;
-  if (!writeAtomically(path, text, reason)) {
+  FileStamp stamp;
+  if (!writeAtomically(path, text, reason, &stamp)) {
     return {false, texts::saveFailed(path.string(), reason)};
   }
   journal_->markSaved();
-  file_ = path;
-  recovered_ = false;
-  copyName_.clear();
-  restartRecovery(true);
+  holdFile(path, stamp);
+  restartRecovery();
   return told({});
 }
 
@@ -198,7 +259,7 @@ Session::Result Session::rewind(std::size_t count) {
   }
   journal_->truncate(count);
   install(std::move(fresh));
-  restartRecovery(false);
+  restartRecovery();
   return {};
 }
 
@@ -230,50 +291,101 @@ Session::Result Session::redo() {
   journal_->append(last.tail);
   redo_.pop_back();
   install(std::move(fresh));
-  restartRecovery(false);
+  restartRecovery();
   return told({});
 }
 
-void Session::scanOrphans(const std::filesystem::path& folder) {
-  for (const std::filesystem::path& path : findOrphans(folder)) {
-    std::string reason;
-    const std::optional<std::string> text = readWhole(path, reason);
-    if (!text) continue;
-    std::string failure;
-    Replayed r = replayText(wholeLines(*text), path, false, failure);
-    if (!r.program) continue;  // kept on disk for a person to read; never asked about
-    if (r.journal->changed()) {
-      orphans_.push_back(path);
-    } else {
-      std::error_code ignored;
-      std::filesystem::remove(path, ignored);
+std::string Session::undoText() const {
+  const std::vector<Entry>& entries = journal_->entries();
+  const Command* step = nullptr;
+  for (auto e = entries.rbegin(); e != entries.rend() && step == nullptr; ++e) {
+    if (e->step) step = &e->command;
+  }
+  return stepText(kUndo, canUndo() ? step : nullptr, *program_);
+}
+
+std::string Session::redoText() const {
+  const Command* step = nullptr;
+  if (!redo_.empty()) {
+    for (const Entry& e : redo_.back().tail) {
+      if (e.step) {
+        step = &e.command;
+        break;
+      }
     }
   }
+  return stepText(kRedo, step, *program_);
+}
+
+void Session::scanOrphans(const std::filesystem::path& folder) {
+  for (Orphan& orphan : findOrphans(folder)) {
+    std::string reason;
+    const std::optional<std::string> read = readWhole(orphan.path, reason);
+    if (!read) continue;
+    std::string text = wholeLines(*read);
+    if (text.empty()) {
+      orphan.lock.removeJournal();  // not one whole line: nothing to restore or to read
+      continue;
+    }
+    const std::optional<JournalFile> file = takeFileLine(text);
+    std::string failure;
+    Replayed r = replayText(text, orphan.path, false, failure);
+    if (!r.program) continue;  // kept on disk for a person to read; never asked about
+    if (!r.journal->changed()) {
+      orphan.lock.removeJournal();
+      continue;
+    }
+    const std::string name = file ? file->path.filename().string() : texts::NewDocument;
+    std::string question = texts::recoverQuestion(name, writtenAt(orphan.path));
+    orphans_.push_back({std::move(orphan), std::move(question)});
+  }
+}
+
+std::vector<std::filesystem::path> Session::orphans() const {
+  std::vector<std::filesystem::path> paths;
+  paths.reserve(orphans_.size());
+  for (const Pending& p : orphans_) paths.push_back(p.orphan.path);
+  return paths;
+}
+
+std::string Session::recoveryQuestion(const std::filesystem::path& orphan) const {
+  for (const Pending& p : orphans_) {
+    if (p.orphan.path == orphan) return p.question;
+  }
+  return {};
 }
 
 Session::Result Session::recover(const std::filesystem::path& orphan) {
   std::string reason;
-  const std::optional<std::string> text = readWhole(orphan, reason);
-  if (!text) return {false, texts::openFailed(orphan.string(), reason)};
+  const std::optional<std::string> read = readWhole(orphan, reason);
+  if (!read) return {false, texts::openFailed(orphan.string(), reason)};
+  std::string text = wholeLines(*read);
+  const std::optional<JournalFile> file = takeFileLine(text);
   std::string failure;
-  Replayed r = replayText(wholeLines(*text), orphan, false, failure);
+  Replayed r = replayText(text, orphan, false, failure);
   if (!r.program) return {false, failure};
   r.journal->markNeverSaved();
+  r.report.refused.clear();  // the user saw them when the lines were written
   adopt(std::move(r));
-  file_.clear();
-  recovered_ = true;
-  copyName_.clear();
-  restartRecovery(false);
-  discardOrphans();
+  if (file) {
+    holdFile(file->path, file->stamp);
+  } else {
+    holdFile({}, {});
+  }
+  // The recovered work stands in this session's journal before the orphan goes.
+  restartRecovery();
+  discardOrphan(orphan);
+  orphans_.clear();  // the rest let go, untouched
   return told({true, skipped_});
 }
 
-void Session::discardOrphans() {
-  for (const std::filesystem::path& path : orphans_) {
-    std::error_code ignored;
-    std::filesystem::remove(path, ignored);
+void Session::discardOrphan(const std::filesystem::path& orphan) {
+  for (auto p = orphans_.begin(); p != orphans_.end(); ++p) {
+    if (p->orphan.path != orphan) continue;
+    p->orphan.lock.removeJournal();
+    orphans_.erase(p);
+    return;
   }
-  orphans_.clear();
 }
 
 }  // namespace document

@@ -5,19 +5,23 @@
 // carry, and rebinds its windows when the program is replaced.
 //
 // Replacing the program: opening, undo, redo, "Новый" and a recovery build a fresh
-// program by replay (its boxes discarded) and put it in place only when the replay
-// succeeded; the real message and dialog services and the report folder carry over.
+// program by replay (its boxes held back; an open tells those the user never saw) and
+// put it in place only when the replay succeeded; the real message and dialog services
+// and the report folder carry over. A box the live program shows marks the journal's
+// line of the action under way.
 // Every Form* and Control* of the replaced program is gone once onProgramReplaced's
 // callback returns.
 //
 // A desktop program, in outline:
 //   Session session({.programFile = self, .recoveryFile = recoveryFileOf(recoveryFolder()),
 //                    .findOrphans = true}, messages, dialogs);
-//   if (!session.orphans().empty())  // "Восстановить несохраненные данные?"
-//     yes ? show(session.recover(session.orphans().front())) : session.discardOrphans();
+//   for (orphan : session.orphans())  // newest first, one question each
+//     if (ask(session.recoveryQuestion(orphan)) == yes) { show(session.recover(orphan)); break; }
+//     else session.discardOrphan(orphan);
 //   session.onProgramReplaced([&](app::Program& old, app::Program& now) { rebind views });
 //   menu "Сохранить": auto r = session.hasFile() ? session.save() : saveAs(ask a name);
-//   any result: if (!r.message.empty()) show it in the error box; then the title
+//   r.changedOnDisk: ask r.message ("Да": save(true), "Нет": saveAs(ask a name));
+//   any other result: if (!r.message.empty()) show it in the error box; then the title
 //   (displayName(), "*" while changed()) and the enabled state of "Отменить" (canUndo())
 //   and "Повторить" (canRedo()). A view's own user signals still go through the
 //   program's Application::perform (or session.perform): the journal observes it.
@@ -57,6 +61,9 @@ class Session {
   struct Result {
     bool ok = true;
     std::string message;
+    // Not saved because the file changed on disk since it was opened or saved here;
+    // message is the question "Файл «NAME» изменен после открытия. Перезаписать его?".
+    bool changedOnDisk = false;
   };
 
   Session(Options options, ui::MessageService& messages, ui::DialogService& dialogs);
@@ -77,34 +84,46 @@ class Session {
   Result newDocument();
   // "Открыть…": the file replayed; the program and document stay as they were on a
   // failure ("Не удалось открыть «PATH»: …"). On success the message, when not empty,
-  // names the limits left out (also in skippedLimits()).
+  // names the limits left out (also in skippedLimits()), then the boxes of lines that
+  // showed none when the user did them (also in refused()), the first ten of them.
   Result open(const std::filesystem::path& path);
   // "Открыть пример": the file replayed as open() does, but as an unsaved copy shown as
   // `name`: the file itself is never written ("Сохранить" asks for a name).
   Result openCopy(const std::filesystem::path& path, std::string name);
   // "Сохранить": into file(); without a file nothing is written and the result is not ok
-  // with no message: the view asks for a name and calls saveAs().
-  Result save();
+  // with no message: the view asks for a name and calls saveAs(). Unless forced, a file
+  // whose modification time or size differ from those it had when it was opened or
+  // last saved here is not written (changedOnDisk); a file that is gone is written anew.
+  Result save(bool force = false);
   // "Сохранить как…": a failure ("Не удалось сохранить «PATH»: …") leaves the previous
-  // file whole and the document's file as it was.
-  Result saveAs(const std::filesystem::path& path);
+  // file whole and the document's file as it was. Onto the document's own file it
+  // checks as save() does.
+  Result saveAs(const std::filesystem::path& path, bool force = false);
   // "Отменить": the document replayed without its last step and the navigation after
   // it. "Повторить": both put back. A new step clears what could be redone.
   Result undo();
   Result redo();
   bool canUndo() const { return journal_->hasStep(); }
   bool canRedo() const { return !redo_.empty(); }
+  // The texts of their menu items, naming the step each takes back or puts back:
+  // "Отменить ввод «Количество» (Отопление)"; "Отменить" with nothing to undo.
+  std::string undoText() const;
+  std::string redoText() const;
 
   // The document differs from its file (or, without a file, from the empty enterprise);
   // navigation alone never changes it. Always true for a recovered document until saved.
   bool changed() const { return journal_->changed(); }
+  // A recovered document has the file its journal names, whether or not it still stands.
   bool hasFile() const { return !file_.empty(); }
   const std::filesystem::path& file() const { return file_; }
-  // The file's name, "Новое предприятие" until the first save, "Восстановленное
-  // предприятие" for a recovered one, the copy's name for a copy.
+  // The file's name, "Новое предприятие" until the first save, the copy's name for a
+  // copy.
   std::string displayName() const;
   // The box after the last open or recovery that left limits out; empty: none.
   const std::string& skippedLimits() const { return skipped_; }
+  // The boxes the last open's lines showed that the document does not mark as seen; undo,
+  // redo and a recovery replay what the user saw and tell none.
+  const std::vector<Refusal>& refused() const { return refused_; }
 
   // Called when the program is replaced, with the replaced program still alive, so that
   // views can read their geometry and focused control by name and rebind to `current`.
@@ -116,21 +135,25 @@ class Session {
   void onDocumentChanged(std::function<void()> callback) { documentChanged_ = std::move(callback); }
 
   // Recovery journals left by programs that ended without removing them, with actions
-  // after their saved point (those without are removed at start). The desktop program
-  // asks "Восстановить несохраненные данные?" when this is not empty.
-  const std::vector<std::filesystem::path>& orphans() const { return orphans_; }
-  // "Да": the orphan opened as the unsaved "Восстановленное предприятие"; every orphan
-  // is then removed.
+  // after their saved point (those without are removed at start), newest first. Each
+  // is locked by this session until it is answered, so that a second program started
+  // after the same crash leaves it alone.
+  std::vector<std::filesystem::path> orphans() const;
+  // "Восстановить несохраненные изменения в «NAME» (DD.MM.YYYY HH:MM)?": the document's
+  // file name ("Новое предприятие" for one never saved) and when its last line was
+  // written, local time.
+  std::string recoveryQuestion(const std::filesystem::path& orphan) const;
+  // "Да": the orphan opened under its file's name, changed; it is removed, and the
+  // orphans not yet asked about are let go untouched for the next start.
   Result recover(const std::filesystem::path& orphan);
-  // "Нет": the orphans are removed.
-  void discardOrphans();
+  // "Нет": that orphan alone is removed.
+  void discardOrphan(const std::filesystem::path& orphan);
 
   // The journal, for the runner's report run and the tests.
   const Journal& journal() const { return *journal_; }
   // The program replayed with the first `count` entries of the journal alone, as an undo
   // does, without anything to redo.
   Result keepFirst(std::size_t count);
-  const std::filesystem::path& recoveryFile() const;
 
  private:
   struct Redo {
@@ -140,7 +163,16 @@ class Session {
   struct Replayed {
     std::unique_ptr<app::Program> program;
     std::unique_ptr<Journal> journal;
-    std::vector<std::string> skipped;
+    ReplayReport report;
+  };
+  // The live program's boxes: shown to the user, and marked in the journal.
+  class Told : public ui::MessageService {
+   public:
+    explicit Told(Session& session) : session_(session) {}
+    void showMessage(const std::string& text) override;
+
+   private:
+    Session& session_;
   };
 
   // A document without `# saved` was saved at its end when savedAtEnd (a file the user
@@ -151,7 +183,9 @@ class Session {
   void install(std::unique_ptr<app::Program> fresh);
   void adopt(Replayed replayed);
   void wire();
-  void restartRecovery(bool synced);
+  void restartRecovery();
+  // Remembers the file that the document now stands in, and its stamp.
+  void holdFile(const std::filesystem::path& path, const FileStamp& stamp);
   void scanOrphans(const std::filesystem::path& folder);
   Result told(Result result);
   // The program replayed with the first `count` entries alone; what could be redone stays.
@@ -160,16 +194,23 @@ class Session {
   Options options_;
   ui::MessageService& messages_;
   ui::DialogService& dialogs_;
+  Told told_{*this};
   Silence silence_;
   std::unique_ptr<app::Program> program_;
   std::unique_ptr<Journal> journal_;
   std::unique_ptr<RecoveryJournal> recovery_;
   std::vector<Redo> redo_;
+  struct Pending {
+    Orphan orphan;
+    std::string question;
+  };
+
   std::filesystem::path file_;
-  bool recovered_ = false;
+  FileStamp stamp_;       // file_'s when it was opened or last saved here
   std::string copyName_;  // the name of an unsaved copy; empty: none
   std::string skipped_;
-  std::vector<std::filesystem::path> orphans_;
+  std::vector<Refusal> refused_;
+  std::vector<Pending> orphans_;
   Replaced replaced_;
   std::function<void()> documentChanged_;
 };

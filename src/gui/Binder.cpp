@@ -5,6 +5,7 @@
 #include "gui/BinderKinds.h"
 #include "gui/FormView.h"
 #include "gui/Look.h"
+#include "ui/Naming.h"
 
 namespace gui {
 
@@ -40,6 +41,7 @@ Binder::Binder(ui::Control& control, FormView& view, QWidget* widget)
   widget->setGeometry(r.left, r.top, r.width, r.height);
   applyLook(*widget, control.look(), surfaceOf(control.kind()));
   if (!control.hint().empty()) widget->setToolTip(toQt(control.hint()));
+  showName();
   // A combo box with its list open gives Enter to the list, which sees no filter.
   if (ui::enterAction(control)) {
     new EnterKey(widget, [this] {
@@ -76,9 +78,15 @@ void Binder::refresh() {
 void Binder::rebind(ui::Control& control) {
   control_ = &control;
   refresh();
+  showName();
 }
 
-void Binder::showChange(const ui::Change&) {
+void Binder::showName() {
+  const std::string name = ui::nameOf(*control_);
+  if (!name.empty()) widget_->setAccessibleName(toQt(name));
+}
+
+void Binder::showChange(const ui::Change& /*change*/) {
   showState();
 }
 

@@ -29,6 +29,8 @@ class Binder {
   void apply(const ui::Change& change);
   // The whole state of the control, shown again.
   void refresh();
+  // The control's name, as a screen reader reads it (it follows the label beside it).
+  void showName();
   // The same widget now shows `control`, the control of the same name in a program that
   // replaced the one it showed.
   void rebind(ui::Control& control);

@@ -10,6 +10,7 @@
 
 #include "app/Help.h"
 #include "gui/Look.h"
+#include "gui/MenuTexts.h"
 
 namespace gui {
 
@@ -23,15 +24,15 @@ struct MenuRow {
 };
 
 constexpr auto kMenus = std::to_array<MenuRow>({
-    {Command::New, "Файл", "Новый", "Ctrl+N"},
-    {Command::Open, "Файл", "Открыть…", "Ctrl+O"},
-    {Command::Save, "Файл", "Сохранить", "Ctrl+S"},
-    {Command::SaveAs, "Файл", "Сохранить как…", "Ctrl+Shift+S"},
-    {Command::Exit, "Файл", "Выход", "Ctrl+Q"},
-    {Command::Undo, "Правка", "Отменить", "Ctrl+Z"},
-    {Command::Redo, "Правка", "Повторить", "Ctrl+Y; Ctrl+Shift+Z"},
-    {Command::Manual, "Справка", "Руководство", "F1"},
-    {Command::Sample, "Справка", "Открыть пример", ""},
+    {Command::New, menu::kFile, menu::kNew, "Ctrl+N"},
+    {Command::Open, menu::kFile, menu::kOpen, "Ctrl+O"},
+    {Command::Save, menu::kFile, menu::kSave, "Ctrl+S"},
+    {Command::SaveAs, menu::kFile, menu::kSaveAs, "Ctrl+Shift+S"},
+    {Command::Exit, menu::kFile, menu::kExit, "Ctrl+Q"},
+    {Command::Undo, menu::kEdit, menu::kUndo, "Ctrl+Z"},
+    {Command::Redo, menu::kEdit, menu::kRedo, "Ctrl+Y; Ctrl+Shift+Z"},
+    {Command::Manual, menu::kHelp, menu::kManual, "F1"},
+    {Command::Sample, menu::kHelp, menu::kSample, ""},
 });
 static_assert(kMenus.size() == kCommandCount);
 
@@ -57,6 +58,18 @@ const MenuRow& rowOf(Command command) {
 
 QList<QKeySequence> keysOf(Command command) {
   return QKeySequence::listFromString(fromView(rowOf(command).keys), QKeySequence::PortableText);
+}
+
+// "Отменить ввод «Количество» (Отопление)" with the access key of the command's caption
+// "&Отменить"; an "&" in a control's name is no access key.
+QString withAccessKey(Command command, const std::string& text) {
+  const QString caption = fromView(rowOf(command).text);
+  QString plain = caption;
+  plain.remove(QLatin1Char('&'));
+  QString shown = toQt(text);
+  shown.replace(QLatin1Char('&'), QStringLiteral("&&"));
+  if (!shown.startsWith(plain)) return shown;
+  return caption + shown.mid(plain.size());
 }
 
 }  // namespace
@@ -114,6 +127,8 @@ void DocumentDesktop::buildMenus() {
     QObject::connect(action, &QAction::triggered, action, [this, command] { run(command); });
     actions_[static_cast<std::size_t>(command)] = action;
   }
+  help_ = std::make_unique<HelpMenu>(*bar, mainWindow(),
+                                     [this] { return session_.program().tsave.ProgramFolder(); });
   showRecent();
 }
 
@@ -128,7 +143,7 @@ void DocumentDesktop::showRecent() {
     QString shown = QDir::toNativeSeparators(paths[i]);
     shown.replace(QLatin1Char('&'), QStringLiteral("&&"));
     auto* item = new QAction(QStringLiteral("&%1 %2").arg(i + 1).arg(shown), fileMenu_);
-    const QString path = paths[i];
+    const QString& path = paths[i];  // the handler keeps a copy
     QObject::connect(item, &QAction::triggered, item, [this, path] {
       if (busy() || !mayDiscard()) return;
       openFile(path);
@@ -144,6 +159,8 @@ void DocumentDesktop::showState() {
   mainWindow().duties().setTitleBefore(titleBefore(session_.displayName(), session_.changed()));
   action(Command::Undo).setEnabled(session_.canUndo());
   action(Command::Redo).setEnabled(session_.canRedo());
+  action(Command::Undo).setText(withAccessKey(Command::Undo, session_.undoText()));
+  action(Command::Redo).setText(withAccessKey(Command::Redo, session_.redoText()));
 }
 
 bool DocumentDesktop::busy() const {
@@ -194,26 +211,18 @@ void DocumentDesktop::run(Command command) {
 }
 
 void DocumentDesktop::start(const QStringList& files) {
-  if (!session_.orphans().empty()) {
-    const std::vector<std::filesystem::path>& orphans = session_.orphans();
-    // The newest, should several programs have ended without removing theirs.
-    auto newest = orphans.front();
-    std::error_code ignored;
-    for (const auto& orphan : orphans) {
-      if (std::filesystem::last_write_time(orphan, ignored) >
-          std::filesystem::last_write_time(newest, ignored)) {
-        newest = orphan;
-      }
+  // One question for each journal left behind, newest first: "Нет" gives up that one,
+  // "Да" restores it and leaves the others for the next start.
+  for (const std::filesystem::path& orphan : session_.orphans()) {
+    if (ask(toQt(session_.recoveryQuestion(orphan)), false) == Answer::No) {
+      session_.discardOrphan(orphan);
+      continue;
     }
-    if (ask(QStringLiteral("Восстановить несохраненные данные?"), false) == Answer::Yes) {
-      const document::Session::Result result = session_.recover(newest);
-      show(result);
-      showState();
-      // The recovered work is what the user wants to see; a file named at start waits.
-      if (result.ok) return;
-    } else {
-      session_.discardOrphans();
-    }
+    const document::Session::Result result = session_.recover(orphan);
+    show(result);
+    showState();
+    // The recovered work is what the user wants to see; a file named at start waits.
+    if (result.ok) return;
   }
   if (!files.isEmpty()) openFile(files.front());
 }
@@ -251,18 +260,32 @@ void DocumentDesktop::openSample() {
 
 bool DocumentDesktop::save() {
   if (!session_.hasFile()) return saveAs();
-  const document::Session::Result result = session_.save();
-  show(result);
-  showState();
-  return result.ok;
+  return saved(session_.save(), session_.file());
 }
 
 bool DocumentDesktop::saveAs() {
   const QString path = askPath(true);
   if (path.isEmpty()) return false;
-  const document::Session::Result result = session_.saveAs(std::filesystem::path(fromQt(path)));
+  const std::filesystem::path file(fromQt(path));
+  return saved(session_.saveAs(file), file);
+}
+
+bool DocumentDesktop::saved(document::Session::Result result, const std::filesystem::path& file) {
+  if (result.changedOnDisk) {
+    // Someone changed the file since it was read here: overwrite it, save elsewhere, or
+    // take back the command.
+    switch (ask(toQt(result.message), true)) {
+      case Answer::Yes:
+        result = session_.saveAs(file, true);
+        break;
+      case Answer::No:
+        return saveAs();
+      case Answer::Cancel:
+        return false;
+    }
+  }
   if (result.ok) {
-    recentDocuments_.add(path);
+    recentDocuments_.add(toQt(file.string()));
     showRecent();
   }
   show(result);
@@ -309,6 +332,7 @@ QString DocumentDesktop::askPath(bool forSaving) {
   const Command command = forSaving ? Command::SaveAs : Command::Open;
   QString caption = fromView(rowOf(command).text);
   caption.remove(QChar(u'…'));
+  caption.remove(QLatin1Char('&'));
   QFileDialog dialog(&mainWindow(), caption, folder, fromView(kFilter));
   dialog.setAcceptMode(forSaving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   dialog.setFileMode(forSaving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);

@@ -16,6 +16,7 @@
 #include "document/Session.h"
 #include "gui/Desktop.h"
 #include "gui/EditKeys.h"
+#include "gui/HelpMenu.h"
 #include "gui/Manual.h"
 #include "gui/RecentDocuments.h"
 
@@ -42,6 +43,7 @@ class DocumentDesktop {
   Manual& manual() const { return *manual_; }
   // The items of the last documents in the "Файл" menu, newest first.
   const std::vector<QAction*>& recentActions() const { return recent_; }
+  HelpMenu& help() const { return *help_; }
 
   // The main window's title before the application's: "NAME — ", "NAME* — " while the
   // document is changed.
@@ -63,6 +65,8 @@ class DocumentDesktop {
   void openSample();
   bool save();
   bool saveAs();
+  // After a save: the question when the file changed on disk, then the result shown.
+  bool saved(document::Session::Result result, const std::filesystem::path& file);
   // Whether the changed document may be given up: the user's answer, a save if "Да".
   bool mayDiscard();
   Answer ask(const QString& text, bool withCancel);
@@ -79,6 +83,7 @@ class DocumentDesktop {
   QMenu* fileMenu_ = nullptr;
   QAction* beforeExit_ = nullptr;  // the separator above "Выход"
   std::vector<QAction*> recent_;
+  std::unique_ptr<HelpMenu> help_;
   bool running_ = false;  // a command is under way (its question or file dialog is open)
 };
 

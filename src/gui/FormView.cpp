@@ -110,7 +110,7 @@ void FormView::orderTabs() {
   QWidget* previous = nullptr;
   for (const ui::Control* c : order) {
     QWidget* w = widgetOf(*c);
-    if (w == nullptr || !(w->focusPolicy() & Qt::TabFocus)) continue;
+    if (w == nullptr || (w->focusPolicy() & Qt::TabFocus) == 0) continue;
     if (previous != nullptr) QWidget::setTabOrder(previous, w);
     previous = w;
   }
@@ -156,9 +156,26 @@ ui::Outcome FormView::perform(const ui::Action& action) {
 }
 
 void FormView::onChange(const ui::Change& change) {
+  if (change.prop == ui::Prop::Focus) {
+    // Where the user works next, kept when the action that asked for it ends.
+    QWidget* w = widgetOf(change.control);
+    if (w != nullptr && !w->isHidden() && w->isEnabled()) {
+      w->setFocus(Qt::OtherFocusReason);
+      focusPlaced_ = true;
+    }
+    return;
+  }
   if (&change.control != form_) {
     const auto found = byControl_.find(&change.control);
     if (found != byControl_.end()) found->second->apply(change);
+    // A label that changes its caption renames the controls beside it.
+    if (change.prop == ui::Prop::Text && change.control.kind() == ui::Kind::Label &&
+        change.control.parent() != nullptr) {
+      for (const ui::Control* sibling : change.control.parent()->children()) {
+        const auto beside = byControl_.find(sibling);
+        if (beside != byControl_.end()) beside->second->showName();
+      }
+    }
     return;
   }
   if (duties_ != nullptr) duties_->apply(change);

@@ -1,4 +1,6 @@
 // Editable table grids without headers.
+#include <QBrush>
+#include <QColor>
 #include <QHeaderView>
 #include <QTableWidget>
 
@@ -12,6 +14,10 @@ namespace {
 
 // Rows as high as an edit, so a cell holds the window font.
 constexpr int kRowHeight = 24;
+// The background of a marked cell: a pale amber that a doubtful limit stands out in.
+QColor markedBackground() {
+  return {255, 221, 153};
+}
 
 class GridBinder : public WidgetBinder<QTableWidget, ui::StringGrid> {
  public:
@@ -40,6 +46,10 @@ class GridBinder : public WidgetBinder<QTableWidget, ui::StringGrid> {
     const QSignalBlocker quiet(w());
     if (w()->columnCount() != c().colCount()) w()->setColumnCount(c().colCount());
     if (w()->rowCount() != c().rowCount()) w()->setRowCount(c().rowCount());
+    // The hidden header still names the columns to a screen reader.
+    QStringList headers;
+    for (int col = 0; col < c().colCount(); ++col) headers << toQt(c().columnName(col));
+    w()->setHorizontalHeaderLabels(headers);
     const auto& widths = c().colWidths();
     for (int col = 0; col < c().colCount(); ++col) {
       if (col < static_cast<int>(widths.size())) w()->setColumnWidth(col, widths[col]);
@@ -47,10 +57,16 @@ class GridBinder : public WidgetBinder<QTableWidget, ui::StringGrid> {
     }
   }
   void showChange(const ui::Change& change) override {
-    if (change.prop == ui::Prop::Cell && change.index >= 0 && change.index < w()->columnCount() &&
-        change.row >= 0 && change.row < w()->rowCount()) {
+    const bool oneCell = change.prop == ui::Prop::Cell || change.prop == ui::Prop::CellMark;
+    if (oneCell && change.index >= 0 && change.index < w()->columnCount() && change.row >= 0 &&
+        change.row < w()->rowCount()) {
       const QSignalBlocker quiet(w());
-      showCell(change.index, change.row);
+      // A name written or emptied opens or closes the cells beside it.
+      if (change.prop == ui::Prop::Cell && change.index == 0) {
+        for (int col = 0; col < w()->columnCount(); ++col) showCell(col, change.row);
+      } else {
+        showCell(change.index, change.row);
+      }
       return;
     }
     showState();
@@ -64,12 +80,20 @@ class GridBinder : public WidgetBinder<QTableWidget, ui::StringGrid> {
       item = new QTableWidgetItem(text);
       item->setTextAlignment(c().numbers(col) ? Qt::AlignRight | Qt::AlignVCenter
                                               : Qt::AlignLeft | Qt::AlignVCenter);
-      // A column that only shows can be chosen and read, never typed into.
-      if (c().readOnly(col)) item->setFlags(item->flags() & ~Qt::ItemIsEditable);
       w()->setItem(row, col, item);
     } else if (item->text() != text) {
       item->setText(text);
     }
+    // A cell the user cannot type into can still be chosen and read.
+    const Qt::ItemFlags flags = c().editable(col, row) ? item->flags() | Qt::ItemIsEditable
+                                                       : item->flags() & ~Qt::ItemIsEditable;
+    if (flags != item->flags()) item->setFlags(flags);
+    const std::string& mark = c().mark(col, row);
+    // A marked cell says why; any other shows what its column holds.
+    const QString hint = toQt(mark.empty() ? c().columnHint(col) : mark);
+    if (item->toolTip() != hint) item->setToolTip(hint);
+    const QBrush background = mark.empty() ? QBrush() : QBrush(markedBackground());
+    if (item->background() != background) item->setBackground(background);
   }
 };
 

@@ -34,7 +34,7 @@ void setUpApplication(QApplication& qt) {
   font.setPixelSize(kWindowFontPx);
   QApplication::setFont(font);
   // The main window's visibility decides the end of the program, not the last window.
-  qt.setQuitOnLastWindowClosed(false);
+  QApplication::setQuitOnLastWindowClosed(false);
   // Qt's own texts (edit menus, box buttons, file dialogs) in the program's language.
   auto* translator = new QTranslator(&qt);
   if (translator->load(QLocale(QLocale::Russian), QStringLiteral("qtbase"), QStringLiteral("_"),

@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QDesktopServices>
+#include <QDir>
 #include <QLayout>
 #include <QStatusBar>
 #include <QUrl>
@@ -23,8 +24,12 @@ MainWindow::MainWindow(ui::Application& app, ui::Form& form)
   statusBar()->addWidget(status_, 1);
   statusBar()->addPermanentWidget(open_);
   open_->setVisible(false);
-  QObject::connect(open_, &QPushButton::clicked, this,
-                   [this] { QDesktopServices::openUrl(QUrl::fromLocalFile(page_)); });
+  QObject::connect(open_, &QPushButton::clicked, this, [this] {
+    // Without a browser the desktop says nothing: the user must learn where the page is.
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(page_))) {
+      app_->showMessage("Не удалось открыть «" + fromQt(QDir::toNativeSeparators(page_)) + "»");
+    }
+  });
   // The frame takes the size of its contents, bars included, and keeps it.
   layout()->setSizeConstraint(QLayout::SetFixedSize);
   observe();

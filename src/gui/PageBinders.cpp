@@ -46,8 +46,9 @@ class TabSheetBinder : public WidgetBinder<QWidget> {
 
  protected:
   void showText() override {
-    if (const int i = index(); i >= 0)
+    if (const int i = index(); i >= 0) {
       pages_->tabs()->setTabText(i, literalCaption(control().text()));
+    }
   }
   void showEnabled() override {
     if (const int i = index(); i >= 0) pages_->tabs()->setTabEnabled(i, control().enabled());

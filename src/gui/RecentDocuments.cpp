@@ -10,18 +10,14 @@ namespace {
 
 const QString kKey = QStringLiteral("recentDocuments");
 
-// The program's settings file.
-class Settings : public QSettings {
- public:
-  Settings()
-      : QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("ecofee"),
-                  QStringLiteral("ecofee")) {}
-};
-
 }  // namespace
 
+RecentDocuments::RecentDocuments()
+    : settings_(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("ecofee"),
+                QStringLiteral("ecofee")) {}
+
 QStringList RecentDocuments::paths() const {
-  QStringList paths = Settings().value(kKey).toStringList();
+  QStringList paths = settings_.value(kKey).toStringList();
   paths.removeAll(QString());
   if (paths.size() > kKept) paths = paths.mid(0, kKept);
   return paths;
@@ -44,14 +40,16 @@ void RecentDocuments::remove(const QString& path) {
 QString RecentDocuments::folder() const {
   const QStringList list = paths();
   if (!list.isEmpty()) {
-    const QString folder = QFileInfo(list.front()).absolutePath();
+    QString folder = QFileInfo(list.front()).absolutePath();
     if (QFileInfo(folder).isDir()) return folder;
   }
   return QDir::homePath();
 }
 
+// Written to the file at once, so that a program that ends badly later keeps the list.
 void RecentDocuments::store(const QStringList& paths) {
-  Settings().setValue(kKey, paths);
+  settings_.setValue(kKey, paths);
+  settings_.sync();
 }
 
 }  // namespace gui

@@ -1,7 +1,8 @@
 #pragma once
 // The documents the user opened or saved last, newest first, kept in Qt's settings of
-// the program (~/.config/ecofee/ecofee.conf).
+// the program (~/.config/ecofee/ecofee.ini, the INI format the class asks for).
 
+#include <QSettings>
 #include <QString>
 #include <QStringList>
 
@@ -10,6 +11,8 @@ namespace gui {
 class RecentDocuments {
  public:
   static constexpr int kKept = 5;
+
+  RecentDocuments();
 
   QStringList paths() const;
   // The path goes first; the oldest beyond kKept is forgotten.
@@ -20,6 +23,8 @@ class RecentDocuments {
 
  private:
   void store(const QStringList& paths);
+
+  QSettings settings_;  // the program's settings file
 };
 
 }  // namespace gui

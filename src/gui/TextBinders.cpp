@@ -1,8 +1,6 @@
-// Single-line edits and read-only memos.
+// Single-line edits.
 #include <QLineEdit>
 #include <QMenu>
-#include <QPlainTextEdit>
-#include <QScrollBar>
 
 #include "gui/BinderKinds.h"
 #include "gui/EditKeys.h"
@@ -44,11 +42,12 @@ class EditBinder : public WidgetBinder<QLineEdit> {
     if (!action) return;
     QMenu* menu = editMenu(*w());
     QAction* add = new QAction(literalCaption(action->text), menu);
-    QObject::connect(
-        add, &QAction::triggered, menu, [this, target = action->target, text = action->text] {
-          view_.perform(ui::Action{.kind = ui::ActionKind::Popup, .target = target, .text = text});
-          refresh();
-        });
+    // Looked up again when chosen: while the menu is open an undo may replace the
+    // program, and with it the group box the item was offered for.
+    QObject::connect(add, &QAction::triggered, menu, [this] {
+      if (const auto chosen = ui::enterAction(*control_)) view_.perform(*chosen);
+      refresh();
+    });
     QAction* first = menu->actions().isEmpty() ? nullptr : menu->actions().front();
     menu->insertAction(first, add);
     menu->insertSeparator(first);
@@ -56,53 +55,9 @@ class EditBinder : public WidgetBinder<QLineEdit> {
   }
 };
 
-class MemoBinder : public WidgetBinder<QPlainTextEdit, ui::Memo> {
- public:
-  MemoBinder(ui::Memo& c, FormView& v, QWidget* parent)
-      : WidgetBinder(c, v, new QPlainTextEdit(parent)) {
-    w()->setReadOnly(true);
-    w()->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    w()->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-  }
-
- protected:
-  void showState() override {
-    QStringList lines;
-    for (const std::string& line : c().lines()) lines.push_back(toQt(line));
-    const QString text = lines.join(QLatin1Char('\n'));
-    if (w()->toPlainText() != text) w()->setPlainText(text);
-    shown_ = c().lines().size();
-  }
-  void showChange(const ui::Change& change) override {
-    const auto& lines = c().lines();
-    // One appended line is appended alone, so the log scrolls on instead of starting over.
-    if (change.prop == ui::Prop::LineAppended && change.index >= 0 &&
-        static_cast<std::size_t>(change.index) == shown_ && shown_ + 1 == lines.size()) {
-      const QString line = toQt(lines.back());
-      if (shown_ == 0) {
-        w()->setPlainText(line);
-      } else {
-        w()->appendPlainText(line);
-      }
-      ++shown_;
-      w()->verticalScrollBar()->setValue(w()->verticalScrollBar()->maximum());
-      return;
-    }
-    showState();
-  }
-  void showText() override { showState(); }
-
- private:
-  std::size_t shown_ = 0;  // lines of the control on screen
-};
-
 }  // namespace
 
 std::unique_ptr<Binder> makeEditBinder(ui::Control& c, FormView& v, QWidget* parent) {
   return std::make_unique<EditBinder>(c, v, parent);
 }
-std::unique_ptr<Binder> makeMemoBinder(ui::Memo& c, FormView& v, QWidget* parent) {
-  return std::make_unique<MemoBinder>(c, v, parent);
-}
-
 }  // namespace gui

@@ -25,7 +25,9 @@ void add(double& sum, double payment) {
 }
 
 // One placement against its limit, added to what an earlier half-year cost (0 for the
-// first): each part is summed in the extended type, then stored unrounded.
+// first): each part is summed in the extended type, then stored unrounded. The second
+// test always holds once the amount is capped at the limit; it stands as the rule is
+// written, "then, if M is not greater than L".
 void place(double m, double limit, double rate, core::Ext k, double& within, double& over) {
   if (m > limit) over = (overLimit(m, limit, rate, k, 5.0L) + over).toDouble();
   if (!(m > limit)) within = (core::Ext(rate) * k * m + within).toDouble();
@@ -75,6 +77,8 @@ TieredFee tieredFee(double amount, double permitted, double agreed, double rate,
   double lim = 0;
   double over = 0;
   double m = amount;
+  // Each tier caps the amount at its limit; the last test therefore always holds, and
+  // stands as the rule is written, "then, if M is not greater than P".
   if (m > agreed) over = overLimit(m, agreed, rate, k, 25.0L).toDouble();
   if (m > permitted) lim = overLimit(m, permitted, rate, k, 5.0L).toDouble();
   if (!(m > permitted)) norm = (core::Ext(rate) * k * m).toDouble();

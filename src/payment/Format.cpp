@@ -80,10 +80,6 @@ std::string fixedPoint(double x, int width, int decimals) {
 
 namespace {
 
-#ifndef __clang__  // g++ 12 -O3: a false -Wrestrict on a string from a literal (GCC bug 105329)
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wrestrict"
-#endif
 std::string amountText(double value, std::uint8_t decimals) {
   if (value == 0) return "0";
   std::string text = fixedPoint(value, 19, decimals);
@@ -92,9 +88,6 @@ std::string amountText(double value, std::uint8_t decimals) {
   if (const auto point = text.find('.'); point != std::string::npos) text[point] = ',';
   return text;
 }
-#ifndef __clang__
-#pragma GCC diagnostic pop
-#endif
 
 }  // namespace
 

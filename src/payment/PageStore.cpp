@@ -6,17 +6,13 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <system_error>
 
 #include "core/Errors.h"
+#include "core/SystemErrors.h"
 
 namespace payment {
 
 namespace {
-
-std::string reason(int error) {
-  return std::generic_category().message(error);
-}
 
 class FileSink : public PageSink {
  public:
@@ -65,7 +61,7 @@ class FileSink : public PageSink {
   // failure, not whenever the sink is let go.
   [[noreturn]] void fail(int error) {
     discard();
-    throw core::IoError(final_ + " (" + reason(error) + ")");
+    throw core::IoError(final_ + " (" + core::systemReason(error) + ")");
   }
 
   void discard() {

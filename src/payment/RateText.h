@@ -3,8 +3,8 @@
 // per line, tab-separated, under the header
 //   index  name  category  rate1  rate2  source
 // `name` is the catalogue name of `index` (checked), the rates are written with a
-// decimal point (a file format, not typed input), `source` is free text that only the
-// table keeps.
+// decimal point and read with a point or a decimal comma, `source` is free text that only
+// the table keeps. A line that begins with # is a comment.
 
 #include <stdexcept>
 #include <string>
@@ -28,11 +28,20 @@ class RateTextError : public std::runtime_error {
 };
 
 // The records in table order, each checked as the program checks the rate file.
-// Empty lines are skipped; CR LF line ends are accepted.
+// Empty lines and comments are skipped; CR LF line ends are accepted.
 std::vector<RateRecord> ratesFromText(std::string_view text);
 
 // The table of the records, names from the catalogue and `source` empty; the rates in
 // the shortest text that reads back as the same number.
 std::string ratesToText(const std::vector<RateRecord>& records);
+
+// The air and water substances that no record rates, each as a comment line
+// "# INDEX\tNAME\tCATEGORY\t\t\t" that becomes a record once its "# " is removed and its
+// rates are filled in.
+std::string unratedLines(const std::vector<RateRecord>& records);
+
+// The catalogue, one entry a line: index, kind (воздух, отходы, транспорт, топливо, вода),
+// name, and whether a record rates it (да, нет), separated by tabs.
+std::string substanceList(const std::vector<RateRecord>& records);
 
 }  // namespace payment

@@ -10,6 +10,11 @@ inline constexpr std::string_view kRatesDamaged = "Файл с ценами не
 inline constexpr std::string_view kCannotCreate = "Невозможно создать файл!";
 inline constexpr std::string_view kNoTemplate = "Файл  rasch.dat  не найден!";
 inline constexpr std::string_view kLimitError = "Ошибка в расчете!";
+// The hint of a row whose second limit lies below its first.
+inline constexpr std::string_view kAirLimitsDoubtful =
+    "ВСВ меньше ПДВ: сверх ВСВ плата сверхлимитная";
+inline constexpr std::string_view kDischargeLimitsDoubtful =
+    "ВСС меньше ПДС: сверх ВСС плата сверхлимитная";
 
 inline constexpr std::string_view kRateFile = "cena.dat";
 inline constexpr std::string_view kTemplateFile = "rasch.dat";

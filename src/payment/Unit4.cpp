@@ -1,4 +1,5 @@
-// The payment window's activation: the rates loaded, the twins folded, the grids listed.
+// The payment window's activation: the rates loaded, the twins folded, the grids listed
+// with the limits kept for their substances.
 #include "payment/Unit4.h"
 
 #include <algorithm>
@@ -83,7 +84,10 @@ void list(ui::StringGrid& grid, const std::vector<Listed>& rows,
 void empty(ui::StringGrid& grid) {
   grid.setRowCount(kGridRows);
   for (int col = 0; col < grid.colCount(); ++col) {
-    for (int row = 0; row < grid.rowCount(); ++row) grid.setCell(col, row, "");
+    for (int row = 0; row < grid.rowCount(); ++row) {
+      grid.setCell(col, row, "");
+      grid.setMark(col, row, "");
+    }
   }
 }
 
@@ -109,18 +113,22 @@ void TForm4::FormActivate() {
     kept = (core::Ext(kept) + twin).toDouble();
     twin = 0;
   }
-  for (ui::StringGrid* g : {&StringGrid1, &StringGrid2, &StringGrid4, &StringGrid3, &StringGrid5}) {
-    empty(*g);
-  }
-  for (ui::CheckBox* box : {&CheckBox2, &CheckBox3, &CheckBox4, &CheckBox5, &CheckBox9, &CheckBox10,
-                            &CheckBox6, &CheckBox1, &CheckBox8}) {
-    box->setChecked(false);
-  }
-  list(StringGrid1, airListing(), {{3, totals_.Main}}, true);
+  const auto grids = {&StringGrid1, &StringGrid2, &StringGrid4, &StringGrid3, &StringGrid5};
+  for (ui::StringGrid* g : grids) empty(*g);
+  // The limit boxes and "Курортная зона" keep their state: a permit does not change when
+  // the user looks elsewhere or recomputes the amounts.
+  const std::vector<Listed> air = airListing();
+  airDecimals_.clear();
+  for (const Listed& row : air) airDecimals_.push_back(massDecimals(row.index, true));
+  list(StringGrid1, air, {{3, totals_.Main}}, true);
   list(StringGrid2, waterListing(), {{3, totals_.Main}});
   list(StringGrid4, runoffListing(), {{3, totals_.Runoff}});
   list(StringGrid3, wasteYearListing(), {{2, totals_.Main}});
   list(StringGrid5, wasteHalfYearListing(), {{3, totals_.WasteHalf1}, {4, totals_.WasteHalf2}});
+  for (ui::StringGrid* g : grids) {
+    kept_.restore(*g);
+    for (int row = 0; row < g->rowCount(); ++row) markDoubtful(*g, row);
+  }
   showUnrated();
 }
 
@@ -219,6 +227,31 @@ void TForm4::showUnrated() {
   Memo1.setVisible(any);
 }
 
+std::string TForm4::rateFile() const {
+  return save_.ProgramFolder() + std::string(texts::kRateFile);
+}
+
+bool TForm4::rated(const ui::StringGrid& grid, std::string_view substance) const {
+  struct Categories {
+    const ui::StringGrid* grid;
+    int from;
+    int to;
+  };
+  const auto categories = std::to_array<Categories>({{&StringGrid1, kAir, kAir},
+                                                     {&StringGrid2, kWater, kWater},
+                                                     {&StringGrid3, kWasteFirst, kWasteLast},
+                                                     {&StringGrid5, kWasteFirst, kWasteLast}});
+  const auto* own = std::ranges::find(categories, &grid, &Categories::grid);
+  // The rates as an activation loads them: this window may never have been active.
+  RateTable file;
+  for (const RateRecord& r : readRecords(rateFile()).records) file.append(r);
+  for (int i = 0; i < static_cast<int>(core::SUBSTANCE_COUNT); ++i) {
+    if (name(i) != substance) continue;
+    if (own == categories.end() || file.rates(own->from, own->to, i)) return true;
+  }
+  return false;
+}
+
 ui::PagesReport TForm4::pages() const {
   ui::PagesReport report{.folder = pagesFolder_};
   for (std::string_view page : texts::kPages) {
@@ -249,38 +282,6 @@ ui::Place TForm4::placeOf(const std::string& typed) const {
     }
   }
   return {};
-}
-
-void TForm4::fillLimits(ui::StringGrid& grid, int col, bool checked) {
-  for (int row = 0; row < grid.rowCount(); ++row) {
-    if (!grid.cell(0, row).empty()) grid.setCell(col, row, checked ? "0" : "");
-  }
-}
-
-void TForm4::CheckBox2Click() {
-  fillLimits(StringGrid1, 1, CheckBox2.checked());
-}
-void TForm4::CheckBox3Click() {
-  fillLimits(StringGrid1, 2, CheckBox3.checked());
-}
-void TForm4::CheckBox4Click() {
-  fillLimits(StringGrid2, 1, CheckBox4.checked());
-}
-void TForm4::CheckBox5Click() {
-  fillLimits(StringGrid2, 2, CheckBox5.checked());
-}
-void TForm4::CheckBox9Click() {
-  fillLimits(StringGrid4, 1, CheckBox9.checked());
-}
-void TForm4::CheckBox10Click() {
-  fillLimits(StringGrid4, 2, CheckBox10.checked());
-}
-void TForm4::CheckBox6Click() {
-  fillLimits(StringGrid3, 1, CheckBox6.checked());
-}
-void TForm4::CheckBox1Click() {
-  fillLimits(StringGrid5, 1, CheckBox1.checked());
-  fillLimits(StringGrid5, 2, CheckBox1.checked());
 }
 
 }  // namespace payment

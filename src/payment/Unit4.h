@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/Catalogue.h"
@@ -14,6 +15,7 @@
 #include "payment/PageStore.h"
 #include "payment/RateFile.h"
 #include "payment/SummaryLines.h"
+#include "payment/Unit4Limits.h"
 #include "payment/Unit6.h"
 #include "ui/Application.h"
 
@@ -87,14 +89,6 @@ class TForm4 {
 
   void OpenCena();
   void FormActivate();
-  void CheckBox2Click();
-  void CheckBox3Click();
-  void CheckBox4Click();
-  void CheckBox5Click();
-  void CheckBox9Click();
-  void CheckBox10Click();
-  void CheckBox6Click();
-  void CheckBox1Click();
   void BitBtn1Click();
   void ItogVozduh();
   void ItogVoda();
@@ -116,10 +110,19 @@ class TForm4 {
   std::vector<Listed> wasteYearListing() const;
   std::vector<Listed> wasteHalfYearListing() const;
   std::vector<Listed> fuelListing() const;
+  // Whether a row named `substance` would be listed in the grid once the substance has an
+  // amount: its report's categories in the rate file rate it (runoff rows are listed
+  // rated or not).
+  bool rated(const ui::StringGrid& grid, std::string_view substance) const;
+  std::string rateFile() const;
 
  private:
   struct Tiered;
-  static void fillLimits(ui::StringGrid& grid, int col, bool checked);
+  // The limit boxes and the limit cells act on the kept limits.
+  void bindLimits();
+  // Marks the limits of a row of a tiered grid whose second limit lies below its first,
+  // as its report compares them.
+  void markDoubtful(ui::StringGrid& grid, int row);
   void showUnrated();
   void tiered(const Tiered& report);
   void writeSummary();
@@ -134,6 +137,8 @@ class TForm4 {
   TTSave& save_;
   std::function<FuelControlFlags()> fuelControl_;
   RateTable rates_;
+  KeptLimits kept_;
+  std::vector<std::uint8_t> airDecimals_;  // of each air row, as its report rounds its limits
   SummaryMatrix matrix_{};
   FilePageStore files_;
   PageLedger ledger_{files_};

@@ -1,6 +1,7 @@
 // The controls of the payment window, declared like a form file.
 #include "payment/Texts.h"
 #include "payment/Unit4.h"
+#include "payment/Unit4Names.h"
 
 namespace payment {
 
@@ -29,6 +30,7 @@ ui::StringGrid& grid(ui::Form& form, const char* name, ui::Control& sheet, ui::R
   g.setColWidths(std::move(widths));
   g.setNumbersFrom(1);
   g.setReadOnlyFrom(firstAmount);
+  g.setNamedRows(true);  // a limit belongs to a substance
   return g;
 }
 
@@ -130,15 +132,9 @@ TForm4::TForm4(ui::Application& app, core::Totals& totals, TTSave& save,
   Label13.setVisible(false);
   Memo1.setVisible(false);
   BitBtn1.setEnabled(false);  // until the rates are loaded
+  describeControls(*this);
   form.OnActivate = [this] { FormActivate(); };
-  CheckBox2.OnClick = [this] { CheckBox2Click(); };
-  CheckBox3.OnClick = [this] { CheckBox3Click(); };
-  CheckBox4.OnClick = [this] { CheckBox4Click(); };
-  CheckBox5.OnClick = [this] { CheckBox5Click(); };
-  CheckBox9.OnClick = [this] { CheckBox9Click(); };
-  CheckBox10.OnClick = [this] { CheckBox10Click(); };
-  CheckBox6.OnClick = [this] { CheckBox6Click(); };
-  CheckBox1.OnClick = [this] { CheckBox1Click(); };
+  bindLimits();
   BitBtn1.OnClick = [this] { BitBtn1Click(); };
 }
 

@@ -40,6 +40,8 @@ TTSave::TTSave(ui::Application& app, std::string programFile, std::vector<std::s
       home_(std::move(home)) {
   form.setHelpTopic("report-folder");
   DriveComboBox1.folderList = &DirectoryListBox1;
+  DriveComboBox1.setDeclaredName("Диск");
+  DirectoryListBox1.setDeclaredName("Папка");
   Label1.setLook(ui::Look{.wordWrap = true});
   DirectoryListBox1.OnChange = [this] {
     Label1.setText(withSeparator(DirectoryListBox1.folder()));

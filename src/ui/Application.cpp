@@ -117,9 +117,7 @@ Outcome Application::check(const Action& action) const {
   switch (action.kind) {
     case ActionKind::Pick: {
       if (!is({Kind::ComboBox, Kind::ListBox, Kind::DriveList, Kind::PageControl})) break;
-      const int count = kind == Kind::PageControl
-                            ? static_cast<int>(static_cast<PageControl*>(target)->pages().size())
-                            : static_cast<int>(static_cast<ItemList*>(target)->items().size());
+      const int count = static_cast<int>(pickItems(*target).size());
       if (action.index < 0 || action.index >= count) return Outcome::refused(refusal::NoSuchItem);
       return Outcome{};
     }
@@ -133,7 +131,7 @@ Outcome Application::check(const Action& action) const {
       PopupMenu* menu = target->popupMenu();
       if (menu == nullptr) return Outcome::refused(refusal::NoPopup(target->name()));
       for (MenuItem* item : menu->items()) {
-        if (item->text() == action.text && item->enabled()) return Outcome{};
+        if (item->text() == action.text && item->enabled() && item->visible()) return Outcome{};
       }
       return Outcome::refused(refusal::NoSuchItem);
     }
@@ -144,12 +142,19 @@ Outcome Application::check(const Action& action) const {
           action.row >= grid->rowCount()) {
         return Outcome::refused(refusal::NoSuchCell);
       }
-      if (grid->readOnly(action.col)) return Outcome::refused(refusal::ReadOnlyCell);
+      if (!grid->editable(action.col, action.row)) return Outcome::refused(refusal::ReadOnlyCell);
       return Outcome{};
     }
     case ActionKind::Folder:
       if (!is({Kind::FolderList})) break;
       return Outcome{};
+    case ActionKind::Entry: {
+      if (!is({Kind::Memo}) || !static_cast<Memo*>(target)->keepsEntries()) break;
+      if (action.index < 0 || action.index > static_cast<Memo*>(target)->entryCount()) {
+        return Outcome::refused(refusal::NoSuchEntry);
+      }
+      return Outcome{};
+    }
     case ActionKind::Activate:
     case ActionKind::Close:
       return Outcome{};
@@ -202,11 +207,17 @@ void Application::run(const Action& action) {
         }
       }
       break;
-    case ActionKind::Cell:
-      static_cast<StringGrid*>(target)->setCell(action.col, action.row, action.text);
+    case ActionKind::Cell: {
+      auto* grid = static_cast<StringGrid*>(target);
+      grid->setCell(action.col, action.row, action.text);
+      if (grid->OnSetEditText) grid->OnSetEditText(action.col, action.row);
       break;
+    }
     case ActionKind::Folder:
       static_cast<FolderList*>(target)->setFolder(action.text);
+      break;
+    case ActionKind::Entry:
+      static_cast<Memo*>(target)->pickEntry(action.index);
       break;
     case ActionKind::Activate:
       break;

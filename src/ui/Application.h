@@ -39,6 +39,7 @@ enum class ActionKind {
   Activate,  // window `form`
   Close,     // window `form`: its close box
   Folder,    // folder list: highlight folder `text`
+  Entry,     // memo that keeps entries: select entry `index` (from 1; 0: none)
 };
 
 struct Action {

@@ -75,11 +75,14 @@ enum class Prop {
   Lines,         // the whole memo was replaced or cleared
   LineAppended,  // one memo line appended at `index`
   Cell,          // grid cell (`index` column, `row` row)
+  CellMark,      // the mark of that grid cell
   GridSize,
   Folder,
   Shown,
   Active,
   ModalResult,
+  Selection,  // the memo's selected entry, or the entry marked as being changed
+  Focus,      // the control asks for the keyboard focus
 };
 
 class Control;
@@ -131,9 +134,21 @@ class Control {
   MenuItem* enterItem() const { return enterItem_; }
   void setEnterItem(MenuItem* item) { enterItem_ = item; }
 
+  // Asks the view to put the keyboard focus here (where the user works next).
+  void requestFocus() { notify(Prop::Focus); }
+
   // What the view shows when the pointer rests on the control.
   const std::string& hint() const { return hint_; }
   void setHint(std::string hint) { hint_ = std::move(hint); }
+
+  // The name a person calls the control by where no text beside it says one (a group by
+  // its roster item, an edit without a label); empty: the naming rule finds it.
+  const std::string& declaredName() const { return declaredName_; }
+  void setDeclaredName(std::string name) { declaredName_ = std::move(name); }
+  // The words that tell this control apart from one of the same name elsewhere in its
+  // window (a group's medium); a tab sheet is told apart by its caption.
+  const std::string& context() const { return context_; }
+  void setContext(std::string context) { context_ = std::move(context); }
 
  protected:
   void notify(Prop prop, int index = -1, int row = -1);
@@ -153,6 +168,8 @@ class Control {
   PopupMenu* popup_ = nullptr;
   MenuItem* enterItem_ = nullptr;
   std::string hint_;
+  std::string declaredName_;
+  std::string context_;
   std::vector<Control*> children_;
 };
 

@@ -12,9 +12,7 @@ Memo::Memo(Form& f, std::string n, Control* p, std::string t, Rect r)
 }
 
 void Memo::clear() {
-  lines_.clear();
-  setTextQuietly("");
-  notify(Prop::Lines);
+  setEntries({}, {});
 }
 
 void Memo::add(std::string line) {
@@ -38,7 +36,62 @@ void Memo::setText(std::string text) {
     start = end + 1;
   }
   setTextQuietly(std::move(text));
+  // A text of its own holds no entries.
+  starts_.clear();
+  const bool selection = selected_ != 0 || marked_ != 0;
+  selected_ = 0;
+  marked_ = 0;
   notify(Prop::Lines);
+  if (selection) notify(Prop::Selection);
+}
+
+void Memo::setEntries(std::vector<std::string> lines, std::vector<int> starts) {
+  std::string text;
+  for (const std::string& line : lines) {
+    if (&line != lines.data()) text += "\r\n";
+    text += line;
+  }
+  lines_ = std::move(lines);
+  setTextQuietly(std::move(text));
+  starts_ = std::move(starts);
+  // Both set before either is told, so that a view never reads lines and entries apart.
+  const bool unfit = selected_ > entryCount() || marked_ > entryCount();
+  if (selected_ > entryCount()) selected_ = 0;
+  if (marked_ > entryCount()) marked_ = 0;
+  notify(Prop::Lines);
+  if (unfit) notify(Prop::Selection);
+}
+
+int Memo::entryOfLine(int line) const {
+  const auto after = std::upper_bound(starts_.begin(), starts_.end(), line);
+  return static_cast<int>(after - starts_.begin());
+}
+
+std::pair<int, int> Memo::entryLines(int k) const {
+  if (k < 1 || k > entryCount()) return {0, 0};
+  const int first = starts_[static_cast<std::size_t>(k - 1)];
+  const int end =
+      k < entryCount() ? starts_[static_cast<std::size_t>(k)] : static_cast<int>(lines_.size());
+  return {first, end - first};
+}
+
+void Memo::setSelectedEntry(int k) {
+  if (k < 0 || k > entryCount()) k = 0;
+  if (k == selected_) return;
+  selected_ = k;
+  notify(Prop::Selection);
+}
+
+void Memo::pickEntry(int k) {
+  setSelectedEntry(k);
+  if (OnSelectEntry) OnSelectEntry();
+}
+
+void Memo::setMarkedEntry(int k) {
+  if (k < 0 || k > entryCount()) k = 0;
+  if (k == marked_) return;
+  marked_ = k;
+  notify(Prop::Selection);
 }
 
 void Button::click() {
@@ -50,6 +103,12 @@ void CheckBox::setChecked(bool on) {
   checked_ = on;
   notify(Prop::Checked);
   if (OnClick) OnClick();
+}
+
+void CheckBox::setCheckedQuietly(bool on) {
+  if (on == checked_) return;
+  checked_ = on;
+  notify(Prop::Checked);
 }
 
 void RadioButton::setCheckedAlone(bool on) {
@@ -130,8 +189,7 @@ void ListBox::pick(int index) {
 
 StringGrid::StringGrid(Form& f, std::string n, Control* p, Rect r, int cols, int rows)
     : Control(f, Kind::StringGrid, std::move(n), p, "", r),
-      cells_(static_cast<std::size_t>(cols),
-             std::vector<std::string>(static_cast<std::size_t>(rows))),
+      cells_(static_cast<std::size_t>(cols), std::vector<Cell>(static_cast<std::size_t>(rows))),
       widths_(static_cast<std::size_t>(cols), 64),
       rows_(rows) {}
 
@@ -142,19 +200,61 @@ void StringGrid::setRowCount(int rows) {
   notify(Prop::GridSize);
 }
 
+bool StringGrid::editable(int col, int row) const {
+  if (readOnly(col)) return false;
+  return !namedRows_ || (col > 0 && !cell(0, row).empty());
+}
+
+const StringGrid::Cell* StringGrid::at(int col, int row) const {
+  if (col < 0 || row < 0 || col >= colCount() || row >= rows_) return nullptr;
+  return &cells_[static_cast<std::size_t>(col)][static_cast<std::size_t>(row)];
+}
+
 const std::string& StringGrid::cell(int col, int row) const {
   static const std::string none;
-  if (col < 0 || row < 0 || col >= colCount() || row >= rows_) return none;
-  return cells_[static_cast<std::size_t>(col)][static_cast<std::size_t>(row)];
+  const Cell* c = at(col, row);
+  return c != nullptr ? c->text : none;
+}
+
+namespace {
+
+const std::string& textAt(const std::vector<std::string>& texts, int index) {
+  static const std::string none;
+  if (index < 0 || index >= static_cast<int>(texts.size())) return none;
+  return texts[static_cast<std::size_t>(index)];
+}
+
+}  // namespace
+
+const std::string& StringGrid::columnName(int col) const {
+  return textAt(columnNames_, col);
+}
+
+const std::string& StringGrid::columnHint(int col) const {
+  return textAt(columnHints_, col);
 }
 
 void StringGrid::setCell(int col, int row, std::string text) {
   if (col < 0 || row < 0 || col >= colCount()) return;
   if (row >= rows_) setRowCount(row + 1);
-  auto& cell = cells_[static_cast<std::size_t>(col)][static_cast<std::size_t>(row)];
+  auto& cell = cells_[static_cast<std::size_t>(col)][static_cast<std::size_t>(row)].text;
   if (cell == text) return;
   cell = std::move(text);
   notify(Prop::Cell, col, row);
+}
+
+const std::string& StringGrid::mark(int col, int row) const {
+  static const std::string none;
+  const Cell* c = at(col, row);
+  return c != nullptr ? c->mark : none;
+}
+
+void StringGrid::setMark(int col, int row, std::string why) {
+  if (at(col, row) == nullptr) return;
+  auto& mark = cells_[static_cast<std::size_t>(col)][static_cast<std::size_t>(row)].mark;
+  if (mark == why) return;
+  mark = std::move(why);
+  notify(Prop::CellMark, col, row);
 }
 
 std::vector<TabSheet*> PageControl::pages() const {
@@ -163,6 +263,15 @@ std::vector<TabSheet*> PageControl::pages() const {
     if (c->kind() == Kind::TabSheet) sheets.push_back(static_cast<TabSheet*>(c));
   }
   return sheets;
+}
+
+std::vector<std::string> pickItems(const Control& c) {
+  if (c.kind() != Kind::PageControl) return static_cast<const ItemList&>(c).items();
+  std::vector<std::string> captions;
+  for (const TabSheet* page : static_cast<const PageControl&>(c).pages()) {
+    captions.push_back(page->text());
+  }
+  return captions;
 }
 
 void PageControl::setActivePageIndex(int index) {

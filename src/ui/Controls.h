@@ -1,7 +1,9 @@
 #pragma once
 // The kinds of controls that the forms declare.
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ui/Control.h"
@@ -32,7 +34,8 @@ class Edit : public Control {
       : Control(f, Kind::Edit, std::move(n), p, std::move(t), r) {}
 };
 
-// A read-only, multi-line log with a vertical scroll bar.
+// A read-only, multi-line log with a vertical scroll bar. A log of entries groups its
+// lines into entries, numbered from 1, one of which the user may select (0: none).
 class Memo : public Control {
  public:
   Memo(Form& f, std::string n, Control* p, std::string t, Rect r);
@@ -40,9 +43,38 @@ class Memo : public Control {
   void clear();
   void add(std::string line);
   void setText(std::string text) override;
+  // Whether the lines are grouped into entries that the user selects.
+  bool keepsEntries() const { return keepsEntries_; }
+  void setKeepsEntries(bool on) { keepsEntries_ = on; }
+  // All lines at once with the first line of each entry (an entry runs to the next one's
+  // first line or to the end), told as one change; the selection and the mark are kept
+  // where they still fit.
+  void setEntries(std::vector<std::string> lines, std::vector<int> starts);
+  // The lines added from now on are a new entry, after the others.
+  void beginEntry() { starts_.push_back(static_cast<int>(lines_.size())); }
+  int entryCount() const { return static_cast<int>(starts_.size()); }
+  // The entry that holds the line (0 for none: the title line).
+  int entryOfLine(int line) const;
+  // The first line and the number of lines of entry k (from 1).
+  std::pair<int, int> entryLines(int k) const;
+
+  int selectedEntry() const { return selected_; }
+  // Set by code: no event.
+  void setSelectedEntry(int k);
+  // The user's choice of entry k (0: none): always fires OnSelectEntry.
+  void pickEntry(int k);
+  Handler OnSelectEntry;
+
+  // The entry being changed, shown apart (0: none).
+  int markedEntry() const { return marked_; }
+  void setMarkedEntry(int k);
 
  private:
   std::vector<std::string> lines_;
+  bool keepsEntries_ = false;
+  std::vector<int> starts_;
+  int selected_ = 0;
+  int marked_ = 0;
 };
 
 class Button : public Control {
@@ -67,6 +99,8 @@ class CheckBox : public Control {
   Handler OnClick;
   bool checked() const { return checked_; }
   void setChecked(bool on);
+  // A state given back by code, as it was: no click handler runs.
+  void setCheckedQuietly(bool on);
 
  private:
   bool checked_ = false;
@@ -80,6 +114,8 @@ class RadioButton : public Control {
   Handler OnClick;
   bool checked() const { return checked_; }
   void setChecked(bool on);
+  // A state given back by code, as it was: no click handler runs, the others stay.
+  void setCheckedQuietly(bool on) { setCheckedAlone(on); }
 
  private:
   void setCheckedAlone(bool on);
@@ -134,6 +170,8 @@ class ListBox : public ItemList {
 class StringGrid : public Control {
  public:
   StringGrid(Form& f, std::string n, Control* p, Rect r, int cols, int rows);
+  // Told after the user's edit of a cell (column, row), not after a change by code.
+  std::function<void(int col, int row)> OnSetEditText;
   int colCount() const { return static_cast<int>(cells_.size()); }
   int rowCount() const { return rows_; }
   void setRowCount(int rows);
@@ -145,15 +183,39 @@ class StringGrid : public Control {
   // Columns from `first` on are shown to the user, who cannot type into them.
   bool readOnly(int col) const { return col >= readOnlyFrom_; }
   void setReadOnlyFrom(int first) { readOnlyFrom_ = first; }
+  // Rows belong to the name in their column 0: the user types only beside a name, and
+  // never the name itself.
+  void setNamedRows(bool on) { namedRows_ = on; }
+  // Whether the user may type into the cell.
+  bool editable(int col, int row) const;
   const std::string& cell(int col, int row) const;
   void setCell(int col, int row, std::string text);
+  // The header a person reads above each column (the labels and check boxes over the
+  // grid); a cell is named by its column's and its row's.
+  const std::string& columnName(int col) const;
+  void setColumnNames(std::vector<std::string> names) { columnNames_ = std::move(names); }
+  // What a column's cells hold, shown when the pointer rests on one.
+  const std::string& columnHint(int col) const;
+  void setColumnHints(std::vector<std::string> hints) { columnHints_ = std::move(hints); }
+  // A cell the view marks out, with a hint that says why; empty: not marked.
+  const std::string& mark(int col, int row) const;
+  void setMark(int col, int row, std::string why);
 
  private:
-  std::vector<std::vector<std::string>> cells_;  // [column][row]
+  struct Cell {
+    std::string text;
+    std::string mark;
+  };
+  const Cell* at(int col, int row) const;
+
+  std::vector<std::vector<Cell>> cells_;  // [column][row]
+  std::vector<std::string> columnNames_;
+  std::vector<std::string> columnHints_;
   std::vector<int> widths_;
   int rows_;
   int numbersFrom_ = 1 << 16;
   int readOnlyFrom_ = 1 << 16;
+  bool namedRows_ = false;
 };
 
 class TabSheet : public Control {
@@ -176,6 +238,10 @@ class PageControl : public Control {
  private:
   int active_ = 0;
 };
+
+// What a Pick of a list or tab control chooses among: the items of a combo box, list box
+// or drive list, the captions of a page control's tabs; its index is one of these.
+std::vector<std::string> pickItems(const Control& c);
 
 // A list of the subfolders around one folder; the highlighted entry is its folder.
 class FolderList : public Control {

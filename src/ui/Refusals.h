@@ -9,6 +9,7 @@ inline const std::string NoTarget = "нет такого окна или эле�
 inline const std::string NoSuchItem = "нет такого пункта";
 inline const std::string NoSuchCell = "нет такой ячейки";
 inline const std::string ReadOnlyCell = "ячейка только для чтения";
+inline const std::string NoSuchEntry = "нет такой записи";
 inline std::string WindowHidden(const std::string& form) {
   return "окно " + form + " не показано";
 }

@@ -3,8 +3,11 @@
 // adds an entry on the multi-entry groups alone.
 #include <gtest/gtest.h>
 
-#include <ostream>
+#include <algorithm>
+#include <iterator>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "app/Contribution.h"
 #include "support/Harness.h"
@@ -13,23 +16,62 @@ namespace {
 
 using testing_support::Harness;
 
+// How the user reaches each module, by its class, the lists' items in their order.
 struct Reach {
-  const char* name;
+  const char* className;
   const char* medium;
   const char* list;  // nullptr: the medium shows its one group at once
-  int item;
   const char* text;  // of the item
   const char* groupBox;
   const char* switchBox;
   bool adds;  // "Добавить" adds an entry
 };
 
-void PrintTo(const Reach& r, std::ostream* os) {
-  *os << r.name;
+constexpr Reach kReach[] = {
+    {"TToplivo", "Воздух", "ListBox1", "Отопление", "GroupBox2", "CheckBox6", true},
+    {"TKraska", "Воздух", "ListBox1", "Лакокраска", "GroupBox4", "CheckBox8", true},
+    {"THleb", "Воздух", "ListBox1", "Хлеб", "GroupBox1", "CheckBox1", false},
+    {"TKorovi", "Воздух", "ListBox1", "Животноводческий комплекс", "GroupBox3", "CheckBox2", true},
+    {"TZerno", "Воздух", "ListBox1", "Хранение зерна", "GroupBox6", "CheckBox3", false},
+    {"TDerevo", "Воздух", "ListBox1", "Деревообработка", "GroupBox7", "CheckBox4", true},
+    {"TAZS", "Воздух", "ListBox1", "АЗС", "GroupBox9", "CheckBox7", true},
+    {"TDizel", "Воздух", "ListBox1", "Дизельные установки", "GroupBox10", "CheckBox9", true},
+    {"TMetall", "Воздух", "ListBox1", "Механ. обработка металлов", "GroupBox11", "CheckBox10",
+     true},
+    {"TSvarka", "Воздух", "ListBox1", "Сварка", "GroupBox13", "CheckBox12", true},
+    {"TMaterial", "Воздух", "ListBox1", "Неорганизованные источники", "GroupBox14", "CheckBox13",
+     true},
+    {"TAkkumulator", "Воздух", "ListBox1", "Аккумуляторные работы", "GroupBox15", "CheckBox14",
+     true},
+    {"TTBOVid", "Отходы", "ListBox2", "Вид деятельности", "GroupBox16", "CheckBox15", true},
+    {"TTBODerevo", "Отходы", "ListBox2", "Деревообработка", "GroupBox17", "CheckBox16", true},
+    {"TTBOKorovi", "Отходы", "ListBox2", "Животноводческий комплекс", "GroupBox18", "CheckBox17",
+     true},
+    {"TTBOSvarka", "Отходы", "ListBox2", "Сварка", "GroupBox19", "CheckBox18", true},
+    {"TTBOToplivo", "Отходы", "ListBox2", "Отопление", "GroupBox20", "CheckBox19", false},
+    {"TTBOAvto", "Отходы", "ListBox2", "Передвижные источники", "GroupBox21", "CheckBox20", true},
+    {"TTBOLamp", "Отходы", "ListBox2", "Отраб.люминесцентные лампы", "GroupBox27", "CheckBox30",
+     false},
+    {"TTBOStrMaterial", "Отходы", "ListBox2", "Строительные отходы", "GroupBox28", "CheckBox31",
+     false},
+    {"TAvto", "Передвижные источники", nullptr, "", "GroupBox22", "CheckBox22", true},
+    {"TSbros", "Сброс на рельеф", nullptr, "", "GroupBox23", "CheckBox23", false},
+    {"TVoda", "Неорганизованный сброс", nullptr, "", "GroupBox24", "CheckBox24", false},
+};
+
+const Reach* reachOf(std::string_view className) {
+  const auto* r = std::ranges::find(kReach, className, &Reach::className);
+  return r == std::end(kReach) ? nullptr : r;
 }
 
-class Roster : public ::testing::TestWithParam<Reach> {
+// Each module of the roster, with the row of the table above that it must match.
+class Roster : public ::testing::TestWithParam<app::SourceRow> {
  protected:
+  void SetUp() override {
+    reach = reachOf(GetParam().className);
+    ASSERT_NE(reach, nullptr) << "the roster's " << GetParam().className
+                              << " has no row in this test's table";
+  }
   // The one group box on show.
   const ui::Control* shownGroup() {
     const ui::Control* shown = nullptr;
@@ -41,17 +83,22 @@ class Roster : public ::testing::TestWithParam<Reach> {
     }
     return shown;
   }
+  const Reach* reach = nullptr;
   Harness h;
 };
 
 TEST_P(Roster, TheItemShowsItsGroupWithItsSwitch) {
-  const Reach& r = GetParam();
+  const Reach& r = *reach;
   h.run(std::string("select ComboBox10 \"") + r.medium + "\"\n");
+  int item = 0;
   if (r.list != nullptr) {
-    h.run(std::string("select ") + r.list + " #" + std::to_string(r.item) + "\n");
+    h.run(std::string("select ") + r.list + " \"" + r.text + "\"\n");
     const auto* list = static_cast<const ui::ListBox*>(h.form1().form.find(r.list));
-    EXPECT_EQ(list->items().at(static_cast<std::size_t>(r.item)), r.text);
+    item = list->itemIndex();
+    ASSERT_GE(item, 0) << r.text;
   }
+  // What the view asks when the item is chosen.
+  EXPECT_EQ(app::moduleAt(GetParam().medium, item), GetParam().id);
   const ui::Control* group = shownGroup();
   ASSERT_NE(group, nullptr);
   EXPECT_EQ(group->name(), r.groupBox);
@@ -66,58 +113,45 @@ TEST_P(Roster, TheItemShowsItsGroupWithItsSwitch) {
 // What the view asks of a group box: which module it belongs to and whether "Добавить"
 // adds an entry there.
 TEST_P(Roster, TheGroupBoxNamesItsModule) {
-  const Reach& r = GetParam();
+  const Reach& r = *reach;
   const auto module = app::moduleOfGroupBox(r.groupBox);
   ASSERT_TRUE(module.has_value());
+  EXPECT_EQ(*module, GetParam().id);
   EXPECT_EQ(app::addsEntry(*module), r.adds);
   EXPECT_EQ(&app::groupBoxOf(h.form1().groups, *module), h.form1().form.find(r.groupBox));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Modules, Roster,
-    ::testing::Values(
-        Reach{"Toplivo", "Воздух", "ListBox1", 0, "Отопление", "GroupBox2", "CheckBox6", true},
-        Reach{"Kraska", "Воздух", "ListBox1", 1, "Лакокраска", "GroupBox4", "CheckBox8", true},
-        Reach{"Hleb", "Воздух", "ListBox1", 2, "Хлеб", "GroupBox1", "CheckBox1", false},
-        Reach{"Korovi", "Воздух", "ListBox1", 3, "Животноводческий комплекс", "GroupBox3",
-              "CheckBox2", true},
-        Reach{"Zerno", "Воздух", "ListBox1", 4, "Хранение зерна", "GroupBox6", "CheckBox3", false},
-        Reach{"Derevo", "Воздух", "ListBox1", 5, "Деревообработка", "GroupBox7", "CheckBox4", true},
-        Reach{"AZS", "Воздух", "ListBox1", 6, "АЗС", "GroupBox9", "CheckBox7", true},
-        Reach{"Dizel", "Воздух", "ListBox1", 7, "Дизельные установки", "GroupBox10", "CheckBox9",
-              true},
-        Reach{"Metall", "Воздух", "ListBox1", 8, "Механ. обработка металлов", "GroupBox11",
-              "CheckBox10", true},
-        Reach{"Svarka", "Воздух", "ListBox1", 9, "Сварка", "GroupBox13", "CheckBox12", true},
-        Reach{"Material", "Воздух", "ListBox1", 10, "Неорганизованные источники", "GroupBox14",
-              "CheckBox13", true},
-        Reach{"Akkumulator", "Воздух", "ListBox1", 11, "Аккумуляторные работы", "GroupBox15",
-              "CheckBox14", true},
-        Reach{"TBOVid", "Отходы", "ListBox2", 0, "Вид деятельности", "GroupBox16", "CheckBox15",
-              true},
-        Reach{"TBODerevo", "Отходы", "ListBox2", 1, "Деревообработка", "GroupBox17", "CheckBox16",
-              true},
-        Reach{"TBOKorovi", "Отходы", "ListBox2", 2, "Животноводческий комплекс", "GroupBox18",
-              "CheckBox17", true},
-        Reach{"TBOSvarka", "Отходы", "ListBox2", 3, "Сварка", "GroupBox19", "CheckBox18", true},
-        Reach{"TBOToplivo", "Отходы", "ListBox2", 4, "Отопление", "GroupBox20", "CheckBox19",
-              false},
-        Reach{"TBOAvto", "Отходы", "ListBox2", 5, "Передвижные источники", "GroupBox21",
-              "CheckBox20", true},
-        Reach{"TBOLamp", "Отходы", "ListBox2", 6, "Отраб.люминесцентные лампы", "GroupBox27",
-              "CheckBox30", false},
-        Reach{"TBOStrMaterial", "Отходы", "ListBox2", 7, "Строительные отходы", "GroupBox28",
-              "CheckBox31", false},
-        Reach{"Avto", "Передвижные источники", nullptr, 0, "", "GroupBox22", "CheckBox22", true},
-        Reach{"Sbros", "Сброс на рельеф", nullptr, 0, "", "GroupBox23", "CheckBox23", false},
-        Reach{"Voda", "Неорганизованный сброс", nullptr, 0, "", "GroupBox24", "CheckBox24", false}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Modules, Roster, ::testing::ValuesIn(app::kSources),
+                         [](const auto& info) { return std::string(info.param.className); });
+
+TEST(RosterTable, EveryModuleOfTheTableIsInTheRoster) {
+  for (const Reach& r : kReach) {
+    EXPECT_TRUE(std::ranges::any_of(app::kSources, [&](const app::SourceRow& row) {
+      return row.className == r.className;
+    })) << r.className;
+  }
+}
+
+TEST(RosterTable, TheListsHoldTheItemsInTheirOrder) {
+  Harness h;
+  for (const char* name : {"ListBox1", "ListBox2"}) {
+    std::vector<std::string> expected;
+    for (const Reach& r : kReach) {
+      if (r.list != nullptr && std::string_view(r.list) == name) expected.emplace_back(r.text);
+    }
+    const auto* list = static_cast<const ui::ListBox*>(h.form1().form.find(name));
+    ASSERT_NE(list, nullptr) << name;
+    EXPECT_EQ(list->items(), expected) << name;
+  }
+}
 
 TEST(RosterLookups, AControlOtherThanAGroupBoxNamesNoModule) {
+  const auto airItems = std::ranges::count_if(
+      kReach, [](const Reach& r) { return std::string_view(r.medium) == "Воздух"; });
   EXPECT_FALSE(app::moduleOfGroupBox("Panel1").has_value());
   EXPECT_FALSE(app::moduleOfGroupBox("GroupBox5").has_value());
   EXPECT_FALSE(app::moduleAt(app::Medium::Air, -1).has_value());
-  EXPECT_FALSE(app::moduleAt(app::Medium::Air, 12).has_value());
+  EXPECT_FALSE(app::moduleAt(app::Medium::Air, static_cast<int>(airItems)).has_value());
   EXPECT_FALSE(app::moduleAt(app::Medium::Relief, 1).has_value());
 }
 

@@ -25,7 +25,7 @@ TEST(ScriptGrammar, SyntaxErrorsNameTheirLine) {
     try {
       document::parseScript(text);
       ADD_FAILURE() << text;
-    } catch (const document::SyntaxError& e) {
+    } catch (const document::LineError& e) {
       EXPECT_EQ(e.line(), 2) << text;
     }
   }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "ui/Application.h"
+#include "ui/Snapshot.h"
 
 namespace {
 
@@ -280,5 +281,58 @@ INSTANTIATE_TEST_SUITE_P(
                   },
                   "a1a9c9c1a2c2"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+
+namespace {
+
+// A snapshot gives the controls back as they were, quietly: the handlers that a user's
+// change runs do not run again.
+TEST_F(ControlLayer, ASnapshotGivesTheControlsBackWithoutTheirHandlers) {
+  combo.pick(1);
+  edit.setText("12,5");
+  r2.setChecked(true);
+  const ui::Snapshot taken = ui::Snapshot::of(box);
+  check.setChecked(true);
+  combo.setItems({"z"});
+  edit.setText("0");
+  edit.setEnabled(false);
+  r1.setChecked(true);
+  const int clicksBefore = clicks;
+  const int changesBefore = changes;
+  taken.restore();
+  EXPECT_FALSE(check.checked());
+  EXPECT_EQ(combo.items(), (std::vector<std::string>{"x", "y"}));
+  EXPECT_EQ(combo.itemIndex(), 1);
+  EXPECT_EQ(combo.text(), "y");
+  EXPECT_EQ(edit.text(), "12,5");
+  EXPECT_TRUE(edit.enabled());
+  EXPECT_TRUE(r2.checked());
+  EXPECT_FALSE(r1.checked());
+  EXPECT_EQ(clicks, clicksBefore);
+  EXPECT_EQ(changes, changesBefore);
+}
+
+// A log written again is told once, with its entries already matching its lines, so that
+// a view that highlights the selected entry never reads the old entries against the new
+// lines.
+TEST_F(ControlLayer, ALogWrittenAgainIsToldWithItsEntries) {
+  ui::Memo& log = main.add<ui::Memo>("Log", box, "", ui::Rect{});
+  log.setKeepsEntries(true);
+  log.setEntries({"t", "a1", "a2", "a3", "b1", "b2", "c1"}, {1, 4, 6});
+  log.setSelectedEntry(2);
+  std::vector<std::pair<int, int>> seen;
+  main.observe([&](const ui::Change& change) {
+    if (&change.control == &log && change.prop == ui::Prop::Lines) {
+      seen.push_back(log.entryLines(log.selectedEntry()));
+    }
+  });
+  log.setEntries({"t", "b1", "b2", "c1"}, {1, 3});  // the first entry gone
+  EXPECT_EQ(seen, (std::vector<std::pair<int, int>>{{3, 1}}));
+  EXPECT_EQ(log.entryOfLine(0), 0);
+  EXPECT_EQ(log.entryOfLine(2), 1);
+  log.setEntries({"t"}, {});
+  EXPECT_EQ(log.selectedEntry(), 0);
+}
 
 }  // namespace

@@ -3,9 +3,13 @@
 #include "document/Files.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+
 #include "DocumentFixture.h"
+#include "core/SystemErrors.h"
 #include "document/Texts.h"
 #include "support/FileSizeLimit.h"
 #include "ui/Refusals.h"
@@ -61,9 +65,14 @@ const std::string kFormat = "# ecofee document 1\n";
 INSTANTIATE_TEST_SUITE_P(
     Documents, OpenFails,
     testing::Values(
-        OpenFailure{"NotFound", "", 0, texts::NotFound, [](const auto&) {}},
-        OpenFailure{"AFolder", "", 0, texts::IsFolder,
+        OpenFailure{"NotFound", "", 0, core::systemReason(ENOENT), [](const auto&) {}},
+        OpenFailure{"AFolder", "", 0, core::systemReason(EISDIR),
                     [](const auto& f) { std::filesystem::create_directory(f); }},
+        // Opened without waiting for a writer, then refused.
+        OpenFailure{"AFifo", "", 0, texts::NotRegular,
+                    [](const auto& f) { ASSERT_EQ(::mkfifo(f.c_str(), 0600), 0); }},
+        OpenFailure{"ADevice", "", 0, texts::NotRegular,
+                    [](const auto& f) { std::filesystem::create_symlink("/dev/zero", f); }},
         OpenFailure{"TooLarge", "", 0, texts::TooLarge,
                     [](const auto& f) {
                       document_test::writeBytes(f, kFormat);
@@ -123,7 +132,7 @@ TEST_F(SaveFails, WhereAFolderStandsInTheFilesPlace) {
   std::filesystem::create_directory(target);
   const auto result = r_.session().saveAs(target);
   EXPECT_FALSE(result.ok);
-  EXPECT_EQ(result.message, texts::saveFailed(target.string(), texts::IsFolder));
+  EXPECT_EQ(result.message, texts::saveFailed(target.string(), core::systemReason(EISDIR)));
   EXPECT_TRUE(std::filesystem::is_directory(target));
   EXPECT_EQ(r_.session().file(), file_);
   EXPECT_TRUE(r_.session().changed());
@@ -149,7 +158,7 @@ TEST_F(SaveFails, PastTheFileSizeLimitTheOldFileStaysWhole) {
 TEST_F(SaveFails, IntoAFolderThatIsNot) {
   const std::filesystem::path target = folder_.path() / "no" / "such.ecofee";
   EXPECT_EQ(r_.session().saveAs(target).message,
-            texts::saveFailed(target.string(), texts::NoFolder));
+            texts::saveFailed(target.string(), core::systemReason(ENOTDIR)));
   EXPECT_EQ(r_.session().file(), file_);
 }
 

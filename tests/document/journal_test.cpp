@@ -79,6 +79,29 @@ INSTANTIATE_TEST_SUITE_P(
                        "cell Form4.StringGrid1 1 \"Оксид азота\" 12\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Three boilers added, entries to choose from in the log.
+const std::string kThreeBoilers =
+    kBoiler + "type Edit2 1\nadd\n" + "select ComboBox1 ВОДОГРЕЙНЫЙ\nselect ComboBox5 УГОЛЬ\n" +
+    "type Edit2 2\nadd\n" + "select ComboBox1 ВОДОГРЕЙНЫЙ\nselect ComboBox5 УГОЛЬ\n" +
+    "type Edit2 3\nadd\n";
+
+// Choosing entries is navigation, one line; the choice that ends a change is a step that
+// nothing joins.
+INSTANTIATE_TEST_SUITE_P(
+    Entries, Compaction,
+    testing::Values(
+        CompactionCase{"Choices", kThreeBoilers,
+                       "entry GroupBox2 1\nentry GroupBox2 3\nentry GroupBox2 2\n",
+                       "entry Form1.GroupBox2 2\n"},
+        CompactionCase{"TheEndOfAChange", kThreeBoilers,
+                       "entry GroupBox2 1\nentry GroupBox2 2\npopup GroupBox2 \"Изменить запись\"\n"
+                       "entry GroupBox2 2\nentry GroupBox2 3\nentry GroupBox2 1\n"
+                       "entry GroupBox2 2\n",
+                       "entry Form1.GroupBox2 2\npopup Form1.GroupBox2 \"Изменить запись\"\n"
+                       "entry Form1.GroupBox2 2\nentry Form1.GroupBox2 3\n"
+                       "entry Form1.GroupBox2 2\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 struct UndoCase {
   const char* name;
   std::string before;  // ends with a step
@@ -114,20 +137,25 @@ INSTANTIATE_TEST_SUITE_P(
                  "cell Form4.StringGrid1 1 0 5\n"},
         UndoCase{"LimitCheckBox", kCalculated, kAirTab + "click Form4.CheckBox2\n"},
         UndoCase{"ResortZone", kCalculated, "click Form4.CheckBox8\n"},
-        UndoCase{"AccidentalWindowSwitch", kCalculated + kAirTab + "cell Form4.StringGrid1 1 0 5\n",
-                 "activate Form1\nactivate Form4\n"},
         UndoCase{"CloseBoxAfterCalculation", kBoiler + "type Edit2 100\nadd\n",
                  "click BitBtn1\nclose Form4\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(UndoRedo, ASwitchThatEmptiesNoLimitIsNavigation) {
+// The payment window keeps its limits and boxes when the user looks elsewhere, so going
+// there and back changes nothing and belongs to the next step.
+TEST(UndoRedo, AWindowSwitchIsNavigation) {
   DocumentFolder folder;
   Runner r(folder);
-  r.run(kBoiler + "type Edit2 100\nadd\n");
-  const std::string beforeCalculation = r.state();
-  r.run("click BitBtn1\nactivate Form1\nactivate Form4\n");
-  r.run("undo\n");
-  EXPECT_EQ(r.state(), beforeCalculation);
+  r.run(kCalculated);
+  const std::string calculated = r.state();
+  r.run(kAirTab + "cell Form4.StringGrid1 1 0 5\nclick Form4.CheckBox3\nclick Form4.CheckBox8\n");
+  const std::string typed = r.state();
+  ASSERT_TRUE(r.session().saveAs(folder.path() / "e.ecofee").ok);
+  r.run("activate Form1\nactivate Form4\n");
+  EXPECT_EQ(r.state(), typed);
+  EXPECT_FALSE(r.session().changed());
+  r.run("undo\nundo\nundo\n");
+  EXPECT_EQ(r.state(), calculated);
 }
 
 TEST(UndoRedo, NavigationKeepsTheRedoAndANewStepClearsIt) {

@@ -111,7 +111,9 @@ TEST_F(RatesChange, ASubstanceNoLongerRatedIsNamedInTheBox) {
   Runner opened(folder_);
   const auto r = opened.session().open(file());
   ASSERT_TRUE(r.ok) << r.message;
-  EXPECT_EQ(r.message, document::texts::SkippedLimits("Диоксид серы"));
+  EXPECT_EQ(r.message, document::texts::SkippedLimits(
+                           "Диоксид серы: " +
+                           document::texts::NoRate((folder_.path() / "cena.dat").string())));
   EXPECT_EQ(opened.session().skippedLimits(), r.message);
   EXPECT_EQ(limit(opened, "Оксид азота", 2), "0,2");
   // The runner prints the box as a message line.

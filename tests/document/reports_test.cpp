@@ -3,9 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 
 #include "DocumentFixture.h"
+#include "document/ReportRun.h"
+#include "document/Texts.h"
 
 namespace {
 
@@ -37,8 +40,8 @@ struct ReportCase {
 
 class ReportsOption : public testing::TestWithParam<ReportCase> {};
 
-const char* const kNoLimits =
-    "ecofee-script: после документа нажата «РАСЧЕТ»: лимиты не действуют\n";
+const char* const kKeptLimits =
+    "ecofee-script: после документа нажата «РАСЧЕТ»: действуют лимиты, введенные в документе\n";
 
 TEST_P(ReportsOption, WritesTheSixPages) {
   DocumentFolder folder;
@@ -52,8 +55,7 @@ TEST_P(ReportsOption, WritesTheSixPages) {
   ASSERT_EQ(own.size(), 6u);
   const std::filesystem::path out = folder.path() / "reports" / "2026";
   std::ostringstream err;
-  Runner runner(folder);
-  EXPECT_EQ(script::writeReports(runner.runner(), file.string(), out, err), 0) << err.str();
+  EXPECT_EQ(script::writeReports(folder.programFile(), file.string(), out, err), 0) << err.str();
   EXPECT_EQ(err.str(), GetParam().note);
   const auto written = pages(out);
   ASSERT_EQ(written.size(), 6u);
@@ -69,12 +71,15 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         ReportCase{"SavedAfterThePaymentRun", kPaid, true, ""},
         ReportCase{"OnlyNavigationAfterIt", kPaid + "select ComboBox10 Отходы\n", true, ""},
-        ReportCase{"ChangedAfterIt", kPaid + "click CheckBox6\n", false, kNoLimits},
+        ReportCase{"ChangedAfterIt", kPaid + "click CheckBox6\n", false, kKeptLimits},
+        ReportCase{"RecomputedAfterIt", kPaid + "click BitBtn1\n", true, ""},
+        // "РАСЧЕТ" pressed for the user: the limits and "Курортная зона" still apply.
+        ReportCase{"RecomputedAndLeftForTheMainWindow", kPaid + "click BitBtn1\nactivate Form1\n",
+                   true, kKeptLimits},
         ReportCase{"ChangedInThePaymentWindowAfterIt",
                    kPaid + "click BitBtn1\nselect Form4.PageControl1 Воздух\n"
-                           "cell Form4.StringGrid1 1 0 1\ncell Form4.StringGrid1 2 0 2\n"
-                           "click Form4.CheckBox8\n",
-                   true, ""},
+                           "cell Form4.StringGrid1 2 0 3\n",
+                   false, ""},
         // A warning box does not stop the reports: it is told, and the pages count.
         ReportCase{"WithALimitWarning",
                    document_test::kCalculated + document_test::kAirTab +
@@ -93,8 +98,7 @@ TEST(ReportsOption, APageNotWrittenFailsAndIsNamed) {
   const std::filesystem::path out = folder.path() / "out";
   std::filesystem::create_directories(out / "расчет - вода.html");  // a folder in its place
   std::ostringstream err;
-  Runner runner(folder);
-  EXPECT_EQ(script::writeReports(runner.runner(), file.string(), out, err), 1);
+  EXPECT_EQ(script::writeReports(folder.programFile(), file.string(), out, err), 1);
   EXPECT_NE(err.str().find("не записаны страницы"), std::string::npos) << err.str();
   EXPECT_NE(err.str().find("расчет - вода.html"), std::string::npos) << err.str();
 }
@@ -102,10 +106,109 @@ TEST(ReportsOption, APageNotWrittenFailsAndIsNamed) {
 TEST(ReportsOption, ADocumentThatCannotBeOpenedFails) {
   DocumentFolder folder;
   std::ostringstream err;
-  Runner runner(folder);
   const auto missing = folder.path() / "none.ecofee";
-  EXPECT_EQ(script::writeReports(runner.runner(), missing.string(), folder.path() / "out", err), 1);
+  EXPECT_EQ(
+      script::writeReports(folder.programFile(), missing.string(), folder.path() / "out", err), 1);
   EXPECT_EQ(err.str(), "Не удалось открыть «" + missing.string() + "»: файл не найден\n");
+}
+
+// The exit statuses: a page not written outweighs refused lines, which outweigh nothing; a
+// limit left out is told and changes nothing.
+struct StatusCase {
+  const char* name;
+  std::string script;  // run and saved
+  std::string mended;  // inserted after the boiler's lines of the saved document
+  bool pageBlocked;    // a folder where a page should go
+  int status;
+  std::vector<std::string> told;  // on standard error, each a part of a line; DOC: the document
+};
+
+class ReportStatus : public testing::TestWithParam<StatusCase> {};
+
+const std::string kTypo = "type Form1.Edit2 9O0\npopup Form1.GroupBox2 Добавить\n";
+const std::string kRefusedNote =
+    "ecofee-script: отчеты записаны, но документ содержит отклоненные действия";
+
+TEST_P(ReportStatus, FollowsWhatWasWrittenAndRefused) {
+  const StatusCase& c = GetParam();
+  DocumentFolder folder;
+  const std::filesystem::path file = folder.path() / "enterprise.ecofee";
+  {
+    Runner made(folder);
+    made.run(c.script);
+    ASSERT_TRUE(made.session().saveAs(file).ok);
+  }
+  std::string text = document_test::readBytes(file);
+  text.insert(document_test::kBoilerLines.size(), c.mended);
+  document_test::writeBytes(file, text);
+  const std::filesystem::path out = folder.path() / "out";
+  if (c.pageBlocked) std::filesystem::create_directories(out / "расчет - вода.html");
+  std::ostringstream err;
+  EXPECT_EQ(script::writeReports(folder.programFile(), file, out, err), c.status) << err.str();
+  std::string told = err.str();
+  for (std::string part : c.told) {
+    if (part.starts_with("DOC")) part.replace(0, 3, file.string());
+    const auto at = told.find(part);
+    ASSERT_NE(at, std::string::npos) << part << " in " << told;
+    told.erase(0, at + part.size());  // in this order
+  }
+  if (c.told.empty()) {
+    EXPECT_EQ(told, "");
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Documents, ReportStatus,
+    testing::Values(StatusCase{"Written", kPaid, "", false, 0, {}},
+                    StatusCase{"ATypoCorrectedInTheProgram",
+                               document_test::kBoiler + "type Edit2 9O0\nadd\n" +
+                                   kPaid.substr(document_test::kBoiler.size()),
+                               "",
+                               false,
+                               0,
+                               {}},
+                    StatusCase{"RefusedLines",
+                               kPaid,
+                               kTypo,
+                               false,
+                               3,
+                               {"DOC:7: \"9O0\" не является числом.\n", kRefusedNote + "\n"}},
+                    StatusCase{"RefusedLinesAndAPageNotWritten",
+                               kPaid,
+                               kTypo,
+                               true,
+                               1,
+                               {"DOC:7: \"9O0\" не является числом.\n", "не записаны страницы"}},
+                    StatusCase{
+                        "ALimitLeftOut",
+                        kPaid,
+                        "cell Form4.StringGrid1 1 \"Нет такого вещества\" 5\n",
+                        false,
+                        0,
+                        {"DOC: Лимиты этих веществ не восстановлены:\nНет такого вещества: в «"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Another output computes from the same point: the limits of the last "Расчет платы",
+// before any page is written; an output of its own that fails fails the run.
+TEST(BatchRun, GivesItsCallerTheComputedPoint) {
+  DocumentFolder folder;
+  const std::filesystem::path file = folder.path() / "enterprise.ecofee";
+  {
+    Runner made(folder);
+    made.run(kPaid + "select ComboBox10 Отходы\n");
+    ASSERT_TRUE(made.session().saveAs(file).ok);
+  }
+  std::ostringstream err;
+  document::ReportRun run(folder.programFile(), "ecofee", err);
+  ASSERT_TRUE(run.compute(file)) << err.str();
+  const payment::TForm4& payment = run.program().form4;
+  EXPECT_EQ(payment.StringGrid1.cell(1, 0), "1");
+  EXPECT_EQ(payment.StringGrid1.cell(2, 0), "2");
+  EXPECT_TRUE(std::ranges::none_of(payment.pages().pages, &ui::PageOutcome::written))
+      << "nothing written yet";
+  run.outputFailed();
+  EXPECT_EQ(run.finish(), document::RunStatus::NotWritten);
+  EXPECT_EQ(err.str(), "");
 }
 
 }  // namespace

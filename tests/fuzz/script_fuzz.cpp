@@ -14,7 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::abort();
       }
     }
-  } catch (const document::SyntaxError& error) {
+  } catch (const document::LineError& error) {
     if (error.line() < 1) std::abort();
   }
   return 0;

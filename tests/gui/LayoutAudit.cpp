@@ -19,17 +19,10 @@ namespace gui_test {
 
 namespace {
 
-#ifndef __clang__  // g++ 12 -O3: a false -Wrestrict on a string from a literal (GCC bug 105329)
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wrestrict"
-#endif
 std::string str(const QRect& r) {
   return "(" + std::to_string(r.x()) + "," + std::to_string(r.y()) + " " +
          std::to_string(r.width()) + "x" + std::to_string(r.height()) + ")";
 }
-#ifndef __clang__
-#pragma GCC diagnostic pop
-#endif
 
 // What a widget shows, in its parent's coordinates: the whole widget, or for a label on
 // one line each word of its text (an edit may sit over the blanks between them).
@@ -136,10 +129,6 @@ class Auditor {
     }
   }
 
-#ifndef __clang__  // g++ 12 -O3: a false -Wrestrict on a string from a literal (GCC bug 105329)
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wrestrict"
-#endif
   void text(const ui::Control& c, const QFont& font, const QString& shown, int room, int height,
             int extra = 0) {
     if (shown.isEmpty()) return;
@@ -154,9 +143,6 @@ class Auditor {
             "text " + std::to_string(metrics.height()) + " px high in " + std::to_string(height));
     }
   }
-#ifndef __clang__
-#pragma GCC diagnostic pop
-#endif
 
   void fits(const ui::Control& c, const QWidget* w) {
     if (const auto* label = qobject_cast<const QLabel*>(w)) {

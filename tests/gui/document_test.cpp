@@ -3,15 +3,20 @@
 // is given up, the document's undo on Ctrl+Z inside an edit, the windows rebound to the
 // program that an open or an undo puts in place, the recovery question and the file
 // named on the command line.
+#include <fcntl.h>
+#include <sys/stat.h>
+
 #include <QCheckBox>
 #include <QContextMenuEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
+#include <ctime>
 #include <fstream>
 
 #include "ProgramFixture.h"
+#include "support/FileTimes.h"
 
 namespace gui_test {
 namespace {
@@ -382,6 +387,7 @@ class StartTest : public DocumentTest {
 
 struct RecoveryCase {
   std::string name;
+  std::string fileLine;  // the journal's, after its format line; empty: never saved
   QString answer;
   QString title;
   bool heating;
@@ -395,9 +401,14 @@ class RecoveryTest : public StartTest, public ::testing::WithParamInterface<Reco
 
 TEST_P(RecoveryTest, AsksAboutTheUnsavedDataOfAnEndedProgram) {
   const RecoveryCase& row = GetParam();
-  leaveOrphan(kHeatingDocument);
+  std::string text = kHeatingDocument;
+  if (!row.fileLine.empty()) text.insert(text.find('\n') + 1, row.fileLine + "\n");
+  leaveOrphan(text);
+  // Written at 14:05 on 3 March 2025, local time.
+  ASSERT_TRUE(test_support::setLocalTime(orphan(), 2025, 3, 3, 14, 5));
   watch.expectQuestion(row.answer);
-  expectedBoxes = {"Восстановить несохраненные данные?"};
+  const std::string name = row.fileLine.empty() ? "Новое предприятие" : "Зотрил.ecofee";
+  expectedBoxes = {"Восстановить несохраненные изменения в «" + name + "» (03.03.2025 14:05)?"};
   launch();
   EXPECT_EQ(title(), titled(row.title));
   EXPECT_EQ(heatingOn(), row.heating);
@@ -407,8 +418,11 @@ TEST_P(RecoveryTest, AsksAboutTheUnsavedDataOfAnEndedProgram) {
 
 INSTANTIATE_TEST_SUITE_P(
     Answers, RecoveryTest,
-    ::testing::Values(RecoveryCase{"YesOpensItUnsaved", "Да", "Восстановленное предприятие*", true},
-                      RecoveryCase{"NoStartsEmpty", "Нет", "Новое предприятие", false}),
+    ::testing::Values(RecoveryCase{"YesOpensItUnsaved", "", "Да", "Новое предприятие*", true},
+                      RecoveryCase{"YesOpensItUnderItsFilesName",
+                                   "# file \"/nowhere/Зотрил.ecofee\" 1700000000000000000 70", "Да",
+                                   "Зотрил.ecofee*", true},
+                      RecoveryCase{"NoStartsEmpty", "", "Нет", "Новое предприятие", false}),
     [](const auto& info) { return info.param.name; });
 
 TEST_F(StartTest, AJournalWithNothingAfterItsSavedPointIsNoQuestion) {
@@ -425,6 +439,19 @@ TEST_F(StartTest, TheFileOnTheCommandLineIsOpened) {
   EXPECT_EQ(title(), titled("Зотрил.ecofee"));
   EXPECT_TRUE(heatingOn());
   EXPECT_TRUE(qobject_cast<QCheckBox*>(at("CheckBox6"))->isChecked());
+}
+
+// A line that nobody ran in the program (typed by hand) tells its box once, after the
+// replay, and the document opens.
+TEST_F(StartTest, ARefusedLineIsToldInOneBoxAfterTheReplay) {
+  const std::filesystem::path file = home / "Зотрил.ecofee";
+  writeFile(file, kHeatingDocument +
+                      "select Form1.ComboBox1 \"ВОДОГРЕЙНЫЙ\"\nselect Form1.ComboBox5 \"УГОЛЬ\"\n"
+                      "type Form1.Edit2 9O0\npopup Form1.GroupBox2 Добавить\n");
+  expectedBoxes = {"Действия, отклоненные при открытии:\nстрока 7: \"9O0\" не является числом."};
+  launch({QString::fromStdString(file.string())});
+  EXPECT_EQ(title(), titled("Зотрил.ecofee"));
+  EXPECT_TRUE(heatingOn());
 }
 
 TEST_F(StartTest, AFileOnTheCommandLineThatCannotBeOpenedIsAnErrorBox) {

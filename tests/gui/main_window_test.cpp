@@ -260,7 +260,9 @@ TEST_P(EnterKey, AddsWhereTheGroupKeepsEntries) {
   if (row.adds) {
     EXPECT_TRUE(main->lastOutcome().accepted) << main->lastOutcome().refusal;
     EXPECT_EQ(program->form1.modules().toplivo->entries.AddedCount(), 1);
-    EXPECT_EQ(at(row.groupBox)->toolTip(), "Enter или правая кнопка мыши — Добавить");
+    // The hint names every item of the group's menu, changing and removing an entry too.
+    EXPECT_EQ(at(row.groupBox)->toolTip(),
+              "Enter — Добавить; правая кнопка мыши — Добавить, Изменить запись, Удалить запись");
     // The edit's own menu offers "Добавить" first.
     rightClick(at("Edit2"));
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
@@ -286,7 +288,7 @@ INSTANTIATE_TEST_SUITE_P(Groups, EnterKey,
                                                      "GroupBox1", "Edit1", false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(MainWindowTest, ThePaymentWindowEmptiesItsChoicesEachTimeTheUserReturnsToIt) {
+TEST_F(MainWindowTest, ThePaymentWindowKeepsItsChoicesWhenTheUserReturnsToIt) {
   click(at("BitBtn1"));
   settle();
   ASSERT_TRUE(payment->isVisible());
@@ -296,12 +298,11 @@ TEST_F(MainWindowTest, ThePaymentWindowEmptiesItsChoicesEachTimeTheUserReturnsTo
   main->activateWindow();
   settle();
   EXPECT_EQ(program->app.activeForm(), &program->form1.form);
-  EXPECT_TRUE(program->form4.CheckBox8.checked());
   payment->activateWindow();
   settle();
   EXPECT_EQ(program->app.activeForm(), &program->form4.form);
-  EXPECT_FALSE(program->form4.CheckBox8.checked());
-  EXPECT_FALSE(resort->isChecked());
+  EXPECT_TRUE(program->form4.CheckBox8.checked());
+  EXPECT_TRUE(resort->isChecked());
 }
 
 }  // namespace

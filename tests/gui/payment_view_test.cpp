@@ -85,6 +85,16 @@ TEST_F(WrittenPages, TheStatusBarSaysWhereAndOpensTheSummary) {
   EXPECT_EQ(browser.opened.front(), QUrl::fromLocalFile(folderText() + "Расчет платы.html"));
 }
 
+TEST_F(WrittenPages, ABrowserThatCannotBeStartedIsTold) {
+  // Offscreen, with no handler, the desktop has no browser to start.
+  if (QGuiApplication::platformName() != "offscreen") GTEST_SKIP() << "a real desktop";
+  runReports();
+  ASSERT_TRUE(frame().openReport().isVisible());
+  expectedBoxes = {"Не удалось открыть «" + folderText().toStdString() + "Расчет платы.html»"};
+  click(&frame().openReport());
+  settle();
+}
+
 TEST_F(WrittenPages, AfterTheErrorBoxOfABadLimitTheFocusIsOnItsCell) {
   click(at("BitBtn1"));
   settle();
@@ -106,6 +116,38 @@ TEST_F(WrittenPages, AfterTheErrorBoxOfABadLimitTheFocusIsOnItsCell) {
   EXPECT_EQ(QApplication::focusWidget(), grid);
   EXPECT_EQ(grid->currentRow(), 0);
   EXPECT_EQ(grid->currentColumn(), 2);
+}
+
+// A ВСВ typed below its ПДВ marks the row's two limits with a background and the hint
+// that says why; only the cells beside a name take input.
+TEST_F(WrittenPages, ADoubtfulLimitIsMarkedAndOnlyCellsBesideANameAreTyped) {
+  click(at("BitBtn1"));
+  settle();
+  ASSERT_TRUE(payment->isVisible());
+  program->form4.PageControl1.pick(0);  // "Воздух"
+  program->totals.Main[0] = 1;          // Оксид азота, rated in the shipped rates
+  program->form4.FormActivate();
+  settle();
+  auto* grid = payment->find<QTableWidget>("StringGrid1");
+  ASSERT_FALSE(program->form4.StringGrid1.cell(0, 0).empty());
+  const QBrush plain = grid->item(0, 1)->background();
+  typeIntoCell(grid, 0, 1, "0,5");
+  for (int col : {1, 2}) {
+    EXPECT_NE(grid->item(0, col)->background(), plain) << col;
+    EXPECT_EQ(grid->item(0, col)->toolTip(), "ВСВ меньше ПДВ: сверх ВСВ плата сверхлимитная");
+  }
+  EXPECT_EQ(grid->item(0, 0)->toolTip(), "");
+  typeIntoCell(grid, 0, 2, "0,5");
+  for (int col : {1, 2}) {
+    EXPECT_EQ(grid->item(0, col)->background(), plain) << col;
+    // Unmarked, a cell shows what its column holds again.
+    EXPECT_EQ(grid->item(0, col)->toolTip().toStdString(),
+              program->form4.StringGrid1.columnHint(col));
+  }
+  const int unnamed = static_cast<int>(program->form4.airListing().size());
+  EXPECT_FALSE(grid->item(0, 0)->flags() & Qt::ItemIsEditable);
+  EXPECT_TRUE(grid->item(0, 1)->flags() & Qt::ItemIsEditable);
+  EXPECT_FALSE(grid->item(unnamed, 1)->flags() & Qt::ItemIsEditable);
 }
 
 TEST_F(WrittenPages, APageNotWrittenIsNamedAndWithoutASummaryNothingOpens) {

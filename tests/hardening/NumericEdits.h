@@ -1,6 +1,6 @@
 #pragma once
-// Every edit of the 23 source modules that a user types a number into, with the steps
-// that make its entry complete, and what a module keeps of its added entries.
+// Every edit of the roster's source modules that a user types a number into, with the
+// steps that make its entry complete, and what a module keeps of its added entries.
 
 #include <gtest/gtest.h>
 
@@ -15,18 +15,21 @@
 
 namespace hardening {
 
-struct NumericEdit {
+// What a number typed into an edit of a module's group needs first: the script lines
+// after the group is switched on ("" when none are needed), and a number the entry takes.
+struct Steps {
   app::ModuleId module;
-  const char* steps;  // script lines after the group is switched on; "" when none are needed
+  const char* steps;
   const char* edit;
-  const char* good;  // a number the entry takes
+  const char* good;
 };
 
 using app::ModuleId;
 
-// Where an edit means another quantity by the kind or the mode chosen, each meaning has
-// its own row.
-inline constexpr NumericEdit kNumericEdits[] = {
+// The edits whose entry needs more than the switch, or a number other than 1. Where an
+// edit means another quantity by the kind or the mode chosen, each meaning has its own
+// row. Every other edit of the roster's groups is probed with no steps and "1".
+inline constexpr Steps kSteps[] = {
     {ModuleId::Toplivo, "select ComboBox1 ПЕЧЬ\nselect ComboBox5 УГОЛЬ", "Edit2", "100"},
     {ModuleId::Toplivo, "select ComboBox1 ВОДОГРЕЙНЫЙ\nselect ComboBox5 ГАЗ", "Edit2", "100"},
     {ModuleId::Kraska,
@@ -121,6 +124,52 @@ inline constexpr NumericEdit kNumericEdits[] = {
      "Edit33", "400"},
 };
 
+// One probe: a numeric edit of a module, with what its entry needs.
+struct NumericEdit {
+  ModuleId module;
+  std::string edit;
+  std::string steps;
+  std::string good;
+};
+
+// The edits of a module's group box, in the order of its form.
+inline std::vector<std::string> editsOf(testing_support::Harness& h, ModuleId module) {
+  const ui::Control& group = app::groupBoxOf(h.form1().groups, module);
+  std::vector<std::string> edits;
+  for (const auto& c : h.form1().form.controls()) {
+    if (c->kind() != ui::Kind::Edit) continue;
+    for (const ui::Control* up = c->parent(); up != nullptr; up = up->parent()) {
+      if (up == &group) {
+        edits.push_back(c->name());
+        break;
+      }
+    }
+  }
+  return edits;
+}
+
+// Every edit of every module of the roster, with its rows of kSteps, so that a module or
+// an edit added later is probed without being listed here.
+inline const std::vector<NumericEdit>& numericEdits() {
+  static const std::vector<NumericEdit> probes = [] {
+    testing_support::Harness h;
+    std::vector<NumericEdit> rows;
+    for (const app::SourceRow& source : app::kSources) {
+      for (const std::string& edit : editsOf(h, source.id)) {
+        bool listed = false;
+        for (const Steps& s : kSteps) {
+          if (s.module != source.id || s.edit != edit) continue;
+          rows.push_back({source.id, edit, s.steps, s.good});
+          listed = true;
+        }
+        if (!listed) rows.push_back({source.id, edit, "", "1"});
+      }
+    }
+    return rows;
+  }();
+  return probes;
+}
+
 // The class name of a module, as the dumps name it.
 inline std::string classOf(ModuleId module) {
   for (const app::SourceRow& row : app::kSources) {
@@ -133,26 +182,19 @@ inline void PrintTo(const NumericEdit& row, std::ostream* os) {
   *os << classOf(row.module) << " " << row.edit << " after " << script::quoted(row.steps);
 }
 
-#ifndef __clang__  // g++ 12 -O3: a false -Wrestrict on a string from a literal (GCC bug 105329)
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wrestrict"
-#endif
 // A test name: the class and the edit, numbered where one edit has several rows.
 inline std::string nameOf(const NumericEdit& row) {
   int rows = 0;
   int ordinal = 0;
-  for (const NumericEdit& other : kNumericEdits) {
-    if (other.module != row.module || std::string_view(other.edit) != row.edit) continue;
+  for (const NumericEdit& other : numericEdits()) {
+    if (other.module != row.module || other.edit != row.edit) continue;
     ++rows;
-    if (std::string_view(other.steps) == row.steps) ordinal = rows;
+    if (other.steps == row.steps) ordinal = rows;
   }
   std::string name = classOf(row.module) + "_" + row.edit;
   if (rows > 1) name += "_" + std::to_string(ordinal);
   return name;
 }
-#ifndef __clang__
-#pragma GCC diagnostic pop
-#endif
 
 // The script lines that make the row's entry complete with `text` typed into its edit.
 inline std::string entryWith(const NumericEdit& row, const std::string& text) {

@@ -3,7 +3,9 @@
 // added, and the number typed next is taken.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "hardening/NumericEdits.h"
 #include "support/Expect.h"
@@ -65,7 +67,17 @@ TEST_P(BadInput, StopsTheActionAndTheNextNumberIsTaken) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryModule, BadInput, ::testing::ValuesIn(hardening::kNumericEdits),
+INSTANTIATE_TEST_SUITE_P(EveryModule, BadInput, ::testing::ValuesIn(hardening::numericEdits()),
                          [](const auto& info) { return hardening::nameOf(info.param); });
+
+// A row of steps for an edit that its group no longer has would probe nothing.
+TEST(NumericEdits, EveryRowOfStepsNamesAnEditOfItsGroup) {
+  testing_support::Harness h;
+  for (const hardening::Steps& row : hardening::kSteps) {
+    const std::vector<std::string> edits = hardening::editsOf(h, row.module);
+    EXPECT_NE(std::ranges::find(edits, row.edit), edits.end())
+        << hardening::classOf(row.module) << " " << row.edit;
+  }
+}
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <csignal>
 #include <system_error>
 
+#include "core/SystemErrors.h"
 #include "payment/FailingStore.h"
 #include "payment/ReportFixture.h"
 #include "payment/SummaryLines.h"
@@ -264,9 +265,8 @@ TEST_F(DiskFaults, AWriteTheSystemRefusesIsTheInputOutputErrorAndKeepsThePreviou
     testing_support::FileSizeLimit limit(before[0].size() / 2);
     shown = press();
   }
-  EXPECT_EQ(shown,
-            message(core::messages::inputOutput(folder() + kRun[0].file + " (" +
-                                                std::generic_category().message(EFBIG) + ")")));
+  EXPECT_EQ(shown, message(core::messages::inputOutput(folder() + kRun[0].file + " (" +
+                                                       core::systemReason(EFBIG) + ")")));
   EXPECT_EQ(pages(), before);
   EXPECT_EQ(filesInOut(), theSixPages()) << "a temporary file is left";
   EXPECT_TRUE(p.form4().form.shown());

@@ -102,7 +102,7 @@ TEST_P(HugeNumber, GivesAFiniteAmountOrTheFloatingPointError) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryModule, HugeNumber, ::testing::ValuesIn(hardening::kNumericEdits),
+INSTANTIATE_TEST_SUITE_P(EveryModule, HugeNumber, ::testing::ValuesIn(hardening::numericEdits()),
                          [](const auto& info) { return hardening::nameOf(info.param); });
 
 }  // namespace

@@ -16,7 +16,7 @@ namespace payment_test {
 
 // The repository's data folder.
 inline std::filesystem::path dataFolder() {
-  return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "data";
+  return std::filesystem::path(ECOFEE_SOURCE_DIR) / "data";
 }
 
 // The data files as the build delivers them beside the program.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
 
 #include "PaymentHarness.h"
@@ -68,10 +69,14 @@ TEST_P(AmountColumns, ShowTheChargedAmountsAndRefuseTyping) {
   PaymentHarness p(kRates);
   p.open(enterprise);
   ui::StringGrid& grid = GetParam().grid(p.form4());
+  const auto tabs = p.form4().PageControl1.pages();
+  p.form4().PageControl1.pick(
+      static_cast<int>(std::find(tabs.begin(), tabs.end(), grid.parent()) - tabs.begin()));
   EXPECT_EQ(p.column(grid, GetParam().col), GetParam().shown);
   const ui::Outcome typed = p.h.program().app.perform(ui::Action{
       .kind = ui::ActionKind::Cell, .target = &grid, .col = GetParam().col, .row = 0, .text = "5"});
   EXPECT_FALSE(typed.accepted);
+  EXPECT_EQ(typed.refusal, "ячейка только для чтения");
   EXPECT_EQ(grid.cell(GetParam().col, 0), GetParam().shown.front());
 }
 
@@ -137,12 +142,11 @@ TEST(PaymentWindow, LimitBoxesFillOrEmptyTheNamedRows) {
   p.h.run(
       "select Form4.PageControl1 Воздух\n"
       "cell Form4.StringGrid1 1 1 0,7\n"
-      "cell Form4.StringGrid1 1 20 5\n"  // a row without a name
       "click Form4.CheckBox2");
-  EXPECT_EQ(p.column(f.StringGrid1, 1), (Strings{"0", "0", "0", "0", "5"}));
+  EXPECT_EQ(p.column(f.StringGrid1, 1), (Strings{"0", "0", "0", "0"}));
   EXPECT_EQ(p.column(f.StringGrid1, 2), Strings{});
   p.h.run("click Form4.CheckBox3\nclick Form4.CheckBox2");
-  EXPECT_EQ(p.column(f.StringGrid1, 1), Strings{"5"});
+  EXPECT_EQ(p.column(f.StringGrid1, 1), Strings{});
   EXPECT_EQ(p.column(f.StringGrid1, 2), (Strings{"0", "0", "0", "0"}));
 
   p.h.run("select Form4.PageControl1 Вода\ncell Form4.StringGrid2 1 0 1\nclick Form4.CheckBox5");
@@ -160,22 +164,43 @@ TEST(PaymentWindow, LimitBoxesFillOrEmptyTheNamedRows) {
   EXPECT_EQ(p.column(f.StringGrid3, 1), Strings{"0"});
 }
 
-TEST(PaymentWindow, ComingBackEmptiesTheLimitsAndKeepsTheCoefficients) {
+// A limit belongs to a substance: a cell beside no name, or the name itself, takes no
+// input, so that no limit is kept by a row number that another listing gives to another
+// substance.
+struct Refused {
+  const char* name;
+  int col;
+  int row;
+};
+
+void PrintTo(const Refused& row, std::ostream* out) {
+  *out << row.name;
+}
+
+class UnnamedCells : public ::testing::TestWithParam<Refused> {};
+
+TEST_P(UnnamedCells, AreReadOnly) {
   PaymentHarness p(kRates);
   p.open(enterprise);
-  auto& f = p.form4();
-  p.h.run(
-      "select Form4.PageControl1 Воздух\nclick Form4.CheckBox2\ncell Form4.StringGrid1 2 0 3\n"
-      "type Form4.Edit1 1,25\nclick Form4.CheckBox8\n"
-      "select ListBox1 Отопление\n"  // the user works in the main window
-      "activate Form4");
-  EXPECT_EQ(p.column(f.StringGrid1, 1), Strings{});
-  EXPECT_EQ(p.column(f.StringGrid1, 2), Strings{});
-  EXPECT_FALSE(f.CheckBox2.checked());
-  EXPECT_FALSE(f.CheckBox8.checked());
-  EXPECT_EQ(f.Edit1.text(), "1,25");
-  EXPECT_EQ(p.column(f.StringGrid1, 0).size(), 4u);
+  p.run("select Form4.PageControl1 Воздух");
+  auto& grid = p.form4().StringGrid1;
+  const std::string before = grid.cell(GetParam().col, GetParam().row);
+  const ui::Outcome typed = p.h.program().app.perform(ui::Action{.kind = ui::ActionKind::Cell,
+                                                                 .target = &grid,
+                                                                 .col = GetParam().col,
+                                                                 .row = GetParam().row,
+                                                                 .text = "7"});
+  EXPECT_FALSE(typed.accepted);
+  EXPECT_EQ(typed.refusal, "ячейка только для чтения");
+  EXPECT_EQ(grid.cell(GetParam().col, GetParam().row), before);
 }
+
+INSTANTIATE_TEST_SUITE_P(Grids, UnnamedCells,
+                         ::testing::Values(Refused{"TheName", 0, 0},
+                                           Refused{"ANameIntoAnEmptyRow", 0, 4},
+                                           Refused{"ALimitBesideNoName", 1, 4},
+                                           Refused{"TheLastRow", 2, 99}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PaymentWindow, IsShownWithoutBlockingTheMainWindow) {
   PaymentHarness p(kRates);

@@ -22,8 +22,8 @@ const std::vector<Page> kPages = {
 };
 
 Strings expectedLines(const char* name) {
-  const std::string text =
-      payment_test::readBytes(std::filesystem::path(__FILE__).parent_path() / "expected" / name);
+  const std::string text = payment_test::readBytes(std::filesystem::path(ECOFEE_SOURCE_DIR) /
+                                                   "tests" / "payment" / "expected" / name);
   Strings lines;
   std::size_t start = 0;
   while (start < text.size()) {

@@ -8,7 +8,9 @@ namespace sources {
 using azs::FillingStationFuels;
 
 TAZS::TAZS(AZSControls& controls, core::SwitchListener& main)
-    : entries(controls.Memo1), c_(controls), switch_(controls.CheckBox7, main) {}
+    : entries(controls.Memo1, controls.CheckBox7, *this),
+      c_(controls),
+      switch_(controls.CheckBox7, main) {}
 
 void TAZS::Setup() {
   switch_.install(*this);

@@ -39,6 +39,8 @@ class TAZS {
   // OnChange of ComboBox9: the product completes the entry.
   void ComboBox9Change();
   void describe(core::FieldSink& out) const;
+  // The fields of the entry being edited, which an added entry keeps.
+  auto entryFields() { return std::tie(FuelIndex, Amount, Current); }
 
   std::int32_t FuelIndex = -1;      // row of FillingStationFuels, -1 when none
   double Amount = 0;                // tonnes per year, converted from cubic metres when needed

@@ -8,7 +8,9 @@ namespace sources {
 using akkumulator::BatteryGrades;
 
 TAkkumulator::TAkkumulator(AkkumulatorControls& controls, core::SwitchListener& main)
-    : entries(controls.Memo10), c_(controls), switch_(controls.CheckBox14, main) {}
+    : entries(controls.Memo10, controls.CheckBox14, *this),
+      c_(controls),
+      switch_(controls.CheckBox14, main) {}
 
 void TAkkumulator::Setup() {
   switch_.install(*this);

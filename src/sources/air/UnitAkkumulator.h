@@ -36,6 +36,8 @@ class TAkkumulator {
   // OnChange of ComboBox17: the grade completes the entry.
   void ComboBox17Change();
   void describe(core::FieldSink& out) const;
+  // The fields of the entry being edited, which an added entry keeps.
+  auto entryFields() { return std::tie(BatteryIndex, Amount, Current); }
 
   std::int32_t BatteryIndex = -1;   // row of BatteryGrades, -1 when none
   double Amount = 0;                // charges per year

@@ -18,7 +18,9 @@ void setEnabled(std::initializer_list<ui::Control*> controls, bool on) {
 }  // namespace
 
 TDerevo::TDerevo(DerevoControls& controls, core::SwitchListener& main)
-    : entries(controls.Memo2), c_(controls), switch_(controls.CheckBox4, main) {}
+    : entries(controls.Memo2, controls.CheckBox4, *this),
+      c_(controls),
+      switch_(controls.CheckBox4, main) {}
 
 void TDerevo::Setup() {
   switch_.install(*this);

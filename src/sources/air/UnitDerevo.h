@@ -55,6 +55,11 @@ class TDerevo {
   // OnClick of CheckBox5: gas cleaning on or off.
   void CheckBox5Click();
   void describe(core::FieldSink& out) const;
+  // The fields of the entry being edited, which an added entry keeps.
+  auto entryFields() {
+    return std::tie(KindIndex, MachineIndex, MachineCount, WorkHours, HasGasCleaning, CleaningHours,
+                    CleaningPercent, Current);
+  }
 
   std::int32_t KindIndex = -1;     // row of WoodworkingKinds, -1 when none
   std::int32_t MachineIndex = -1;  // machine of the kind, -1 when none

@@ -32,6 +32,7 @@ DerevoControls::DerevoControls(ui::Form& form, ui::Control& panel, ui::PopupMenu
       Label24(form.add<ui::Label>("Label24", GroupBox8, "%", ui::Rect{332, 78, 24, 20})),
       Memo2(form.add<ui::Memo>("Memo2", GroupBox7, "Добавленно:", ui::Rect{8, 296, 552, 144})) {
   GroupBox7.setPopupMenu(&popup);
+  Edit8.setDeclaredName("Время работы газоочистки");
 }
 
 }  // namespace sources

@@ -8,7 +8,9 @@ namespace sources {
 using namespace dizel;
 
 TDizel::TDizel(DizelControls& controls, core::SwitchListener& main)
-    : entries(controls.Memo6), c_(controls), switch_(controls.CheckBox9, main) {}
+    : entries(controls.Memo6, controls.CheckBox9, *this),
+      c_(controls),
+      switch_(controls.CheckBox9, main) {}
 
 void TDizel::Setup() {
   switch_.install(*this);

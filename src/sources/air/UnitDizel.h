@@ -35,6 +35,8 @@ class TDizel {
   void OnEnableToggled();
   void ComboBox11Change();
   void describe(core::FieldSink& out) const;
+  // The fields of the entry being edited, which an added entry keeps.
+  auto entryFields() { return std::tie(GroupIndex, Amount, Current); }
 
   int GroupIndex = -1;
   double Amount = 0;  // tonnes of fuel per year

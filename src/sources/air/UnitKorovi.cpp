@@ -8,7 +8,9 @@ namespace sources {
 using korovi::AnimalTypes;
 
 TKorovi::TKorovi(KoroviControls& controls, core::SwitchListener& main)
-    : entries(controls.Memo3), c_(controls), switch_(controls.CheckBox2, main) {}
+    : entries(controls.Memo3, controls.CheckBox2, *this),
+      c_(controls),
+      switch_(controls.CheckBox2, main) {}
 
 void TKorovi::Setup() {
   switch_.install(*this);

@@ -37,6 +37,8 @@ class TKorovi {
   // OnChange of ComboBox2: the kind of animals completes the entry.
   void ComboBox2Change();
   void describe(core::FieldSink& out) const;
+  // The fields of the entry being edited, which an added entry keeps.
+  auto entryFields() { return std::tie(AnimalIndex, Amount, Current); }
 
   std::int32_t AnimalIndex = -1;    // row of AnimalTypes, -1 when none
   double Amount = 0;                // number of head

@@ -12,7 +12,9 @@ using kraska::PaintMaterials;
 using kraska::PaintMethods;
 
 TKraska::TKraska(KraskaControls& controls, core::SwitchListener& main)
-    : entries(controls.Memo4), c_(controls), switch_(controls.CheckBox8, main) {}
+    : entries(controls.Memo4, controls.CheckBox8, *this),
+      c_(controls),
+      switch_(controls.CheckBox8, main) {}
 
 void TKraska::Setup() {
   switch_.install(*this);

@@ -39,6 +39,8 @@ class TKraska {
   void AddEntry();
   void OnEnableToggled();
   void describe(core::FieldSink& out) const;
+  // The fields of the entry being edited, which an added entry keeps.
+  auto entryFields() { return std::tie(MethodIndex, MaterialIndex, BrandIndex, Amount, Current); }
 
   std::int32_t MethodIndex = -1;
   std::int32_t MaterialIndex = -1;

@@ -8,7 +8,9 @@ namespace sources {
 using material::BulkMaterials;
 
 TMaterial::TMaterial(MaterialControls& controls, core::SwitchListener& main)
-    : entries(controls.Memo9), c_(controls), switch_(controls.CheckBox13, main) {}
+    : entries(controls.Memo9, controls.CheckBox13, *this),
+      c_(controls),
+      switch_(controls.CheckBox13, main) {}
 
 void TMaterial::Setup() {
   switch_.install(*this);

@@ -40,6 +40,8 @@ class TMaterial {
   // OnChange of ComboBox16: the material completes the entry.
   void ComboBox16Change();
   void describe(core::FieldSink& out) const;
+  // The fields of the entry being edited, which an added entry keeps.
+  auto entryFields() { return std::tie(MaterialIndex, MaterialFlow, DustingArea, Current); }
 
   std::int32_t MaterialIndex = -1;  // row of BulkMaterials, -1 when none
   double MaterialFlow = 0;          // G, tonnes handled per hour

@@ -8,7 +8,9 @@ namespace sources {
 using namespace metall;
 
 TMetall::TMetall(MetallControls& controls, core::SwitchListener& main)
-    : entries(controls.Memo7), c_(controls), switch_(controls.CheckBox10, main) {}
+    : entries(controls.Memo7, controls.CheckBox10, *this),
+      c_(controls),
+      switch_(controls.CheckBox10, main) {}
 
 void TMetall::Setup() {
   switch_.install(*this);

@@ -41,6 +41,10 @@ class TMetall {
   void ComboBox13Change();
   void CheckBox11Click();
   void describe(core::FieldSink& out) const;
+  // The fields of the entry being edited, which an added entry keeps.
+  auto entryFields() {
+    return std::tie(KindIndex, DiameterIndex, Amount, HasGasCleaning, CleaningShare, Current);
+  }
 
   int KindIndex = -1;
   int DiameterIndex = -1;

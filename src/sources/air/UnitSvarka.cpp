@@ -8,7 +8,9 @@ namespace sources {
 using namespace svarka;
 
 TSvarka::TSvarka(SvarkaControls& controls, core::SwitchListener& main)
-    : entries(controls.Memo8), c_(controls), switch_(controls.CheckBox12, main) {}
+    : entries(controls.Memo8, controls.CheckBox12, *this),
+      c_(controls),
+      switch_(controls.CheckBox12, main) {}
 
 void TSvarka::Setup() {
   switch_.install(*this);

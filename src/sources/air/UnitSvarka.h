@@ -40,6 +40,8 @@ class TSvarka {
   void ComboBox14Change();
   void ComboBox15Change();
   void describe(core::FieldSink& out) const;
+  // The fields of the entry being edited, which an added entry keeps.
+  auto entryFields() { return std::tie(KindIndex, GradeIndex, Amount, Current); }
 
   int KindIndex = -1;
   int GradeIndex = -1;

@@ -63,7 +63,9 @@ void burnFuelOil(core::SubstanceVector& out, Ext B) {  // B in tonnes
 }  // namespace
 
 TToplivo::TToplivo(ToplivoControls& controls, core::SwitchListener& main)
-    : entries(controls.Memo5), c_(controls), switch_(controls.CheckBox6, main) {}
+    : entries(controls.Memo5, controls.CheckBox6, *this),
+      c_(controls),
+      switch_(controls.CheckBox6, main) {}
 
 void TToplivo::Setup() {
   switch_.install(*this);

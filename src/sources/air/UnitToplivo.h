@@ -37,6 +37,8 @@ class TToplivo {
   void AddEntry();
   void OnEnableToggled();
   void describe(core::FieldSink& out) const;
+  // The fields of the entry being edited, which an added entry keeps.
+  auto entryFields() { return std::tie(BoilerIndex, FuelIndex, Amount, Current); }
 
   std::int32_t BoilerIndex = -1;
   std::int32_t FuelIndex = -1;

@@ -8,7 +8,9 @@ using avto::MobileFuels;
 static_assert(MobileFuels.size() == TAvto::kFuelCount);
 
 TAvto::TAvto(AvtoControls& controls, core::SwitchListener& main)
-    : entries(controls.Memo15), c_(controls), switch_(controls.CheckBox22, main) {}
+    : entries(controls.Memo15, controls.CheckBox22, *this),
+      c_(controls),
+      switch_(controls.CheckBox22, main) {}
 
 void TAvto::Setup() {
   switch_.install(*this);
@@ -69,6 +71,22 @@ void TAvto::AddEntry() {
                         ControlFlags[row] ? "Наличие контроля: ЕСТЬ" : "Наличие контроля: НЕТ",
                         "Количество: " + c_.Edit31.text() + " т (куб.м)"});
   core::nextEntry(*this);
+}
+
+void TAvto::rebuildKept() {
+  FuelAmounts.fill(0.0);
+  ControlFlags.fill(false);
+  entries.forEachCounted(
+      [this](const core::SubstanceVector& amounts, const ui::Snapshot& controls) {
+        const int k = controls.itemIndex(c_.ComboBox23);
+        if (!core::picks(k, MobileFuels.size())) return;
+        const auto row = static_cast<std::size_t>(k);
+        // Current held the fuel's amount itself, so the amount comes back bit for bit.
+        FuelAmounts[row] = core::cell(amounts, MobileFuels[row].substance);
+        ControlFlags[row] = controls.checked(c_.CheckBox26);
+      });
+  // The last of those runs' Compute published the module's flags.
+  fuelControlFlags_ = ControlFlags;
 }
 
 void TAvto::OnEnableToggled() {

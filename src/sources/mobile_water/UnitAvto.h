@@ -42,6 +42,12 @@ class TAvto {
   // OnChange of ComboBox23: the fuel completes the entry.
   void ComboBox23Change();
   void describe(core::FieldSink& out) const;
+  // The fields of the entry being edited, which an added entry keeps.
+  auto entryFields() { return std::tie(FuelIndex, Current); }
+  // More than the sums: the last amount and control of each fuel, and the flags that the
+  // mobile-sources report reads; rebuilt as a run that added the counted entries alone.
+  auto keptFields() { return std::tie(FuelAmounts, ControlFlags, fuelControlFlags_); }
+  void rebuildKept();
 
   // By fuel row: whether control was in place at the latest Compute that had a fuel
   // chosen. The mobile-sources report reads it.

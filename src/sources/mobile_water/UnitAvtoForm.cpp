@@ -18,6 +18,9 @@ AvtoControls::AvtoControls(ui::Form& form, ui::Control& panel, ui::PopupMenu& po
                                         ui::Rect{16, 132, 240, 20})),
       Memo15(form.add<ui::Memo>("Memo15", GroupBox22, "Добавленно:", ui::Rect{8, 296, 552, 144})) {
   GroupBox22.setPopupMenu(&popup);
+  CheckBox26.setHint(
+      "Контроль выбросов машин на этом топливе налажен: плата по нормативу; без контроля — "
+      "в пятикратном размере");
 }
 
 }  // namespace sources

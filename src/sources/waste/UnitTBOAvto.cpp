@@ -13,7 +13,9 @@ using tboavto::kVehicles;
 using tboavto::Norm;
 
 TTBOAvto::TTBOAvto(TBOAvtoControls& controls, core::SwitchListener& main)
-    : entries(controls.Memo14), c_(controls), switch_(controls.CheckBox20, main) {}
+    : entries(controls.Memo14, controls.CheckBox20, *this),
+      c_(controls),
+      switch_(controls.CheckBox20, main) {}
 
 void TTBOAvto::Setup() {
   switch_.install(*this);

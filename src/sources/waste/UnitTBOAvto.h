@@ -42,6 +42,8 @@ class TTBOAvto {
   void AddEntry();
   void OnEnableToggled();
   void describe(core::FieldSink& out) const;
+  // The fields of the entry being edited, which an added entry keeps.
+  auto entryFields() { return std::tie(KindIndex, Amount, Washing, Current); }
 
   int KindIndex = -1;
   double Amount = 0;  // average mileage, thousands of km

@@ -42,7 +42,9 @@ bool offersActualMass(int index) {
 }  // namespace
 
 TTBODerevo::TTBODerevo(TBODerevoControls& controls, core::SwitchListener& main)
-    : entries(controls.Memo11), c_(controls), switch_(controls.CheckBox16, main) {}
+    : entries(controls.Memo11, controls.CheckBox16, *this),
+      c_(controls),
+      switch_(controls.CheckBox16, main) {}
 
 void TTBODerevo::Setup() {
   switch_.install(*this);

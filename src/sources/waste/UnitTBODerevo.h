@@ -39,6 +39,8 @@ class TTBODerevo {
   void AddEntry();
   void OnEnableToggled();
   void describe(core::FieldSink& out) const;
+  // The fields of the entry being edited, which an added entry keeps.
+  auto entryFields() { return std::tie(KindIndex, Amount, Current, CurrentHalf1, CurrentHalf2); }
 
   std::int32_t KindIndex = -1;  // row of the materials table chosen in ComboBox19
   // Edit21: sawn wood of the first half-year in cubic metres, other materials per year in

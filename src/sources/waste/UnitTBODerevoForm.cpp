@@ -24,6 +24,9 @@ TBODerevoControls::TBODerevoControls(ui::Form& form, ui::Control& panel, ui::Pop
       Edit26(form.add<ui::Edit>("Edit26", GroupBox17, "0", ui::Rect{8, 192, 120, 24})),
       Memo11(form.add<ui::Memo>("Memo11", GroupBox17, "Добавленно:", ui::Rect{8, 228, 552, 212})) {
   GroupBox17.setPopupMenu(&popup);
+  // The labels change with the mode; the half-year tells the two edits apart.
+  Edit21.setDeclaredName("Количество за I-е полугодие");
+  Edit26.setDeclaredName("Количество за II-е полугодие");
 }
 
 }  // namespace sources

@@ -15,7 +15,9 @@ const tbokorovi::Animals* animalsAt(int index) {
 }  // namespace
 
 TTBOKorovi::TTBOKorovi(TBOKoroviControls& controls, core::SwitchListener& main)
-    : entries(controls.Memo12), c_(controls), switch_(controls.CheckBox17, main) {}
+    : entries(controls.Memo12, controls.CheckBox17, *this),
+      c_(controls),
+      switch_(controls.CheckBox17, main) {}
 
 void TTBOKorovi::Setup() {
   switch_.install(*this);

@@ -35,6 +35,8 @@ class TTBOKorovi {
   void AddEntry();
   void OnEnableToggled();
   void describe(core::FieldSink& out) const;
+  // The fields of the entry being edited, which an added entry keeps.
+  auto entryFields() { return std::tie(KindIndex, Amount, Current); }
 
   std::int32_t KindIndex = -1;      // row of the animals table chosen in ComboBox20
   double Amount = 0;                // Edit22, tonnes of manure

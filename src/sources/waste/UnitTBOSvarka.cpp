@@ -34,7 +34,9 @@ static_assert(core::namedAsInCatalogue(kWeldingWastes, &WeldingWaste::waste,
 }  // namespace
 
 TTBOSvarka::TTBOSvarka(TBOSvarkaControls& controls, core::SwitchListener& main)
-    : entries(controls.Memo13), c_(controls), switch_(controls.CheckBox18, main) {}
+    : entries(controls.Memo13, controls.CheckBox18, *this),
+      c_(controls),
+      switch_(controls.CheckBox18, main) {}
 
 void TTBOSvarka::Setup() {
   switch_.install(*this);

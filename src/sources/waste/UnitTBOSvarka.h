@@ -34,6 +34,8 @@ class TTBOSvarka {
   void AddEntry();
   void OnEnableToggled();
   void describe(core::FieldSink& out) const;
+  // The fields of the entry being edited, which an added entry keeps.
+  auto entryFields() { return std::tie(KindIndex, Amount, Current); }
 
   int KindIndex = -1;
   double Amount = 0;  // tonnes of material consumed

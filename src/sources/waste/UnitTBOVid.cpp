@@ -25,10 +25,6 @@ const tbovid::ActivityKind* kindAt(int index) {
   return core::rowAt(kKinds, index);
 }
 
-#ifndef __clang__  // g++ 12 -O3: a false -Wrestrict on a string from a literal (GCC bug 105329)
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wrestrict"
-#endif
 // The log line of the number of units: the amount label without its leading blanks, up
 // to its colon, then the number as typed and the unit that the label names after the
 // colon (square metres of trading floor), if any.
@@ -41,14 +37,13 @@ std::string unitsLine(std::string_view label, const std::string& typed) {
   if (unit != std::string_view::npos) line += " " + std::string(label.substr(unit));
   return line;
 }
-#ifndef __clang__
-#pragma GCC diagnostic pop
-#endif
 
 }  // namespace
 
 TTBOVid::TTBOVid(TBOVidControls& controls, core::SwitchListener& main)
-    : entries(controls.Memo16), c_(controls), switch_(controls.CheckBox15, main) {}
+    : entries(controls.Memo16, controls.CheckBox15, *this),
+      c_(controls),
+      switch_(controls.CheckBox15, main) {}
 
 void TTBOVid::Setup() {
   switch_.install(*this);
@@ -150,10 +145,6 @@ void TTBOVid::Compute() {
       (days * (units * kind->massNorm) / kind->divisor / 1000.0L / 2.0L).toDouble();
 }
 
-#ifndef __clang__  // g++ 12 -O3: a false -Wrestrict on a string from a literal (GCC bug 105329)
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wrestrict"
-#endif
 void TTBOVid::AddEntry() {
   const tbovid::ActivityKind* kind = kindAt(KindIndex);
   if (kind == nullptr) return;
@@ -174,9 +165,6 @@ void TTBOVid::AddEntry() {
   }
   core::nextEntry(*this);
 }
-#ifndef __clang__
-#pragma GCC diagnostic pop
-#endif
 
 void TTBOVid::OnEnableToggled() {
   switch_.toggled(*this);

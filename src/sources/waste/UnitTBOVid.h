@@ -39,6 +39,8 @@ class TTBOVid {
   void AddEntry();
   void OnEnableToggled();
   void describe(core::FieldSink& out) const;
+  // The fields of the entry being edited, which an added entry keeps.
+  auto entryFields() { return std::tie(KindIndex, Amount, Current, CurrentHalf1, CurrentHalf2); }
 
   std::int32_t KindIndex = -1;      // row of the kinds table chosen in ComboBox18
   double Amount = 0;                // Edit20: the number of units, or the second half-year tonnes

@@ -21,6 +21,8 @@ TBOVidControls::TBOVidControls(ui::Form& form, ui::Control& panel, ui::PopupMenu
       Edit20(form.add<ui::Edit>("Edit20", GroupBox16, "0", ui::Rect{8, 192, 120, 24})),
       Memo16(form.add<ui::Memo>("Memo16", GroupBox16, "Добавленно:", ui::Rect{8, 228, 552, 212})) {
   GroupBox16.setPopupMenu(&popup);
+  // The group's switch has the label's caption.
+  ComboBox18.setDeclaredName("Выбор вида деятельности");
 }
 
 }  // namespace sources

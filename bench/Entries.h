@@ -1,0 +1,41 @@
+#pragma once
+// A livestock group of 1 000 added entries, in which the user removes or changes the one
+// in the middle.
+
+#include "Livestock.h"
+
+namespace bench {
+
+class Entries {
+ public:
+  static constexpr int kCount = 1000;
+
+  Entries() {
+    livestock.open();
+    for (int i = 0; i < kCount; ++i) livestock.addEntry();
+  }
+  // The entry in the middle selected and "Удалить запись".
+  void removeOne() {
+    livestock.selectEntry(kCount / 2);
+    livestock.popup("Удалить запись");
+  }
+  // One entry added at the end, so that every removal meets 1 000 entries.
+  void refill() { livestock.addEntry(); }
+  // The entry in the middle selected, "Изменить запись", its head count retyped and
+  // "Добавить": the whole change, each of its four actions. The count differs from the
+  // last change's, so that the log really changes.
+  void changeOne() {
+    livestock.selectEntry(kCount / 2);
+    livestock.popup("Изменить запись");
+    livestock.typeHeads((++changes_ % 2) != 0 ? "120" : "130");
+    livestock.popup("Добавить");
+  }
+  bool whole() const { return livestock.logged() == kCount; }
+
+  Livestock livestock;
+
+ private:
+  int changes_ = 0;
+};
+
+}  // namespace bench

@@ -1,0 +1,238 @@
+#include "core/AddedEntries.h"
+
+#include "core/ModuleKit.h"
+#include "core/Number.h"
+
+namespace core {
+
+namespace {
+
+// sum += part, cell by cell in the checked extended type. A zero leaves its cell as it is,
+// exactly as adding it would (a sum that starts at +0 never becomes -0), and most cells
+// of an entry are zero: a group of a thousand entries is summed again in a fraction of a
+// screen frame.
+void addInto(SubstanceVector& sum, const SubstanceVector& part) {
+  for (std::size_t i = 0; i < SUBSTANCE_COUNT; ++i) {
+    if (part[i] != 0) sum[i] = (Ext(sum[i]) + part[i]).toDouble();
+  }
+}
+
+// sum + part: an overflow stops the entry before anything of it is counted.
+SubstanceVector checkedSum(SubstanceVector sum, const SubstanceVector& part) {
+  addInto(sum, part);
+  return sum;
+}
+
+std::string header(std::size_t number) {
+  // 8-bit, as the count: the 256th entry is logged as 0
+  return "==============" + std::to_string(static_cast<std::uint8_t>(number)) + "==============";
+}
+
+}  // namespace
+
+AddedEntries::AddedEntries(ui::Memo& log, const ui::Control& groupSwitch)
+    : log_(log), switch_(groupSwitch) {
+  log_.setKeepsEntries(true);
+  log_.OnSelectEntry = [this] { selectedByUser(); };
+}
+
+void AddedEntries::reset() {
+  // Switched off in the middle of a change: what the module keeps across entries is as
+  // if the change had not begun; the module resets its own controls and fields.
+  if (changing_ != 0 && keptBefore_) keptBefore_();
+  changing_ = 0;
+  records_.clear();
+  forgetBefore();
+  zero(Added);
+  zero(AddedHalf1);
+  zero(AddedHalf2);
+  log_.clear();
+  log_.add(std::string(kLogTitle));
+  log_.setVisible(false);
+}
+
+AddedEntries::Record AddedEntries::record(const SubstanceVector& current,
+                                          const SubstanceVector& half1,
+                                          const SubstanceVector& half2,
+                                          std::initializer_list<std::string> lines) const {
+  const ui::Control* group = log_.parent();
+  return Record{current,
+                half1,
+                half2,
+                std::vector<std::string>(lines),
+                group != nullptr ? ui::Snapshot::of(*group) : ui::Snapshot(),
+                saveFields_()};
+}
+
+void AddedEntries::add(const SubstanceVector& current, std::initializer_list<std::string> lines) {
+  put(record(current, SubstanceVector{}, SubstanceVector{}, lines));
+}
+
+void AddedEntries::add(const SubstanceVector& current, const SubstanceVector& half1,
+                       const SubstanceVector& half2, std::initializer_list<std::string> lines) {
+  put(record(current, half1, half2, lines));
+}
+
+void AddedEntries::put(Record entry) {
+  if (changing_ != 0) {
+    // The changed entry in its place, the sums added again from zero in order.
+    const Sums sums = sumsWithout(changing_, &entry);
+    records_[static_cast<std::size_t>(changing_ - 1)] = std::move(entry);
+    changing_ = 0;
+    forgetBefore();
+    commit(sums);
+    relog();
+    rebuildKept();
+    return;
+  }
+  const Sums sums{checkedSum(Added, entry.amounts), checkedSum(AddedHalf1, entry.half1),
+                  checkedSum(AddedHalf2, entry.half2)};
+  log_.setVisible(true);
+  log_.beginEntry();
+  log_.add(header(records_.size() + 1));
+  for (const std::string& line : entry.lines) log_.add(line);
+  records_.push_back(std::move(entry));
+  commit(sums);
+}
+
+AddedEntries::Sums AddedEntries::sumsWithout(int left, const Record* instead) const {
+  Sums sums;
+  for (std::size_t i = 0; i < records_.size(); ++i) {
+    const Record* r = &records_[i];
+    if (static_cast<int>(i) + 1 == left) {
+      if (instead == nullptr) continue;
+      r = instead;
+    }
+    addInto(sums.added, r->amounts);
+    addInto(sums.half1, r->half1);
+    addInto(sums.half2, r->half2);
+  }
+  return sums;
+}
+
+void AddedEntries::forgetBefore() {
+  before_ = ui::Snapshot();
+  fieldsBefore_ = nullptr;
+  keptBefore_ = nullptr;
+}
+
+void AddedEntries::giveBack() {
+  before_.restore();
+  if (fieldsBefore_) fieldsBefore_();
+  if (keptBefore_) keptBefore_();
+  forgetBefore();
+}
+
+void AddedEntries::commit(const Sums& sums) {
+  Added = sums.added;
+  AddedHalf1 = sums.half1;
+  AddedHalf2 = sums.half2;
+}
+
+void AddedEntries::relog() {
+  std::vector<std::string> lines{std::string(kLogTitle)};
+  std::vector<int> starts;
+  starts.reserve(records_.size());
+  for (std::size_t i = 0; i < records_.size(); ++i) {
+    starts.push_back(static_cast<int>(lines.size()));
+    lines.push_back(header(i + 1));
+    lines.insert(lines.end(), records_[i].lines.begin(), records_[i].lines.end());
+  }
+  log_.setEntries(std::move(lines), std::move(starts));
+  log_.setMarkedEntry(changing_);
+  log_.setVisible(!records_.empty());
+}
+
+void AddedEntries::rebuildKept() const {
+  if (rebuildKept_) rebuildKept_();
+}
+
+void AddedEntries::focusFirstInput() const {
+  const ui::Control* group = log_.parent();
+  if (group == nullptr) return;
+  // In the order of the form's declaration, which reads the group from the top.
+  std::function<ui::Control*(const ui::Control&)> first =
+      [&](const ui::Control& container) -> ui::Control* {
+    for (ui::Control* c : container.children()) {
+      switch (c->kind()) {
+        case ui::Kind::Edit:
+        case ui::Kind::ComboBox:
+        case ui::Kind::ListBox:
+        case ui::Kind::CheckBox:
+        case ui::Kind::RadioButton:
+          if (c != &switch_ && c->showing() && c->usable()) return c;
+          break;
+        default:
+          if (ui::Control* inner = first(*c)) return inner;
+          break;
+      }
+    }
+    return nullptr;
+  };
+  if (ui::Control* c = first(*group)) c->requestFocus();
+}
+
+void AddedEntries::selectedByUser() {
+  if (changing_ != 0 && selected() != changing_) endChange();
+}
+
+void AddedEntries::endChange() {
+  if (changing_ == 0) return;
+  const Sums sums = sumsWithout(0);
+  changing_ = 0;
+  giveBack();
+  commit(sums);
+  log_.setMarkedEntry(0);
+}
+
+void AddedEntries::changeSelected() {
+  const int k = selected();
+  if (k == 0) return;
+  endChange();
+  const Sums sums = sumsWithout(k);
+  const ui::Control* group = log_.parent();
+  before_ = group != nullptr ? ui::Snapshot::of(*group) : ui::Snapshot();
+  fieldsBefore_ = saveFields_();
+  keptBefore_ = saveKept_ ? saveKept_() : nullptr;
+  const Record& entry = records_[static_cast<std::size_t>(k - 1)];
+  entry.controls.restore();
+  entry.fields();
+  changing_ = k;
+  commit(sums);
+  rebuildKept();
+  log_.setMarkedEntry(k);
+  focusFirstInput();
+}
+
+void AddedEntries::removeSelected() {
+  const int k = selected();
+  if (k == 0) return;
+  const Sums sums = sumsWithout(k);
+  if (changing_ == k) {
+    // The entry being changed goes: the controls get back what they held before.
+    changing_ = 0;
+    giveBack();
+  } else if (changing_ > k) {
+    --changing_;
+  }
+  records_.erase(records_.begin() + (k - 1));
+  commit(sums);
+  relog();
+  rebuildKept();
+  const int count = static_cast<int>(records_.size());
+  log_.setSelectedEntry(k <= count ? k : count);
+  if (count > 0) {
+    log_.requestFocus();
+  } else {
+    focusFirstInput();
+  }
+}
+
+void AddedEntries::describe(FieldSink& out) const {
+  out.integer("AddedCount", AddedCount());
+  out.vector("Added", Added);
+  out.vector("AddedHalf1", AddedHalf1);
+  out.vector("AddedHalf2", AddedHalf2);
+}
+
+}  // namespace core

@@ -1,0 +1,134 @@
+#include "document/ReportRun.h"
+
+#include <utility>
+
+#include "payment/Texts.h"
+
+namespace document {
+
+namespace {
+
+// Told when the run had to press "РАСЧЕТ" after the document.
+const std::string kNoLimits =
+    "после документа нажата «РАСЧЕТ»: действуют лимиты, введенные в документе";
+const std::string kRefusedWritten = "отчеты записаны, но документ содержит отклоненные действия";
+
+}  // namespace
+
+ReportRun::ReportRun(std::string programFile, std::string program, std::ostream& notes)
+    : program_(std::move(program)),
+      notes_(notes),
+      session_({.programFile = std::move(programFile)}, *this, *this) {}
+
+void ReportRun::note(const std::string& text) {
+  notes_ << program_ << ": " << text << '\n';
+}
+
+void ReportRun::tell(const std::vector<std::string>& boxes) {
+  for (const std::string& box : boxes) notes_ << box << '\n';
+}
+
+bool ReportRun::compute(const std::filesystem::path& document) {
+  const Session::Result opened = session_.open(document);
+  if (!opened.ok) {
+    notes_ << opened.message << '\n';
+    failed_ = true;
+    return false;
+  }
+  const std::string shown = document.string();
+  for (const Refusal& r : session_.refused()) {
+    notes_ << shown << ':' << r.line << ": " << r.text << '\n';
+  }
+  refused_ = !session_.refused().empty();
+  if (!session_.skippedLimits().empty()) {
+    notes_ << shown << ": " << session_.skippedLimits() << '\n';
+  }
+
+  const std::vector<Entry>& entries = session_.journal().entries();
+  std::size_t mark = entries.size();
+  bool stepAfter = false;
+  for (std::size_t i = entries.size(); i > 0; --i) {
+    if (entries[i - 1].command.mark == Mark::Payment) {
+      mark = i - 1;
+      break;
+    }
+    stepAfter = stepAfter || entries[i - 1].step;
+  }
+  if (mark < entries.size() && !stepAfter) {
+    const Session::Result kept = session_.keepFirst(mark);
+    if (!kept.ok) {
+      notes_ << kept.message << '\n';
+      failed_ = true;
+      return false;
+    }
+  } else if (program().app.activeForm() != &program().form4.form) {
+    note(kNoLimits);
+    // A box of "РАСЧЕТ" stopped it: the outputs would not show the enterprise.
+    const std::vector<std::string> boxes = press(program().form1.BitBtn1);
+    if (!boxes.empty()) {
+      tell(boxes);
+      failed_ = true;
+      return false;
+    }
+  }
+  computed_ = true;
+  return true;
+}
+
+bool ReportRun::writePages(const std::filesystem::path& folder) {
+  if (!computed_) return false;
+  std::error_code error;
+  std::filesystem::create_directories(folder, error);
+  if (error || !std::filesystem::is_directory(folder)) {
+    note("не удалось создать папку " + folder.string());
+    failed_ = true;
+    return false;
+  }
+  folder_ = std::filesystem::absolute(folder).lexically_normal().string();
+  // A warning such as a limit below the other one does not stop the reports: the pages
+  // written decide.
+  tell(press(program().form4.BitBtn1));
+  const ui::PagesReport report = program().form4.pages();
+  std::string missing;
+  for (const ui::PageOutcome& page : report.pages) {
+    if (!page.written) missing += (missing.empty() ? "" : ", ") + page.name;
+  }
+  if (report.pages.size() != payment::texts::kPages.size() || !missing.empty()) {
+    note("не записаны страницы" + (missing.empty() ? "" : ": " + missing));
+    failed_ = true;
+    return false;
+  }
+  return true;
+}
+
+RunStatus ReportRun::finish() {
+  if (failed_ || !computed_) return RunStatus::NotWritten;
+  if (refused_) {
+    note(kRefusedWritten);
+    return RunStatus::Refused;
+  }
+  return RunStatus::Written;
+}
+
+std::vector<std::string> ReportRun::press(ui::Button& button) {
+  boxes_.clear();
+  const ui::Outcome outcome =
+      session_.perform(ui::Action{.kind = ui::ActionKind::Click, .target = &button});
+  if (!outcome.accepted) boxes_.push_back(outcome.refusal);
+  folder_.reset();
+  return std::exchange(boxes_, {});
+}
+
+void ReportRun::runModal(ui::Form& dialog) {
+  payment::TTSave& save = program().tsave;
+  if (&dialog != &save.form || !folder_) {
+    session_.perform(ui::Action{.kind = ui::ActionKind::Close, .form = &dialog});
+    return;
+  }
+  const std::string folder = *std::exchange(folder_, std::nullopt);
+  session_.perform(ui::Action{
+      .kind = ui::ActionKind::Folder, .target = &save.DirectoryListBox1, .text = folder});
+  session_.perform(ui::Action{.kind = ui::ActionKind::Click, .target = &save.OKBtn});
+}
+
+}  // namespace document

@@ -1,0 +1,77 @@
+#pragma once
+// The report run of a saved enterprise, for the programs' batch modes: the document
+// opened in a program of the run's own, brought to the point its outputs are computed
+// from, then each output the caller asks for, and one exit status over them all.
+//
+// A caller, in outline:
+//   ReportRun run(programFile, "ecofee-script", std::cerr);
+//   if (run.compute(document)) {
+//     run.writePages(folder);              // and any output of its own from run.program(),
+//     if (!written) run.outputFailed();    // having told why
+//   }
+//   return static_cast<int>(run.finish());
+
+#include <filesystem>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "document/Session.h"
+
+namespace document {
+
+// The exit status of a batch run.
+enum class RunStatus : int {
+  Written = 0,
+  NotWritten = 1,  // nothing computed, or a page or an output not written
+  Refused = 3,     // written, but the document holds actions the program refused
+};
+
+class ReportRun : private ui::MessageService, private ui::DialogService {
+ public:
+  // programFile: as for a Session. notes: where the run tells what the user must know
+  // (standard error); its own notes begin with "PROGRAM: ".
+  ReportRun(std::string programFile, std::string program, std::ostream& notes);
+
+  // Opens the document and brings the program to the point the outputs are computed from.
+  // After its last "Расчет платы", when only navigation follows it, the document is
+  // rewound there: the limits stand as the user had them then. Otherwise the whole
+  // document counts, and "РАСЧЕТ" is pressed unless the payment window is the active one
+  // (no limits apply then; the notes say so). The boxes of lines that the document does
+  // not mark as seen go to the notes as `DOCUMENT:N: TEXT`, and so do the limits that
+  // could not be put back. False when the document cannot be opened or rewound, or
+  // "РАСЧЕТ" showed a box: there is nothing to write.
+  bool compute(const std::filesystem::path& document);
+
+  // The program at the computed point: the payment window as "Расчет платы" would read it.
+  app::Program& program() { return session_.program(); }
+
+  // "Расчет платы" into folder (created if missing): the six pages; its boxes go to the
+  // notes, and a warning among them does not fail it. False when a page was not written.
+  bool writePages(const std::filesystem::path& folder);
+  // An output of the caller's own was not written; the caller has told why.
+  void outputFailed() { failed_ = true; }
+
+  // The status of the whole run; a status of Refused is told on the notes.
+  RunStatus finish();
+
+ private:
+  void showMessage(const std::string& text) override { boxes_.push_back(text); }
+  void runModal(ui::Form& dialog) override;
+  // The boxes a button showed.
+  std::vector<std::string> press(ui::Button& button);
+  void note(const std::string& text);
+  void tell(const std::vector<std::string>& boxes);
+
+  std::string program_;
+  std::ostream& notes_;
+  Session session_;
+  std::vector<std::string> boxes_;
+  std::optional<std::string> folder_;  // the report-folder dialog's answer
+  bool computed_ = false;
+  bool failed_ = false;
+  bool refused_ = false;
+};
+
+}  // namespace document

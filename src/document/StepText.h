@@ -1,0 +1,22 @@
+#pragma once
+// The texts of "Отменить" and "Повторить": the command and the step it takes back or puts
+// back, the control named as a person calls it, and the group it is in:
+// "Отменить ввод «Количество» (Отопление)", "Отменить «Добавить» (Отопление)",
+// "Отменить «ПДВ, Оксид азота»".
+
+#include <string>
+#include <string_view>
+
+#include "app/Program.h"
+#include "document/Grammar.h"
+
+namespace document {
+
+inline constexpr std::string_view kUndo = "Отменить";
+inline constexpr std::string_view kRedo = "Повторить";
+
+// The step read against the program as it stands; nullptr or a step whose control the
+// program no longer has: the command alone.
+std::string stepText(std::string_view command, const Command* step, app::Program& program);
+
+}  // namespace document

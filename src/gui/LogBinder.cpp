@@ -1,0 +1,243 @@
+// Read-only memos, and the logs of added entries among them: a click on a line selects
+// its entry, Up and Down move between entries, Delete and the context menu remove or
+// change the one selected; the entry selected is highlighted, the one being changed
+// shown apart.
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <functional>
+
+#include "gui/BinderKinds.h"
+#include "gui/FormView.h"
+#include "gui/Look.h"
+
+namespace gui {
+
+namespace {
+
+// The items of the entries in the group's popup menu.
+constexpr std::string_view kChange = "Изменить запись";
+constexpr std::string_view kRemove = "Удалить запись";
+
+class LogEdit : public QPlainTextEdit {
+ public:
+  explicit LogEdit(QWidget* parent) : QPlainTextEdit(parent) {}
+  std::function<void(int line)> clicked;  // the line under a press of the left button
+  std::function<bool(QKeyEvent*)> keyed;  // true: the key was the log's
+
+ protected:
+  void mousePressEvent(QMouseEvent* event) override {
+    QPlainTextEdit::mousePressEvent(event);
+    if (event->button() == Qt::LeftButton && clicked) {
+      clicked(cursorForPosition(event->position().toPoint()).blockNumber());
+    }
+  }
+  void keyPressEvent(QKeyEvent* event) override {
+    if (keyed && keyed(event)) return;
+    QPlainTextEdit::keyPressEvent(event);
+  }
+};
+
+class MemoBinder : public WidgetBinder<LogEdit, ui::Memo> {
+ public:
+  MemoBinder(ui::Memo& c, FormView& v, QWidget* parent) : WidgetBinder(c, v, new LogEdit(parent)) {
+    w()->setReadOnly(true);
+    w()->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    w()->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    if (!c.keepsEntries()) return;
+    w()->clicked = [this](int line) { choose(this->c().entryOfLine(line)); };
+    w()->keyed = [this](QKeyEvent* event) { return key(*event); };
+    w()->setContextMenuPolicy(Qt::CustomContextMenu);
+    QObject::connect(w(), &QWidget::customContextMenuRequested, context(),
+                     [this](const QPoint& at) { openMenu(at); });
+  }
+
+ protected:
+  void showState() override {
+    QStringList lines;
+    lines.reserve(static_cast<qsizetype>(c().lines().size()));
+    for (const std::string& line : c().lines()) lines.push_back(toQt(line));
+    replaceLines(lines);
+    showEntries();
+  }
+  void showChange(const ui::Change& change) override {
+    if (change.prop == ui::Prop::Selection) {
+      showEntries();
+      return;
+    }
+    const auto& lines = c().lines();
+    // One appended line is appended alone, so the log scrolls on instead of starting over.
+    if (change.prop == ui::Prop::LineAppended && change.index >= 0 &&
+        change.index == shown_.size() &&
+        shown_.size() + 1 == static_cast<qsizetype>(lines.size())) {
+      const QString line = toQt(lines.back());
+      if (shown_.isEmpty()) {
+        w()->setPlainText(line);
+      } else {
+        w()->appendPlainText(line);
+      }
+      shown_.push_back(line);
+      w()->verticalScrollBar()->setValue(w()->verticalScrollBar()->maximum());
+      return;
+    }
+    showState();
+  }
+  void showText() override { showState(); }
+
+ private:
+  // The lines of an entry as one selection of the whole width.
+  QTextEdit::ExtraSelection linesOf(int k, const QTextCharFormat& look) const {
+    const auto [first, count] = c().entryLines(k);
+    if (count <= 0) return {};
+    QTextDocument* doc = w()->document();
+    QTextCursor cursor(doc->findBlockByNumber(first));
+    cursor.setPosition(doc->findBlockByNumber(first + count - 1).position() +
+                           doc->findBlockByNumber(first + count - 1).length() - 1,
+                       QTextCursor::KeepAnchor);
+    QTextEdit::ExtraSelection selection;
+    selection.cursor = cursor;
+    selection.format = look;
+    selection.format.setProperty(QTextFormat::FullWidthSelection, true);
+    return selection;
+  }
+
+  void showEntries() {
+    QList<QTextEdit::ExtraSelection> selections;
+    if (c().keepsEntries() && shown_.size() == static_cast<qsizetype>(c().lines().size())) {
+      if (const int marked = c().markedEntry(); marked > 0) {
+        QTextCharFormat look;
+        look.setBackground(QColor(255, 236, 160));  // being changed
+        look.setFontItalic(true);
+        selections.push_back(linesOf(marked, look));
+      }
+      if (const int selected = c().selectedEntry(); selected > 0) {
+        QTextCharFormat look;
+        look.setBackground(w()->palette().color(QPalette::Highlight));
+        look.setForeground(w()->palette().color(QPalette::HighlightedText));
+        if (selected == c().markedEntry()) look.setFontItalic(true);
+        selections.push_back(linesOf(selected, look));
+        // The selected entry in sight.
+        QTextCursor at(w()->document()->findBlockByNumber(c().entryLines(selected).first));
+        w()->setTextCursor(at);
+        w()->ensureCursorVisible();
+      }
+    }
+    w()->setExtraSelections(selections);
+  }
+
+  // The lines on screen become `lines`: only the run between the lines they share at the
+  // start and at the end is replaced, so that changing or removing one entry of a long
+  // log does not lay the whole log out again.
+  void replaceLines(const QStringList& lines) {
+    const qsizetype before = shown_.size();
+    const qsizetype after = lines.size();
+    qsizetype head = 0;
+    while (head < before && head < after && shown_[head] == lines[head]) ++head;
+    qsizetype tail = 0;
+    while (tail < before - head && tail < after - head &&
+           shown_[before - 1 - tail] == lines[after - 1 - tail]) {
+      ++tail;
+    }
+    if (head == before && head == after) return;
+    QTextDocument* doc = w()->document();
+    if ((head == 0 && tail == 0) || before == 0) {
+      w()->setPlainText(lines.join(QLatin1Char('\n')));
+    } else {
+      const QStringList middle = lines.mid(head, after - head - tail);
+      QTextCursor cursor(doc);
+      QString text;
+      if (tail > 0) {
+        // From the first line replaced to the first line kept at the end.
+        cursor.setPosition(doc->findBlockByNumber(static_cast<int>(head)).position());
+        cursor.setPosition(doc->findBlockByNumber(static_cast<int>(before - tail)).position(),
+                           QTextCursor::KeepAnchor);
+        for (const QString& line : middle) text += line + QLatin1Char('\n');
+      } else {
+        // From the end of the last line kept to the end: the line breaks go first.
+        const QTextBlock last = doc->findBlockByNumber(static_cast<int>(head - 1));
+        cursor.setPosition(last.position() + last.length() - 1);
+        cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+        for (const QString& line : middle) text += QLatin1Char('\n') + line;
+      }
+      cursor.insertText(text);
+    }
+    shown_ = lines;
+  }
+
+  void choose(int k) { perform(ui::Action{.kind = ui::ActionKind::Entry, .index = k}); }
+
+  bool key(const QKeyEvent& event) {
+    if ((event.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return false;
+    const int count = c().entryCount();
+    const int k = c().selectedEntry();
+    switch (event.key()) {
+      case Qt::Key_Up:
+        if (count > 0) choose(k == 0 ? count : std::max(1, k - 1));
+        return true;
+      case Qt::Key_Down:
+        if (count > 0) choose(std::min(count, k + 1));
+        return true;
+      case Qt::Key_Delete:
+        chooseItem(kRemove);
+        return true;
+      default:
+        return false;
+    }
+  }
+
+  // The popup menu that holds the entry items: the nearest container's.
+  ui::Control* host() const {
+    ui::Control* host = control_->parent();
+    while (host != nullptr && host->popupMenu() == nullptr) host = host->parent();
+    return host;
+  }
+  ui::MenuItem* item(std::string_view text) const {
+    ui::Control* h = host();
+    if (h == nullptr) return nullptr;
+    for (ui::MenuItem* i : h->popupMenu()->items()) {
+      if (i->text() == text) return i;
+    }
+    return nullptr;
+  }
+  void chooseItem(std::string_view text) {
+    ui::MenuItem* i = item(text);
+    if (i == nullptr || !i->visible() || !i->enabled()) return;
+    view_.perform(ui::Action{.kind = ui::ActionKind::Popup, .target = host(), .text = i->text()});
+    refresh();
+  }
+
+  void openMenu(const QPoint& at) {
+    // A right click on an entry selects it first, as a left click does.
+    const int k = c().entryOfLine(w()->cursorForPosition(at).blockNumber());
+    if (k > 0 && k != c().selectedEntry()) choose(k);
+    QMenu* menu = w()->createStandardContextMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    QAction* first = menu->actions().isEmpty() ? nullptr : menu->actions().front();
+    for (std::string_view text : {kChange, kRemove}) {
+      ui::MenuItem* i = item(text);
+      if (i == nullptr || !i->visible()) continue;
+      auto* action = new QAction(literalCaption(i->text()), menu);
+      action->setEnabled(i->enabled());
+      if (text == kRemove) action->setShortcut(QKeySequence(Qt::Key_Delete));
+      QObject::connect(action, &QAction::triggered, menu,
+                       [this, text = std::string(text)] { chooseItem(text); });
+      menu->insertAction(first, action);
+    }
+    if (first != nullptr) menu->insertSeparator(first);
+    // A scroll area tells where the menu was asked for in its viewport's coordinates.
+    menu->popup(w()->viewport()->mapToGlobal(at));
+  }
+
+  QStringList shown_;  // the lines on screen
+};
+
+}  // namespace
+
+std::unique_ptr<Binder> makeMemoBinder(ui::Memo& c, FormView& v, QWidget* parent) {
+  return std::make_unique<MemoBinder>(c, v, parent);
+}
+
+}  // namespace gui

@@ -1,0 +1,195 @@
+#include "ui/Naming.h"
+
+#include "ui/Form.h"
+
+namespace ui {
+
+namespace {
+
+constexpr std::string_view kBlanks = " \t";
+constexpr std::string_view kApart = " — ";
+
+std::string trimmed(std::string_view text) {
+  const auto first = text.find_first_not_of(kBlanks);
+  if (first == std::string_view::npos) return {};
+  const auto last = text.find_last_not_of(kBlanks);
+  return std::string(text.substr(first, last - first + 1));
+}
+
+bool side(const Rect& a, const Rect& b) {
+  return a.top < b.top + b.height && b.top < a.top + a.height;
+}
+
+// The label on the control's row and left of it in its container; one that ends its
+// name with a colon is preferred over a unit that closes an earlier edit of the row.
+const Control* labelLeftOf(const Control& control) {
+  if (control.parent() == nullptr) return nullptr;
+  const Rect& own = control.geometry();
+  const Control* best = nullptr;
+  bool bestColon = false;
+  for (const Control* c : control.parent()->children()) {
+    if (c->kind() != Kind::Label || trimmed(c->text()).empty()) continue;
+    const Rect& r = c->geometry();
+    if (r.left >= own.left || !side(r, own)) continue;
+    const bool colon = c->text().find(':') != std::string::npos;
+    if (best == nullptr || (colon && !bestColon) ||
+        (colon == bestColon && r.left > best->geometry().left)) {
+      best = c;
+      bestColon = colon;
+    }
+  }
+  return best;
+}
+
+// A control that has its row to itself is named by the label just above it.
+const Control* labelAbove(const Control& control) {
+  if (control.parent() == nullptr) return nullptr;
+  constexpr int kGap = 16;  // px between a label's foot and its control's head
+  const Rect& own = control.geometry();
+  const Control* best = nullptr;
+  for (const Control* c : control.parent()->children()) {
+    if (c->kind() != Kind::Label || trimmed(c->text()).empty()) continue;
+    const Rect& r = c->geometry();
+    const int foot = r.top + r.height;
+    if (foot > own.top || own.top - foot > kGap) continue;
+    if (r.left >= own.left + own.width || own.left >= r.left + r.width) continue;
+    if (best == nullptr || foot > best->geometry().top + best->geometry().height) best = c;
+  }
+  return best;
+}
+
+bool captioned(Kind kind) {
+  switch (kind) {
+    case Kind::CheckBox:
+    case Kind::RadioButton:
+    case Kind::Button:
+    case Kind::TabSheet:
+    case Kind::GroupBox:
+    case Kind::MenuItem:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// The name before it is told apart.
+std::string ownName(const Control& c) {
+  if (!c.declaredName().empty()) return c.declaredName();
+  if (c.kind() == Kind::Label || c.kind() == Kind::Form || c.kind() == Kind::PopupMenu) return {};
+  if (captioned(c.kind())) return trimmed(c.text());
+  const Control* label = labelLeftOf(c);
+  if (label == nullptr) label = labelAbove(c);
+  if (label == nullptr) return {};
+  const std::string& text = label->text();
+  return trimmed(std::string_view(text).substr(0, text.find(':')));
+}
+
+// Where a name must be unique: the named group the control is in, or its window.
+const Control& scopeOf(const Control& c) {
+  for (const Control* p = c.parent(); p != nullptr; p = p->parent()) {
+    if (p->kind() == Kind::GroupBox && !p->declaredName().empty()) return *p;
+  }
+  return c.form();
+}
+
+std::string contextOf(const Control& c, const Control& scope) {
+  for (const Control* p = &c; p != nullptr && p != &scope; p = p->parent()) {
+    if (!p->context().empty()) return p->context();
+    if (p->kind() == Kind::TabSheet) return lowerFirst(trimmed(p->text()));
+  }
+  return {};
+}
+
+std::string apart(const Control& c, const std::string& name) {
+  const std::string context = contextOf(c, scopeOf(c));
+  return context.empty() ? name : name + std::string(kApart) + context;
+}
+
+bool holdsRow(const StringGrid& grid, const std::string& column, const std::string& substance) {
+  for (int col = 1; col < grid.colCount(); ++col) {
+    if (grid.columnName(col) != column) continue;
+    for (int row = 0; row < grid.rowCount(); ++row) {
+      if (grid.cell(0, row) == substance) return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+std::string lowerFirst(std::string_view text) {
+  std::string out(text);
+  if (out.size() < 2) return out;
+  const auto b0 = static_cast<unsigned char>(out[0]);
+  const auto b1 = static_cast<unsigned char>(out[1]);
+  // UTF-8 of А..Я is D0 90..D0 AF; а..п is D0 B0..D0 BF, р..я is D1 80..D1 8F; Ё is D0 81.
+  if (b0 == 0xD0 && b1 >= 0x90 && b1 <= 0x9F) {
+    out[1] = static_cast<char>(b1 + 0x20);
+  } else if (b0 == 0xD0 && b1 >= 0xA0 && b1 <= 0xAF) {
+    out[0] = static_cast<char>(0xD1);
+    out[1] = static_cast<char>(b1 - 0x20);
+  } else if (b0 == 0xD0 && b1 == 0x81) {
+    out[0] = static_cast<char>(0xD1);
+    out[1] = static_cast<char>(0x91);
+  } else if (b0 >= 'A' && b0 <= 'Z') {
+    out[0] = static_cast<char>(b0 - 'A' + 'a');
+  }
+  return out;
+}
+
+std::string nameOf(const Control& control) {
+  std::string name = ownName(control);
+  if (name.empty()) return name;
+  // Of the controls that share the name, the one that the name says alone (the group of a
+  // medium named by the medium) keeps it bare, else the first declared.
+  const Control& scope = scopeOf(control);
+  const Control* bare = nullptr;
+  int sharing = 0;
+  for (const auto& c : control.form().controls()) {
+    if (c->kind() == Kind::Label || &scopeOf(*c) != &scope || ownName(*c) != name) continue;
+    ++sharing;
+    const bool own = contextOf(*c, scope) == lowerFirst(name);
+    if (bare == nullptr || (own && contextOf(*bare, scope) != lowerFirst(name))) bare = c.get();
+  }
+  return sharing < 2 || bare == &control ? name : apart(control, name);
+}
+
+std::string cellName(const StringGrid& grid, int col, int row) {
+  const std::string& column = grid.columnName(col);
+  const std::string& substance = grid.cell(0, row);
+  std::string name =
+      column + ", " + (substance.empty() ? "строка " + std::to_string(row + 1) : substance);
+  if (substance.empty()) return name;
+  const Control& scope = scopeOf(grid);
+  for (const auto& c : grid.form().controls()) {
+    if (c.get() == &grid) break;
+    if (c->kind() == Kind::StringGrid && &scopeOf(*c) == &scope &&
+        holdsRow(static_cast<const StringGrid&>(*c), column, substance)) {
+      return apart(grid, name);
+    }
+  }
+  return name;
+}
+
+std::string placeOf(const Control& control) {
+  const Control& scope = scopeOf(control);
+  return &scope == &control.form() ? std::string() : nameOf(scope);
+}
+
+bool isInput(Kind kind) {
+  switch (kind) {
+    case Kind::Edit:
+    case Kind::ComboBox:
+    case Kind::ListBox:
+    case Kind::CheckBox:
+    case Kind::RadioButton:
+    case Kind::StringGrid:
+    case Kind::DriveList:
+    case Kind::FolderList:
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace ui

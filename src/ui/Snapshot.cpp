@@ -1,0 +1,90 @@
+#include "ui/Snapshot.h"
+
+#include "ui/Controls.h"
+
+namespace ui {
+
+namespace {
+
+void take(Control& container, std::vector<Control*>& out) {
+  for (Control* child : container.children()) {
+    if (child->kind() == Kind::Memo) continue;
+    out.push_back(child);
+    take(*child, out);
+  }
+}
+
+}  // namespace
+
+Snapshot Snapshot::of(const Control& container) {
+  std::vector<Control*> controls;
+  take(const_cast<Control&>(container), controls);
+  Snapshot snapshot;
+  snapshot.values_.reserve(controls.size());
+  for (Control* c : controls) {
+    Value v{c, c->text(), c->enabled(), c->visible(), false, -1, {}};
+    switch (c->kind()) {
+      case Kind::CheckBox:
+        v.checked = static_cast<const CheckBox*>(c)->checked();
+        break;
+      case Kind::RadioButton:
+        v.checked = static_cast<const RadioButton*>(c)->checked();
+        break;
+      case Kind::ComboBox:
+      case Kind::ListBox:
+        v.items = static_cast<const ItemList*>(c)->items();
+        v.itemIndex = static_cast<const ItemList*>(c)->itemIndex();
+        break;
+      default:
+        break;
+    }
+    snapshot.values_.push_back(std::move(v));
+  }
+  return snapshot;
+}
+
+void Snapshot::restore() const {
+  for (const Value& v : values_) {
+    Control& c = *v.control;
+    switch (c.kind()) {
+      case Kind::CheckBox:
+        static_cast<CheckBox&>(c).setCheckedQuietly(v.checked);
+        break;
+      case Kind::RadioButton:
+        static_cast<RadioButton&>(c).setCheckedQuietly(v.checked);
+        break;
+      case Kind::ComboBox:
+      case Kind::ListBox: {
+        // The items first: the index and a combo box's text are read against them.
+        auto& list = static_cast<ItemList&>(c);
+        if (list.items() != v.items) list.setItems(v.items);
+        list.setItemIndex(v.itemIndex);
+        break;
+      }
+      default:
+        if (c.text() != v.text) c.setText(v.text);
+        break;
+    }
+    c.setEnabled(v.enabled);
+    c.setVisible(v.visible);
+  }
+}
+
+const Snapshot::Value* Snapshot::find(const Control& control) const {
+  for (const Value& v : values_) {
+    if (v.control == &control) return &v;
+  }
+  return nullptr;
+}
+
+int Snapshot::itemIndex(const Control& control) const {
+  const Value* v = find(control);
+  return v != nullptr ? v->itemIndex : -1;
+}
+
+bool Snapshot::checked(const Control& control) const {
+  const Value* v = find(control);
+  return v != nullptr && v->checked;
+}
+
+}  // namespace ui

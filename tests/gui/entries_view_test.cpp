@@ -1,0 +1,162 @@
+// The log of added entries on the desktop: an entry selected by a click and the arrow
+// keys, its lines highlighted, changed and removed from the log's menu, the group's
+// menu and Delete, with the focus where the user works next.
+#include <QApplication>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <QTextBlock>
+
+#include "ProgramFixture.h"
+
+namespace gui_test {
+namespace {
+
+class EntriesView : public ProgramFixture {
+ protected:
+  void SetUp() override {
+    ProgramFixture::SetUp();
+    choose("ListBox1", "Отопление");
+    click(at("CheckBox6"));
+    settle();
+    for (const char* amount : {"850", "100", "12"}) {
+      choose("ComboBox1", "ВОДОГРЕЙНЫЙ");
+      choose("ComboBox5", "УГОЛЬ");
+      typeInto(at("Edit2"), amount);
+      QTest::keyClick(at("Edit2"), Qt::Key_Return);
+      settle();
+    }
+    ASSERT_EQ(log().entryCount(), 3);
+  }
+
+  const ui::Memo& log() { return program->form1.groups.toplivo.Memo5; }
+  QPlainTextEdit* memo() { return qobject_cast<QPlainTextEdit*>(at("Memo5")); }
+
+  // A left click on line `line` of the log.
+  void clickLine(int line) {
+    QPlainTextEdit* m = memo();
+    const QRect place = m->cursorRect(QTextCursor(m->document()->findBlockByNumber(line)));
+    QTest::mouseClick(m->viewport(), Qt::LeftButton, {}, place.center());
+    settle();
+  }
+  void key(Qt::Key k) {
+    QTest::keyClick(memo(), k);
+    settle();
+  }
+
+  // The widget shows the log's lines, no more and no fewer.
+  bool showsTheLog() {
+    QStringList lines;
+    for (const std::string& line : log().lines()) lines.push_back(QString::fromStdString(line));
+    return memo()->toPlainText() == lines.join('\n');
+  }
+
+  // The lines highlighted as the selected entry: the first and the last.
+  std::pair<int, int> highlighted() {
+    const QList<QTextEdit::ExtraSelection> all = memo()->extraSelections();
+    if (all.isEmpty()) return {-1, -1};
+    const QTextCursor& c = all.back().cursor;
+    const QTextDocument* d = memo()->document();
+    return {d->findBlock(c.selectionStart()).blockNumber(),
+            d->findBlock(c.selectionEnd()).blockNumber()};
+  }
+
+  // The texts of the popup menu on show and whether each is enabled, the menu closed.
+  QStringList menuItems() {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QStringList texts;
+    if (menu == nullptr) return texts;
+    for (const QAction* a : menu->actions()) {
+      if (!a->isSeparator() && a->isVisible()) {
+        texts.push_back(a->text() + (a->isEnabled() ? "" : " (недоступен)"));
+      }
+    }
+    menu->close();
+    settle();
+    return texts;
+  }
+};
+
+TEST_F(EntriesView, AClickAndTheArrowsSelectWholeEntries) {
+  clickLine(7);  // the amount of the second entry: lines 5 to 8
+  EXPECT_EQ(log().selectedEntry(), 2);
+  EXPECT_EQ(highlighted(), std::make_pair(5, 8));
+  key(Qt::Key_Down);
+  EXPECT_EQ(log().selectedEntry(), 3);
+  EXPECT_EQ(highlighted(), std::make_pair(9, 12));
+  key(Qt::Key_Down);  // the last stays
+  EXPECT_EQ(log().selectedEntry(), 3);
+  key(Qt::Key_Up);
+  key(Qt::Key_Up);
+  EXPECT_EQ(log().selectedEntry(), 1);
+  EXPECT_EQ(QApplication::focusWidget(), memo());
+  clickLine(0);  // the title belongs to no entry
+  EXPECT_EQ(log().selectedEntry(), 0);
+  EXPECT_EQ(highlighted(), std::make_pair(-1, -1));
+}
+
+TEST_F(EntriesView, TheMenusOfferTheItemsWhileAnEntryIsSelected) {
+  rightClick(at("GroupBox2"));
+  EXPECT_EQ(menuItems(), (QStringList{"Добавить", "Изменить запись (недоступен)",
+                                      "Удалить запись (недоступен)"}));
+  clickLine(2);
+  rightClick(at("GroupBox2"));
+  EXPECT_EQ(menuItems(), (QStringList{"Добавить", "Изменить запись", "Удалить запись"}));
+  rightClick(memo()->viewport(),
+             memo()->cursorRect(QTextCursor(memo()->document()->findBlockByNumber(6))).center());
+  EXPECT_EQ(log().selectedEntry(), 2);  // a right click selects the entry under it
+  const QStringList items = menuItems();
+  ASSERT_GE(items.size(), 2);
+  EXPECT_EQ(items.mid(0, 2), (QStringList{"Изменить запись", "Удалить запись"}));
+
+  // The waste heating group carries the menu for "Добавить" alone.
+  choose("ComboBox10", "Отходы");
+  choose("ListBox2", "Отопление");
+  rightClick(at("GroupBox20"));
+  EXPECT_EQ(menuItems(), (QStringList{"Добавить"}));
+}
+
+TEST_F(EntriesView, AChangeTakesTheFocusToTheGroupAndDeleteKeepsItInTheLog) {
+  clickLine(6);
+  rightClick(memo()->viewport(),
+             memo()->cursorRect(QTextCursor(memo()->document()->findBlockByNumber(6))).center());
+  ASSERT_TRUE(chooseFromPopup("Изменить запись"));
+  EXPECT_EQ(log().markedEntry(), 2);
+  EXPECT_EQ(qobject_cast<QLineEdit*>(at("Edit2"))->text(), "100");
+  EXPECT_EQ(qobject_cast<QComboBox*>(at("ComboBox5"))->currentText(), "УГОЛЬ");
+  EXPECT_EQ(QApplication::focusWidget(), at("ComboBox1"));
+  // The entry being changed stands apart from the selection's colours: italic.
+  EXPECT_TRUE(memo()->extraSelections().front().format.fontItalic());
+
+  clickLine(10);  // another entry ends the change
+  EXPECT_EQ(log().markedEntry(), 0);
+  EXPECT_EQ(qobject_cast<QLineEdit*>(at("Edit2"))->text(), "0");
+  memo()->setFocus();
+  key(Qt::Key_Delete);
+  EXPECT_EQ(log().entryCount(), 2);
+  EXPECT_EQ(log().selectedEntry(), 2);  // the last one went: the one before it
+  EXPECT_EQ(highlighted(), std::make_pair(5, 8));
+  EXPECT_EQ(QApplication::focusWidget(), memo());
+  EXPECT_EQ(program->form1.modules().toplivo->entries.AddedCount(), 2);
+  EXPECT_TRUE(showsTheLog());
+
+  // The first entry changed in its place, then removed: the log on screen follows.
+  clickLine(2);
+  rightClick(at("GroupBox2"));
+  ASSERT_TRUE(chooseFromPopup("Изменить запись"));
+  typeInto(at("Edit2"), "900");
+  QTest::keyClick(at("Edit2"), Qt::Key_Return);
+  settle();
+  EXPECT_TRUE(showsTheLog());
+  EXPECT_EQ(log().lines()[4], "Количество: 900 т");
+  clickLine(2);
+  key(Qt::Key_Delete);
+  EXPECT_TRUE(showsTheLog());
+  EXPECT_EQ(log().lines()[1], "==============1==============");
+  key(Qt::Key_Delete);
+  EXPECT_FALSE(memo()->isVisible());  // every entry removed: the log hidden
+  EXPECT_TRUE(showsTheLog());
+}
+
+}  // namespace
+}  // namespace gui_test
