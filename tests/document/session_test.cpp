@@ -2,6 +2,8 @@
 // alive, and the document's state after every action and command.
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "DocumentFixture.h"
 
 namespace {
@@ -103,6 +105,25 @@ TEST_F(SessionNotices, ACopyOpensUnsavedUnderItsNameAndLeavesItsFileAlone) {
   EXPECT_EQ(s.displayName(), "Пример");
   ASSERT_TRUE(s.newDocument().ok);
   EXPECT_EQ(s.displayName(), "Новое предприятие");
+}
+
+// The copy's recovery journal names no file: a copy recovered after a crash and saved
+// would otherwise write over the sample it came from.
+TEST(SessionCopy, ItsRecoveryJournalNamesNoFile) {
+  DocumentFolder folder;
+  const std::filesystem::path journal = folder.path() / "journal.ecofee";
+  Runner r(folder, journal);
+  r.run(kBoiler);
+  const std::filesystem::path sample = folder.path() / "sample.ecofee";
+  ASSERT_TRUE(r.session().saveAs(sample).ok);
+  auto text = [&journal] {
+    std::ifstream in(journal, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  };
+  ASSERT_NE(text().find("# file "), std::string::npos) << "a saved document's journal names it";
+  ASSERT_TRUE(r.session().openCopy(sample, "Пример").ok);
+  EXPECT_EQ(text().find("# file "), std::string::npos) << text();
+  EXPECT_NE(text().find("click Form1.CheckBox6"), std::string::npos) << text();
 }
 
 TEST_F(SessionNotices, TheReportFolderCarriesOver) {
