@@ -11,6 +11,10 @@ foreach(data cena.dat rasch.dat)
   endif()
 endforeach()
 file(COPY ${SCRIPT} DESTINATION ${work})
+# A document of the script's name beside it, for the script to open.
+if(EXISTS ${dir}/${name}.ecofee)
+  file(COPY ${dir}/${name}.ecofee DESTINATION ${work})
+endif()
 execute_process(
   COMMAND ${RUNNER} --program-folder . ${name}.script
   WORKING_DIRECTORY ${work}

@@ -4,6 +4,8 @@
 #include <charconv>
 #include <filesystem>
 
+#include "app/Help.h"
+#include "document/Serialise.h"
 #include "document/Texts.h"
 
 namespace script {
@@ -100,6 +102,14 @@ ScriptRunner::ScriptRunner(const std::string& programFile, std::ostream& out,
        [this](const Words& w) {
          need(w, 2);
          dumpPages();
+       }},
+      // The section of the manual that F1 opens with the focus in the control.
+      {"help",
+       [this](const Words& w) {
+         need(w, 3);
+         const ui::Control& c = document::controlNamed(program(), w[2]);
+         out_ << document::fullName(c) << ".Help "
+              << document::quoted(app::helpTopicFor(program(), c.form(), &c)) << '\n';
        }},
   };
 }

@@ -95,6 +95,7 @@ TForm1::TForm1(ui::Application& app, core::Totals& totals, std::function<void()>
       app_(app),
       totals_(totals),
       showPayment_(std::move(showPayment)) {
+  form.setHelpTopic("main");
   ComboBox10.setItems(mediumCaptions());
   ListBox1.setItems(sourceItems(Medium::Air));
   ListBox2.setItems(sourceItems(Medium::Waste));

@@ -121,8 +121,9 @@ void keepAttributes(int fd, const struct stat* old) {
   }
   // The owner first: a change of owner clears the set-user and set-group bits. Without
   // the right to give them the file becomes the saver's, as any editor's would.
-  if (::fchown(fd, old->st_uid, old->st_gid) != 0) {
-    ::fchown(fd, static_cast<uid_t>(-1), old->st_gid);
+  if (::fchown(fd, old->st_uid, old->st_gid) != 0 &&
+      ::fchown(fd, static_cast<uid_t>(-1), old->st_gid) != 0) {
+    // Not even the group may be given: the file is the saver's, with the old mode still.
   }
   ::fchmod(fd, old->st_mode & 07777);
 }

@@ -124,6 +124,7 @@ void Session::restartRecovery() {
 void Session::holdFile(const std::filesystem::path& path, const FileStamp& stamp) {
   file_ = path;
   stamp_ = stamp;
+  copyName_.clear();
 }
 
 ui::Outcome Session::perform(const ui::Action& action) {
@@ -132,6 +133,7 @@ ui::Outcome Session::perform(const ui::Action& action) {
 
 std::string Session::displayName() const {
   if (hasFile()) return file_.filename().string();
+  if (!copyName_.empty()) return copyName_;
   return texts::NewDocument;
 }
 
@@ -201,6 +203,17 @@ Session::Result Session::open(const std::filesystem::path& path) {
   holdFile(path, stamp);
   restartRecovery();
   return told({true, openedText(skipped_, refused_)});
+}
+
+Session::Result Session::openCopy(const std::filesystem::path& path, std::string name) {
+  Result result = open(path);
+  if (!result.ok) return result;
+  // The document as opened, unchanged, but with no file to save into, nor one that a
+  // recovery would give back.
+  holdFile({}, {});
+  copyName_ = std::move(name);
+  restartRecovery();
+  return told(result);
 }
 
 Session::Result Session::save(bool force) {

@@ -87,6 +87,9 @@ class Session {
   // names the limits left out (also in skippedLimits()), then the boxes of lines that
   // showed none when the user did them (also in refused()), the first ten of them.
   Result open(const std::filesystem::path& path);
+  // "Открыть пример": the file replayed as open() does, but as an unsaved copy shown as
+  // `name`: the file itself is never written ("Сохранить" asks for a name).
+  Result openCopy(const std::filesystem::path& path, std::string name);
   // "Сохранить": into file(); without a file nothing is written and the result is not ok
   // with no message: the view asks for a name and calls saveAs(). Unless forced, a file
   // whose modification time or size differ from those it had when it was opened or
@@ -113,7 +116,8 @@ class Session {
   // A recovered document has the file its journal names, whether or not it still stands.
   bool hasFile() const { return !file_.empty(); }
   const std::filesystem::path& file() const { return file_; }
-  // The file's name, "Новое предприятие" until the first save.
+  // The file's name, "Новое предприятие" until the first save, the copy's name for a
+  // copy.
   std::string displayName() const;
   // The box after the last open or recovery that left limits out; empty: none.
   const std::string& skippedLimits() const { return skipped_; }
@@ -202,7 +206,8 @@ class Session {
   };
 
   std::filesystem::path file_;
-  FileStamp stamp_;  // file_'s when it was opened or last saved here
+  FileStamp stamp_;       // file_'s when it was opened or last saved here
+  std::string copyName_;  // the name of an unsaved copy; empty: none
   std::string skipped_;
   std::vector<Refusal> refused_;
   std::vector<Pending> orphans_;

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <string_view>
 
+#include "app/Help.h"
 #include "gui/Look.h"
 #include "gui/MenuTexts.h"
 
@@ -30,6 +31,8 @@ constexpr auto kMenus = std::to_array<MenuRow>({
     {Command::Exit, menu::kFile, menu::kExit, "Ctrl+Q"},
     {Command::Undo, menu::kEdit, menu::kUndo, "Ctrl+Z"},
     {Command::Redo, menu::kEdit, menu::kRedo, "Ctrl+Y; Ctrl+Shift+Z"},
+    {Command::Manual, menu::kHelp, menu::kManual, "F1"},
+    {Command::Sample, menu::kHelp, menu::kSample, ""},
 });
 static_assert(kMenus.size() == kCommandCount);
 
@@ -91,6 +94,8 @@ DocumentDesktop::DocumentDesktop(document::Session& session, Modals& modals)
   QList<QKeySequence> documentKeys = keysOf(Command::Undo);
   documentKeys += keysOf(Command::Redo);
   editKeys_ = std::make_unique<EditKeys>(documentKeys);
+  manual_ = std::make_unique<Manual>(
+      session_, *desktop_, [this](const std::string& text) { modals_.showMessage(text); });
   buildMenus();
   buildFeeStructure();
   mainWindow().setMayClose([this] { return !busy() && mayDiscard(); });
@@ -193,6 +198,11 @@ bool DocumentDesktop::busy() const {
 }
 
 void DocumentDesktop::run(Command command) {
+  // The manual replaces nothing: it opens whatever is under way.
+  if (command == Command::Manual) {
+    manual_->showForFocus();
+    return;
+  }
   if (busy()) return;
   running_ = true;
   switch (command) {
@@ -217,6 +227,11 @@ void DocumentDesktop::run(Command command) {
       break;
     case Command::Redo:
       show(session_.redo());
+      break;
+    case Command::Manual:
+      break;
+    case Command::Sample:
+      openSample();
       break;
   }
   running_ = false;
@@ -261,6 +276,14 @@ void DocumentDesktop::openFile(const QString& path) {
   showRecent();
   showState();
   show(result);
+}
+
+void DocumentDesktop::openSample() {
+  if (!mayDiscard()) return;
+  // Opened as a copy: the installed file is never written, nor named among the last
+  // documents.
+  const std::filesystem::path sample = manual_->folder() / app::kSampleFile;
+  show(session_.openCopy(sample, std::string(app::kSampleName)));
 }
 
 bool DocumentDesktop::save() {

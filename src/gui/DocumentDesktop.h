@@ -19,13 +19,14 @@
 #include "gui/FeeStructureWindow.h"
 #include "gui/HelpMenu.h"
 #include "gui/OutputMenu.h"
+#include "gui/Manual.h"
 #include "gui/RecentDocuments.h"
 
 namespace gui {
 
 // The commands of the menus, in their order there.
-enum class Command { New, Open, Save, SaveAs, Exit, Undo, Redo };
-inline constexpr std::size_t kCommandCount = 7;
+enum class Command { New, Open, Save, SaveAs, Exit, Undo, Redo, Manual, Sample };
+inline constexpr std::size_t kCommandCount = 9;
 
 class DocumentDesktop {
  public:
@@ -42,6 +43,7 @@ class DocumentDesktop {
   MainWindow& mainWindow() const { return *desktop_->mainWindow(); }
   QAction& action(Command command) const;
   OutputMenu& outputs() const { return *outputs_; }
+  Manual& manual() const { return *manual_; }
   // The items of the last documents in the "Файл" menu, newest first.
   const std::vector<QAction*>& recentActions() const { return recent_; }
   HelpMenu& help() const { return *help_; }
@@ -66,6 +68,8 @@ class DocumentDesktop {
   void newDocument();
   void openDocument();
   void openFile(const QString& path);
+  // "Открыть пример": a copy of the sample enterprise beside the manual.
+  void openSample();
   bool save();
   bool saveAs();
   // After a save: the question when the file changed on disk, then the result shown.
@@ -81,6 +85,7 @@ class DocumentDesktop {
   std::unique_ptr<Desktop> desktop_;
   std::unique_ptr<EditKeys> editKeys_;
   std::unique_ptr<OutputMenu> outputs_;  // the details and the outputs of the fee
+  std::unique_ptr<Manual> manual_;
   RecentDocuments recentDocuments_;
   std::array<QAction*, kCommandCount> actions_{};
   QMenu* fileMenu_ = nullptr;

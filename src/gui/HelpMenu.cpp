@@ -12,11 +12,23 @@
 
 namespace gui {
 
+namespace {
+
+// The menu "Справка" that the document's commands began (the manual's items), else a new one.
+QMenu* helpMenuOf(QMenuBar& bar) {
+  const QString title = toQt(std::string(menu::kHelp));
+  for (QAction* entry : bar.actions()) {
+    if (entry->menu() != nullptr && entry->menu()->title() == title) return entry->menu();
+  }
+  return bar.addMenu(title);
+}
+
+}  // namespace
+
 HelpMenu::HelpMenu(QMenuBar& bar, QWidget& window, std::function<std::string()> programFolder)
-    : window_(window),
-      programFolder_(std::move(programFolder)),
-      menu_(bar.addMenu(toQt(std::string(menu::kHelp)))),
-      about_(menu_->addAction(toQt(std::string(menu::kAbout)))) {
+    : window_(window), programFolder_(std::move(programFolder)), menu_(helpMenuOf(bar)) {
+  if (!menu_->isEmpty()) menu_->addSeparator();
+  about_ = menu_->addAction(toQt(std::string(menu::kAbout)));
   QObject::connect(about_, &QAction::triggered, about_, [this] { showAbout(); });
 }
 

@@ -15,7 +15,9 @@ namespace gui {
 
 class HelpMenu {
  public:
-  // `programFolder` answers the folder of the live program, which holds the rate file.
+  // `programFolder` answers the folder of the live program, which holds the rate file. The
+  // bar's "Справка" is taken up where the document's commands began it, "О программе"
+  // below their items.
   HelpMenu(QMenuBar& bar, QWidget& window, std::function<std::string()> programFolder);
 
   QMenu& menu() const { return *menu_; }
@@ -31,7 +33,7 @@ class HelpMenu {
   QWidget& window_;
   std::function<std::string()> programFolder_;
   QMenu* menu_;
-  QAction* about_;
+  QAction* about_ = nullptr;
   QPointer<QDialog> box_;
 };
 

@@ -62,6 +62,7 @@ TDetails::TDetails(ui::Application& app)
       CancelBtn(form.add<ui::Button>("CancelBtn", form, "Отмена", ui::Rect{464, 208, 88, 32})),
       app_(app) {
   form.setKeepsFields(true);
+  form.setHelpTopic("details");
   std::vector<std::string> periods(kPeriods.begin(), kPeriods.end());
   ComboBox1.setItems(std::move(periods));
   ComboBox1.setItemIndex(0);

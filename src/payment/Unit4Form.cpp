@@ -127,6 +127,7 @@ TForm4::TForm4(ui::Application& app, core::Totals& totals, TTSave& save,
       totals_(totals),
       save_(save),
       fuelControl_(std::move(fuelControl)) {
+  form.setHelpTopic("payment");
   PageControl1.setActivePageIndex(3);  // "Отходы" when the window first opens
   Label13.setVisible(false);
   Memo1.setVisible(false);

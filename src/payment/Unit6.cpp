@@ -38,6 +38,7 @@ TTSave::TTSave(ui::Application& app, std::string programFile, std::vector<std::s
       programFile_(std::move(programFile)),
       drives_([drives = std::move(drives)] { return drives; }),
       home_(std::move(home)) {
+  form.setHelpTopic("report-folder");
   DriveComboBox1.folderList = &DirectoryListBox1;
   DriveComboBox1.setDeclaredName("Диск");
   DirectoryListBox1.setDeclaredName("Папка");

@@ -51,6 +51,9 @@ class Form : public Control {
   // typed texts and choices, which is how a document puts them back.
   bool keepsFields() const { return keepsFields_; }
   void setKeepsFields(bool on) { keepsFields_ = on; }
+  // The section of the user manual about this window: the anchor of its heading.
+  const std::string& helpTopic() const { return helpTopic_; }
+  void setHelpTopic(std::string topic) { helpTopic_ = std::move(topic); }
   Handler OnActivate;
   Handler OnCreate;
 
@@ -69,6 +72,7 @@ class Form : public Control {
 
   Frame frame_;
   std::vector<Control*> tabOrder_;
+  std::string helpTopic_;
   bool shown_ = false;
   bool keepsFields_ = false;
   ModalResult modalResult_ = ModalResult::None;

@@ -2,6 +2,8 @@
 // alive, and the document's state after every action and command.
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "DocumentFixture.h"
 
 namespace {
@@ -72,6 +74,56 @@ TEST_F(SessionNotices, AFailedOpenTellsNothing) {
   EXPECT_FALSE(r_.session().open(folder_.path() / "none.ecofee").ok);
   EXPECT_EQ(seen_.replaced, 0);
   EXPECT_EQ(seen_.changes, changes);
+}
+
+// "Открыть пример": the document as saved, shown by the copy's name, with no file to save
+// into; the file itself is left alone, and the name goes with the next document.
+TEST_F(SessionNotices, ACopyOpensUnsavedUnderItsNameAndLeavesItsFileAlone) {
+  document::Session& s = r_.session();
+  r_.run(kBoiler + "type Edit2 7\n");
+  const std::filesystem::path sample = folder_.path() / "sample.ecofee";
+  ASSERT_TRUE(s.saveAs(sample).ok);
+  ASSERT_TRUE(s.newDocument().ok);
+  const int replaced = seen_.replaced;
+
+  ASSERT_TRUE(s.openCopy(sample, "Пример").ok);
+  EXPECT_EQ(seen_.replaced, replaced + 1);
+  EXPECT_EQ(s.program().form1.form.find("Edit2")->text(), "7");
+  EXPECT_FALSE(s.hasFile());
+  EXPECT_FALSE(s.changed());
+  EXPECT_EQ(s.displayName(), "Пример");
+  EXPECT_FALSE(s.save().ok) << "no file: the view asks for a name";
+  r_.run("type Edit2 8\n");
+  EXPECT_TRUE(s.changed());
+  ASSERT_TRUE(s.saveAs(folder_.path() / "mine.ecofee").ok);
+  EXPECT_EQ(s.displayName(), "mine.ecofee");
+  ASSERT_TRUE(s.open(sample).ok);
+  EXPECT_EQ(s.program().form1.form.find("Edit2")->text(), "7");
+
+  ASSERT_TRUE(s.openCopy(sample, "Пример").ok);
+  EXPECT_FALSE(s.openCopy(folder_.path() / "none.ecofee", "Другой").ok);
+  EXPECT_EQ(s.displayName(), "Пример");
+  ASSERT_TRUE(s.newDocument().ok);
+  EXPECT_EQ(s.displayName(), "Новое предприятие");
+}
+
+// The copy's recovery journal names no file: a copy recovered after a crash and saved
+// would otherwise write over the sample it came from.
+TEST(SessionCopy, ItsRecoveryJournalNamesNoFile) {
+  DocumentFolder folder;
+  const std::filesystem::path journal = folder.path() / "journal.ecofee";
+  Runner r(folder, journal);
+  r.run(kBoiler);
+  const std::filesystem::path sample = folder.path() / "sample.ecofee";
+  ASSERT_TRUE(r.session().saveAs(sample).ok);
+  auto text = [&journal] {
+    std::ifstream in(journal, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  };
+  ASSERT_NE(text().find("# file "), std::string::npos) << "a saved document's journal names it";
+  ASSERT_TRUE(r.session().openCopy(sample, "Пример").ok);
+  EXPECT_EQ(text().find("# file "), std::string::npos) << text();
+  EXPECT_NE(text().find("click Form1.CheckBox6"), std::string::npos) << text();
 }
 
 TEST_F(SessionNotices, TheReportFolderCarriesOver) {

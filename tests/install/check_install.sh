@@ -45,6 +45,22 @@ done
 for data in cena.dat rasch.dat; do
   [ -s "$prefix/lib/ecofee/$data" ] || fail "$prefix/lib/ecofee/$data is missing"
 done
+# The manual with its pictures and the sample enterprise under share/ecofee, where the
+# program finds them from its folder, and the documentation folder's link to them.
+manual="$prefix/share/ecofee/manual"
+[ -s "$manual/index.html" ] || fail "$manual/index.html is missing"
+grep -o 'src="images/[^"]*"' "$manual/index.html" | sed 's/^src="//; s/"$//' | while read -r picture; do
+  [ -s "$manual/$picture" ] || fail "$manual/$picture is missing"
+done
+[ -L "$prefix/share/doc/ecofee/manual" ] || fail "share/doc/ecofee/manual is not a link"
+[ -s "$prefix/share/doc/ecofee/manual/index.html" ] || fail "share/doc/ecofee/manual leads nowhere"
+# The installed sample gives the totals of the scenario kept beside its source
+# (SAMPLE_EXPECTED, where the source tree is not at hand).
+printf 'open %s\ndump totals\n' "$manual/example.ecofee" | ecofee-script >"$work/sample.txt" 2>&1 ||
+  fail "ecofee-script could not open the installed sample"
+grep '^Totals' "${SAMPLE_EXPECTED:-$scenarios/../../doc/manual/example.expected}" |
+  diff -u - "$work/sample.txt" || fail "the installed sample's totals differ"
+
 ecofee-rates table "$prefix/lib/ecofee/cena.dat" >"$work/rates.tsv" || fail "ecofee-rates table"
 [ -s "$work/rates.tsv" ] || fail "ecofee-rates printed no rates"
 

@@ -49,6 +49,7 @@ mkdir -p "$root/check"
 cp "$deb" "$root/check/"
 cp "$here/check_install.sh" "$root/check/"
 cp -r "$here/../scenarios" "$root/check/scenarios"
+cp "$here/../../doc/manual/example.expected" "$root/check/"
 find "$archives" -name '*.deb' -exec cp {} "$root/var/cache/apt/archives/" \;
 
 inside() {
@@ -63,4 +64,4 @@ inside sh -c "cd /check && apt-get install -y -q --no-install-recommends ./$(bas
 }
 find "$root/var/cache/apt/archives" -maxdepth 1 -name '*.deb' -exec cp -n {} "$archives/" \;
 inside dpkg -s ecofee | grep '^Version:'
-inside /check/check_install.sh /usr /check/scenarios
+inside env SAMPLE_EXPECTED=/check/example.expected /check/check_install.sh /usr /check/scenarios
