@@ -18,8 +18,8 @@
 #include "gui/EditKeys.h"
 #include "gui/FeeStructureWindow.h"
 #include "gui/HelpMenu.h"
-#include "gui/OutputMenu.h"
 #include "gui/Manual.h"
+#include "gui/OutputMenu.h"
 #include "gui/RecentDocuments.h"
 
 namespace gui {
