@@ -52,8 +52,8 @@ bool replayed(std::string_view text, const std::string& programFile, std::string
   auto program = document::freshProgram(programFile, silence);
   document::Journal journal(*program);
   try {
-    const auto commands = document::readDocument(text);
-    document::replay(commands, *program, &journal);
+    const auto commands = document::readDocument(text, *program);
+    document::replay(commands, *program, silence, &journal);
   } catch (const document::LineError& error) {
     check(error.line() >= 1, "a refusal without its line");
     return false;
