@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "ReportFixture.h"
+#include "ScenarioPayments.h"
 #include "document/DocumentFixture.h"
 #include "payment/FeeSource.h"
 #include "payment/FeeStructure.h"
@@ -131,28 +132,12 @@ void expectDrawnFrom(const payment::FeeLedger& ledger, const FeeStructure& s) {
 TEST(FeeStructure, IsDrawnFromTheLedgerOfTheScenarios) {
   for (const char* name : {"report_run", "kept_limits"}) {
     SCOPED_TRACE(name);
-    document_test::DocumentFolder folder;
-    document_test::Runner runner(folder);
-    std::istringstream lines(document_test::readBytes(std::filesystem::path(ECOFEE_SCENARIOS) /
-                                                      (std::string(name) + ".script")));
-    document::Session& session = runner.session();
-    std::string answers;
-    int runs = 0;
-    for (std::string line; std::getline(lines, line);) {
-      if (line.starts_with("dialog ")) {
-        answers += line + "\n";
-        continue;
-      }
-      if (line == "click Form4.BitBtn1") {
-        const payment::TForm4& form4 = session.program().form4;
-        const payment::FeeLedger ledger = form4.feeLedger();
-        const FeeStructure s = payment::feeStructure(ledger, form4.Memo1.lines());
-        expectDrawnFrom(ledger, s);
-        ++runs;
-      }
-      runner.run(answers + line);
-      answers.clear();
-    }
+    const int runs =
+        payment_test::forEachPayment(name, [](document::Session& session, const auto&) {
+          const payment::TForm4& form4 = session.program().form4;
+          const payment::FeeLedger ledger = form4.feeLedger();
+          expectDrawnFrom(ledger, payment::feeStructure(ledger, form4.Memo1.lines()));
+        });
     EXPECT_GT(runs, 0);
   }
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "ReportFixture.h"
+#include "ScenarioPayments.h"
 #include "core/Errors.h"
 #include "document/DocumentFixture.h"
 #include "payment/Format.h"
@@ -113,33 +114,13 @@ void expectPagesShow(const FeeLedger& ledger, const payment::TForm4& form4,
 // Every scenario that writes pages, run line by line: before each "Расчет платы" the
 // ledger is computed silently, then the run's pages are read against it.
 TEST(FeeLedger, MatchesThePagesOfTheScenarios) {
-  int runs = 0;
-  for (const char* name : {"report_run"}) {
-    SCOPED_TRACE(name);
-    document_test::DocumentFolder folder;
-    document_test::Runner runner(folder);
-    std::istringstream lines(document_test::readBytes(std::filesystem::path(ECOFEE_SCENARIOS) /
-                                                      (std::string(name) + ".script")));
-    document::Session& session = runner.session();
-    const auto journal = [&session] { return session.journal().entries().size(); };
-    std::string answers;  // a dialog's answer runs with the command that opens the dialog
-    for (std::string line; std::getline(lines, line);) {
-      if (line.starts_with("dialog ")) {
-        answers += line + "\n";
-        continue;
-      }
-      std::optional<FeeLedger> ledger;
-      if (line == "click Form4.BitBtn1") {
-        ledger = silentLedger(journal(), journal, session.program().form4);
-      }
-      const std::string out = runner.run(answers + line);
-      answers.clear();
-      if (ledger) {
-        expectPagesShow(*ledger, session.program().form4, out);
-        ++runs;
-      }
-    }
-  }
+  const int runs =
+      payment_test::forEachPayment("report_run", [](document::Session& session, const auto& press) {
+        const auto journal = [&session] { return session.journal().entries().size(); };
+        const FeeLedger ledger = silentLedger(journal(), journal, session.program().form4);
+        const std::string out = press();
+        expectPagesShow(ledger, session.program().form4, out);
+      });
   EXPECT_GT(runs, 0);
 }
 
