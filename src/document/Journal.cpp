@@ -6,22 +6,16 @@
 
 namespace document {
 
-namespace {
-
-Entry entryOf(std::string line) {
-  Entry e;
-  e.line = std::move(line);
-  return e;
+std::string Entry::line() const {
+  return mark == Mark::Payment ? std::string(kPaymentMark) : lineOf(said);
 }
 
-}  // namespace
-
 Command commandOf(const Entry& entry) {
-  return parseScript(entry.line).front();
+  return parseScript(entry.line()).front();
 }
 
 std::string documentLines(const Entry& entry) {
-  std::string out = entry.line + '\n';
+  std::string out = entry.line() + '\n';
   if (entry.message) out += std::string(kMessageMark) + '\n';
   return out;
 }
@@ -38,6 +32,7 @@ void Journal::observe(app::Program& program) {
   program_->app.setActionObserver(nullptr);
   program_ = &program;
   program.app.setActionObserver(this);
+  run_.reset();  // its control belonged to the program let go
 }
 
 // The value that tells whether an action of a choosing kind changed anything.
@@ -70,9 +65,9 @@ bool Journal::detailsOwn(const ui::Action& a) {
     pending_.skip = !pending_.details;
     return true;
   }
-  const std::optional<std::string> line = serialise(a);
-  if (!line) return false;
-  pending_.line = *line;
+  std::optional<Said> s = said(a);
+  if (!s) return false;
+  pending_.said = std::move(*s);
   pending_.step = a.target == d.fields().back();
   return true;
 }
@@ -88,9 +83,9 @@ void Journal::pushDetails() {
                      .target = field,
                      .index = static_cast<const ui::ItemList*>(field)->itemIndex()};
     }
-    const std::optional<std::string> line = serialise(a);
-    if (!line) continue;
-    Entry entry = entryOf(*line);
+    std::optional<Said> s = said(a);
+    if (!s) continue;
+    Entry entry{.said = std::move(*s)};
     entry.step = field == fields.back();
     push(std::move(entry));
   }
@@ -106,23 +101,22 @@ void Journal::beforeAction(const ui::Action& a) {
     pending_.payment = true;
     return;
   }
-  const std::optional<std::string> line = serialise(a);
+  std::optional<Said> s = said(a);
   // Activating the active window does nothing; closing the main window ends the program,
   // which a document never replays.
-  if (!line || (a.kind == ui::ActionKind::Activate && a.form == p.app.activeForm()) ||
+  if (!s || (a.kind == ui::ActionKind::Activate && a.form == p.app.activeForm()) ||
       (a.kind == ui::ActionKind::Close && a.form == p.app.mainForm())) {
     pending_.skip = true;
     return;
   }
-  pending_.line = *line;
+  pending_.said = std::move(*s);
   switch (a.kind) {
     case ui::ActionKind::Type:
-      pending_.run = "type " + fullName(*a.target);
+      pending_.run = RunKey{.kind = a.kind, .control = a.target};
       pending_.compare = true;
       break;
     case ui::ActionKind::Cell:
-      pending_.run =
-          "cell " + fullName(*a.target) + ' ' + std::to_string(a.col) + ' ' + std::to_string(a.row);
+      pending_.run = RunKey{.kind = a.kind, .control = a.target, .col = a.col, .row = a.row};
       pending_.compare = true;
       break;
     case ui::ActionKind::Pick: {
@@ -146,7 +140,7 @@ void Journal::beforeAction(const ui::Action& a) {
     case ui::ActionKind::Entry:
       // Choosing entries is navigation, a run of them one line; one that ends a change
       // is a step of its own.
-      pending_.run = "entry " + fullName(*a.target->parent());
+      pending_.run = RunKey{.kind = a.kind, .control = a.target->parent()};
       pending_.compare = true;
       break;
     case ui::ActionKind::Close:
@@ -170,23 +164,25 @@ void Journal::afterAction(const ui::Action& a) {
     addPaymentMark();
     // The window hides at the end of the run; a replay ends with the windows as they stood.
     const ui::Form& window = a.target->form();
-    if (!window.shown()) push(entryOf("close " + window.name()));
+    if (!window.shown()) {
+      push(Entry{.said = Said{.kind = ui::ActionKind::Close, .form = window.name()}});
+    }
     return;
   }
   const std::string now = pending.compare ? valueOf(a) : std::string();
-  if (a.kind == ui::ActionKind::Entry && now != pending.before) pending.run.clear();
-  if (!pending.run.empty() && runOpen_ && !entries_.empty() && entries_.back().run == pending.run) {
+  if (a.kind == ui::ActionKind::Entry && now != pending.before) pending.run.reset();
+  if (pending.run && run_ && run_->key == *pending.run && !entries_.empty()) {
     Entry& last = entries_.back();
-    last.line = std::move(pending.line);
-    last.step = now != last.before;
+    last.said = std::move(pending.said);
+    last.step = now != run_->before;
     if (last.step) becameStep(last);
-    if (onLine) onLine(last.line);
+    told(last);
   } else {
-    Entry entry = entryOf(std::move(pending.line));
-    entry.run = std::move(pending.run);
-    entry.before = std::move(pending.before);
-    entry.step = pending.step || (pending.compare && now != entry.before);
-    push(std::move(entry));
+    Entry entry{.said = std::move(pending.said)};
+    entry.step = pending.step || (pending.compare && now != pending.before);
+    std::optional<OpenRun> run;
+    if (pending.run) run = OpenRun{*pending.run, std::move(pending.before)};
+    push(std::move(entry), std::move(run));
   }
   lastAction_ = entries_.size() - 1;
   if (pending.message) markMessage();
@@ -198,11 +194,12 @@ void Journal::noteMessage() {
 
 void Journal::markMessage() {
   if (lastAction_ >= entries_.size()) return;
-  runOpen_ = false;
+  run_.reset();
   Entry& entry = entries_[lastAction_];
   if (entry.message) return;
   entry.message = true;
   if (onLine) onLine(std::string(kMessageMark));
+  if (onChange) onChange();
 }
 
 void Journal::becameStep(Entry& entry) {
@@ -211,26 +208,28 @@ void Journal::becameStep(Entry& entry) {
   if (onStep) onStep();
 }
 
-void Journal::push(Entry entry) {
-  runOpen_ = !entry.run.empty();
+void Journal::push(Entry entry, std::optional<OpenRun> run) {
+  run_ = std::move(run);
   entries_.push_back(std::move(entry));
   Entry& added = entries_.back();
   if (added.step) becameStep(added);
-  if (onLine) onLine(added.line);
+  told(added);
+}
+
+void Journal::told(const Entry& entry) {
+  if (onLine) onLine(entry.line());
+  if (onChange) onChange();
 }
 
 void Journal::addPaymentMark() {
-  Entry mark;
-  mark.line = std::string(kPaymentMark);
-  mark.mark = Mark::Payment;
-  push(std::move(mark));
+  push(Entry{.mark = Mark::Payment});
   lastAction_ = std::string::npos;
 }
 
 void Journal::markSaved() {
   savedStepId_ = lastStepId(entries_.size());
   savedIndex_ = entries_.size();
-  runOpen_ = false;
+  run_.reset();
 }
 
 long long Journal::lastStepId(std::size_t end) const {
@@ -250,14 +249,14 @@ std::size_t Journal::undoCut() const {
 
 void Journal::truncate(std::size_t count) {
   if (count < entries_.size()) entries_.resize(count);
-  runOpen_ = false;
+  run_.reset();
   lastAction_ = std::string::npos;
 }
 
 void Journal::append(const std::vector<Entry>& entries) {
   entries_.insert(entries_.end(), entries.begin(), entries.end());
   for (const Entry& e : entries) nextStepId_ = std::max(nextStepId_, e.stepId + 1);
-  runOpen_ = false;
+  run_.reset();
   lastAction_ = std::string::npos;
 }
 

@@ -7,24 +7,28 @@
 // from those of lines that nobody ran in the program (a document mended by hand).
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/Program.h"
 #include "document/Grammar.h"
+#include "document/Serialise.h"
 
 namespace document {
 
 inline constexpr std::string_view kFormatLine = "# ecofee document 1";
 
 struct Entry {
-  std::string line;        // as the document writes it
+  Said said;               // an action: what its line says
   Mark mark = Mark::None;  // of a mark line; none: an action
   bool step = false;
   long long stepId = 0;  // given when it first changed the enterprise; 0: never did
-  std::string run;       // the edit or cell a typed run goes into; empty: never compacted
-  std::string before;    // that edit's or cell's text before the run
   bool message = false;  // it showed a box: `# message` follows its line
+
+  // The line as a document writes it: made when a document, a recovery journal, a replay
+  // or the Edit menu reads it, not as the action is done.
+  std::string line() const;
 };
 
 // The entry as a document writes it: its line, then its box's mark on a line of its own.
@@ -66,15 +70,32 @@ class Journal : public ui::ActionObserver {
   // The whole document: the format line, the entries, `# saved` at the saved point.
   std::string text() const;
 
-  // Told of every line the journal takes, a compacted run's new text included.
+  // Told of every line the journal takes, a compacted run's new text included. Each line
+  // is written out for it; without it no line is made until the journal is read.
   std::function<void(const std::string& line)> onLine;
+  // Told of the same, without the line.
+  std::function<void()> onChange;
   // Told when an action first changes the enterprise: what could be redone is gone.
   std::function<void()> onStep;
 
  private:
   void beforeAction(const ui::Action& action) override;
   void afterAction(const ui::Action& action) override;
-  void push(Entry entry);
+  // The edit, cell or log a typed run goes into, in the observed program.
+  struct RunKey {
+    ui::ActionKind kind{};
+    const ui::Control* control = nullptr;
+    int col = -1;
+    int row = -1;
+    bool operator==(const RunKey&) const = default;
+  };
+  // A run that the next action into the same place joins.
+  struct OpenRun {
+    RunKey key;
+    std::string before;  // that edit's or cell's text before the run
+  };
+  void push(Entry entry, std::optional<OpenRun> run = std::nullopt);
+  void told(const Entry& entry);
   void becameStep(Entry& entry);
   long long lastStepId(std::size_t end) const;
 
@@ -85,8 +106,8 @@ class Journal : public ui::ActionObserver {
     bool step = false;     // known before it runs
     bool compare = false;  // a step when the value below changed
     bool message = false;  // a box was shown
-    std::string line;
-    std::string run;
+    Said said;
+    std::optional<RunKey> run;
     std::string before;
   };
   static std::string valueOf(const ui::Action& action);
@@ -98,7 +119,7 @@ class Journal : public ui::ActionObserver {
   Pending pending_;
   bool acting_ = false;                         // between an action's before and after
   std::size_t lastAction_ = std::string::npos;  // the entry of the last action; npos: none
-  bool runOpen_ = false;
+  std::optional<OpenRun> run_;                  // of the last entry
   long long nextStepId_ = 1;
   long long savedStepId_ = 0;
   std::size_t savedIndex_ = std::string::npos;  // npos: never saved, no mark written

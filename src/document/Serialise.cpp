@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "document/Grammar.h"
+#include "ui/Controls.h"
 
 namespace document {
 
@@ -17,22 +18,30 @@ std::string word(const std::string& text) {
   return bare ? text : quoted(text);
 }
 
-std::string itemWord(const ui::Control& c, int index) {
-  const std::vector<std::string> items = ui::pickItems(c);
-  const std::string& text = items[static_cast<std::size_t>(index)];
-  const bool unique = std::count(items.begin(), items.end(), text) == 1;
-  if (!unique || (!text.empty() && text[0] == '#')) return "#" + std::to_string(index);
-  return quoted(text);
+Said of(ui::ActionKind kind, const ui::Control& control) {
+  return Said{.kind = kind, .form = control.form().name(), .control = control.name()};
 }
 
-std::string rowWords(const ui::StringGrid& grid, int col, int row) {
-  const std::string& name = grid.cell(0, row);
-  if (col < 1 || name.empty()) return std::to_string(row);
-  int k = 0;
-  for (int r = 0; r <= row; ++r) {
-    if (grid.cell(0, r) == name) ++k;
+void sayItem(const ui::Control& c, int index, Said& s) {
+  std::vector<std::string> captions;
+  const std::vector<std::string>& items = ui::pickItems(c, captions);
+  const std::string& text = items[static_cast<std::size_t>(index)];
+  const bool unique = std::count(items.begin(), items.end(), text) == 1;
+  if (!unique || (!text.empty() && text[0] == '#')) {
+    s.number = index;
+  } else {
+    s.text = text;
   }
-  return quoted(name) + (k > 1 ? " #" + std::to_string(k) : "");
+}
+
+void sayRow(const ui::StringGrid& grid, int col, int row, Said& s) {
+  s.number = row;
+  const std::string& name = grid.cell(0, row);
+  if (col < 1 || name.empty()) return;
+  s.rowName = name;
+  for (int r = 0; r <= row; ++r) {
+    if (grid.cell(0, r) == name) ++s.occurrence;
+  }
 }
 
 }  // namespace
@@ -41,32 +50,78 @@ std::string fullName(const ui::Control& control) {
   return control.form().name() + "." + control.name();
 }
 
-std::optional<std::string> serialise(const ui::Action& a) {
+std::optional<Said> said(const ui::Action& a) {
   switch (a.kind) {
-    case ui::ActionKind::Pick:
-      return "select " + fullName(*a.target) + " " + itemWord(*a.target, a.index);
+    case ui::ActionKind::Pick: {
+      Said s = of(a.kind, *a.target);
+      sayItem(*a.target, a.index, s);
+      return s;
+    }
     case ui::ActionKind::Type:
-      return "type " + fullName(*a.target) + " " + word(a.text);
+    case ui::ActionKind::Popup: {
+      Said s = of(a.kind, *a.target);
+      s.text = a.text;
+      return s;
+    }
     case ui::ActionKind::Click:
-      return "click " + fullName(*a.target);
-    case ui::ActionKind::Popup:
-      return "popup " + fullName(*a.target) + " " + word(a.text);
+      return of(a.kind, *a.target);
     case ui::ActionKind::Cell: {
-      const auto& grid = static_cast<const ui::StringGrid&>(*a.target);
-      return "cell " + fullName(grid) + " " + std::to_string(a.col) + " " +
-             rowWords(grid, a.col, a.row) + " " + word(a.text);
+      Said s = of(a.kind, *a.target);
+      s.col = a.col;
+      s.text = a.text;
+      sayRow(static_cast<const ui::StringGrid&>(*a.target), a.col, a.row, s);
+      return s;
     }
     case ui::ActionKind::Activate:
-      return "activate " + a.form->name();
     case ui::ActionKind::Close:
-      return "close " + a.form->name();
-    case ui::ActionKind::Entry:
+      return Said{.kind = a.kind, .form = a.form->name()};
+    case ui::ActionKind::Entry: {
       // Named by the group box, whose log it is.
-      return "entry " + fullName(*a.target->parent()) + " " + std::to_string(a.index);
+      Said s = of(a.kind, *a.target->parent());
+      s.number = a.index;
+      return s;
+    }
     case ui::ActionKind::Folder:
       break;
   }
   return std::nullopt;
+}
+
+std::string lineOf(const Said& s) {
+  const std::string name = s.form + "." + s.control;
+  switch (s.kind) {
+    case ui::ActionKind::Pick:
+      return "select " + name + " " +
+             (s.number >= 0 ? "#" + std::to_string(s.number) : quoted(s.text));
+    case ui::ActionKind::Type:
+      return "type " + name + " " + word(s.text);
+    case ui::ActionKind::Click:
+      return "click " + name;
+    case ui::ActionKind::Popup:
+      return "popup " + name + " " + word(s.text);
+    case ui::ActionKind::Cell: {
+      std::string row = std::to_string(s.number);
+      if (!s.rowName.empty()) {
+        row = quoted(s.rowName) + (s.occurrence > 1 ? " #" + std::to_string(s.occurrence) : "");
+      }
+      return "cell " + name + " " + std::to_string(s.col) + " " + row + " " + word(s.text);
+    }
+    case ui::ActionKind::Activate:
+      return "activate " + s.form;
+    case ui::ActionKind::Close:
+      return "close " + s.form;
+    case ui::ActionKind::Entry:
+      return "entry " + name + " " + std::to_string(s.number);
+    case ui::ActionKind::Folder:
+      break;
+  }
+  return {};
+}
+
+std::optional<std::string> serialise(const ui::Action& a) {
+  const std::optional<Said> s = said(a);
+  if (!s) return std::nullopt;
+  return lineOf(*s);
 }
 
 }  // namespace document

@@ -97,8 +97,10 @@ void Session::Told::showMessage(const std::string& text) {
 }
 
 void Session::wire() {
-  journal_->onLine = [this](const std::string& line) {
-    if (recovery_) recovery_->append(line);
+  // Without a recovery journal no line is written out as the actions are done.
+  journal_->onLine = nullptr;
+  if (recovery_) journal_->onLine = [this](const std::string& line) { recovery_->append(line); };
+  journal_->onChange = [this] {
     if (documentChanged_) documentChanged_();
   };
   journal_->onStep = [this] { redo_.clear(); };

@@ -119,7 +119,8 @@ Outcome Application::check(const Action& action) const {
   switch (action.kind) {
     case ActionKind::Pick: {
       if (!is({Kind::ComboBox, Kind::ListBox, Kind::DriveList, Kind::PageControl})) break;
-      const int count = static_cast<int>(pickItems(*target).size());
+      std::vector<std::string> captions;
+      const int count = static_cast<int>(pickItems(*target, captions).size());
       if (action.index < 0 || action.index >= count) return Outcome::refused(refusal::NoSuchItem);
       return Outcome{};
     }

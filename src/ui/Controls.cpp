@@ -266,8 +266,13 @@ std::vector<TabSheet*> PageControl::pages() const {
 }
 
 std::vector<std::string> pickItems(const Control& c) {
-  if (c.kind() != Kind::PageControl) return static_cast<const ItemList&>(c).items();
   std::vector<std::string> captions;
+  return pickItems(c, captions);
+}
+
+const std::vector<std::string>& pickItems(const Control& c, std::vector<std::string>& captions) {
+  if (c.kind() != Kind::PageControl) return static_cast<const ItemList&>(c).items();
+  captions.clear();
   for (const TabSheet* page : static_cast<const PageControl&>(c).pages()) {
     captions.push_back(page->text());
   }

@@ -55,7 +55,8 @@ class DetailsDialog : public testing::Test, ui::MessageService, ui::DialogServic
   }
   Strings lines() const {
     Strings out;
-    for (const document::Entry& e : journal.entries()) out.push_back(e.line + (e.step ? " +" : ""));
+    for (const document::Entry& e : journal.entries())
+      out.push_back(e.line() + (e.step ? " +" : ""));
     return out;
   }
 

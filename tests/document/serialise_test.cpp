@@ -92,4 +92,19 @@ INSTANTIATE_TEST_SUITE_P(
              "close Form4"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The line is written out long after the action: by then the list, the grid's names and
+// the window itself may have changed or gone, and the line must still say what the user saw.
+TEST(SaidLine, KeepsWhatTheActionSawAfterTheWindowIsGone) {
+  std::vector<document::Said> said;
+  {
+    Window w;
+    said.push_back(*document::said(pick(w.list, 0)));
+    said.push_back(*document::said(cell(w.grid, 1, 2, "7")));
+    w.list.setItems({"Газ"});
+    w.grid.setCell(0, 0, "Сажа");
+  }
+  EXPECT_EQ(document::lineOf(said[0]), "select Form4.ComboBox1 \"Уголь\"");
+  EXPECT_EQ(document::lineOf(said[1]), "cell Form4.StringGrid1 1 \"Оксид азота\" #2 7");
+}
+
 }  // namespace
