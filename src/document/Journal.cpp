@@ -22,6 +22,9 @@ std::string documentLines(const Entry& entry) {
 
 Journal::Journal(app::Program& program) : program_(&program) {
   program.app.setActionObserver(this);
+  // An entry is a few texts: room for an hour's actions spares moving them all each time
+  // the list outgrows its storage.
+  entries_.reserve(128);
 }
 
 Journal::~Journal() {
@@ -208,7 +211,7 @@ void Journal::becameStep(Entry& entry) {
   if (onStep) onStep();
 }
 
-void Journal::push(Entry entry, std::optional<OpenRun> run) {
+void Journal::push(Entry&& entry, std::optional<OpenRun> run) {
   run_ = std::move(run);
   entries_.push_back(std::move(entry));
   Entry& added = entries_.back();

@@ -94,7 +94,7 @@ class Journal : public ui::ActionObserver {
     RunKey key;
     std::string before;  // that edit's or cell's text before the run
   };
-  void push(Entry entry, std::optional<OpenRun> run = std::nullopt);
+  void push(Entry&& entry, std::optional<OpenRun> run = std::nullopt);
   void told(const Entry& entry);
   void becameStep(Entry& entry);
   long long lastStepId(std::size_t end) const;
