@@ -1,5 +1,6 @@
 #include "core/Number.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -31,41 +32,50 @@ double parseNumber(std::string_view text) {
   while (e > b && blank(text[e - 1])) --e;
   const std::string_view body = text.substr(b, e - b);
 
+  // The text as from_chars reads it, the comma made a point: never longer than the body,
+  // and held on the stack where it fits, as every amount and limit does.
+  std::array<char, 64> small{};
+  std::string large;
+  char* const ascii =
+      body.size() <= small.size() ? small.data() : (large.resize(body.size()), large.data());
+  std::size_t n = 0;
+
   // sign? digits* (',' digits*)? ([eE] sign? digits+)? with at least one mantissa digit
-  std::string ascii;
   std::size_t i = 0;
   if (i < body.size() && (body[i] == '+' || body[i] == '-')) {
-    if (body[i] == '-') ascii += '-';
+    if (body[i] == '-') ascii[n++] = '-';
     ++i;
   }
-  std::string mantissa;  // the digits alone
+  long digits = 0;             // of the mantissa
+  long firstSignificant = -1;  // the place of the mantissa's first digit that is not 0
   long integerDigits = -1;
   for (; i < body.size(); ++i) {
     const char c = body[i];
     if (digit(c)) {
-      mantissa += c;
-      ascii += c;
+      if (firstSignificant < 0 && c != '0') firstSignificant = digits;
+      ++digits;
+      ascii[n++] = c;
     } else if (c == ',' && integerDigits < 0) {
-      integerDigits = static_cast<long>(mantissa.size());
-      ascii += '.';
+      integerDigits = digits;
+      ascii[n++] = '.';
     } else {
       break;
     }
   }
-  if (mantissa.empty()) throw ConversionError(text);
-  if (integerDigits < 0) integerDigits = static_cast<long>(mantissa.size());
+  if (digits == 0) throw ConversionError(text);
+  if (integerDigits < 0) integerDigits = digits;
   long exponent = 0;
   if (i < body.size() && (body[i] == 'e' || body[i] == 'E')) {
-    ascii += 'e';
+    ascii[n++] = 'e';
     ++i;
     bool negative = false;
     if (i < body.size() && (body[i] == '+' || body[i] == '-')) {
       negative = body[i] == '-';
-      ascii += body[i++];
+      ascii[n++] = body[i++];
     }
     std::size_t expDigits = 0;
     for (; i < body.size() && digit(body[i]); ++i, ++expDigits) {
-      ascii += body[i];
+      ascii[n++] = body[i];
       // Only the order of magnitude matters once it is far out of range.
       if (exponent < 100000000) exponent = exponent * 10 + (body[i] - '0');
     }
@@ -75,13 +85,12 @@ double parseNumber(std::string_view text) {
   if (i != body.size()) throw ConversionError(text);
 
   double value = 0;
-  const auto result = std::from_chars(ascii.data(), ascii.data() + ascii.size(), value);
-  if (result.ptr != ascii.data() + ascii.size()) throw ConversionError(text);
+  const auto result = std::from_chars(ascii, ascii + n, value);
+  if (result.ptr != ascii + n) throw ConversionError(text);
   if (result.ec == std::errc::result_out_of_range) {
     // Decimal exponent of the first significant digit tells underflow from overflow.
-    const auto first = mantissa.find_first_not_of('0');
-    const long magnitude = integerDigits - 1 - static_cast<long>(first) + exponent;
-    if (magnitude < 0) return ascii.front() == '-' ? -0.0 : 0.0;
+    const long magnitude = integerDigits - 1 - firstSignificant + exponent;
+    if (magnitude < 0) return ascii[0] == '-' ? -0.0 : 0.0;
     throw ConversionError(text);
   }
   if (result.ec != std::errc() || !std::isfinite(value)) throw ConversionError(text);

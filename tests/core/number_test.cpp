@@ -25,6 +25,10 @@ INSTANTIATE_TEST_SUITE_P(
                       Accepted{"1E+5", 1e5}, Accepted{"1,5e-3", 1.5e-3}, Accepted{"  7 ", 7},
                       Accepted{"\t2,25\t", 2.25}, Accepted{"0", 0}, Accepted{"1e-400", 0},
                       Accepted{"0,0000e99999", 0},
+                      // Longer than any amount: read all the same.
+                      Accepted{"0,000000000000000000000000000000000000000000000000000000000000"
+                               "000000000015",
+                               1.5e-71},
                       Accepted{"1,7976931348623157e308", std::numeric_limits<double>::max()}));
 
 class ParseRejected : public ::testing::TestWithParam<const char*> {};
@@ -36,7 +40,9 @@ TEST_P(ParseRejected, IsTheConversionError) {
 INSTANTIATE_TEST_SUITE_P(Texts, ParseRejected,
                          ::testing::Values("", "   ", "1.5", "1,2,3", "--1", "1e", "e5", "inf",
                                            "nan", "0x10", "1 000", "١", "1e400", "1,8e308", "+",
-                                           ",", "1e+", "- 1", "1,5 e3", "１"));
+                                           ",", "1e+", "- 1", "1,5 e3", "１",
+                                           "1111111111111111111111111111111111111111111111111111"
+                                           "1111111111111111x"));
 
 TEST(ParseMessage, QuotesTheTextAndSuggestsTheComma) {
   try {
