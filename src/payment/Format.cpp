@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 
@@ -14,6 +15,62 @@ namespace {
 
 constexpr int kSignificant = 18;
 constexpr double kExponentForm = 1e36;
+
+__extension__ using Wide = unsigned __int128;
+
+// 10^k for the k that keep m × 10^k within 128 bits for any 53-bit m.
+constexpr auto kPowersOfTen = [] {
+  std::array<Wide, 23> powers{};
+  Wide p = 1;
+  for (Wide& power : powers) {
+    power = p;
+    p *= 10;
+  }
+  return powers;
+}();
+constexpr std::uint64_t kLeast = 100000000000000000;  // 10^17, the least of 18 digits
+
+// The 18 significant digits of a positive x as a whole number, and the decimal exponent
+// of the first, computed exactly: x is m / 2^s, so x × 10^k is m × 10^k / 2^s, rounded to
+// nearest and a tie to the even number. Whole-number arithmetic serves where m × 10^k
+// fits 128 bits, from about 10^-5 to 10^18, every amount of the reports; for the rest,
+// nothing: to_chars gives the same digits at several times the work.
+bool wholeDigits(double x, std::uint64_t& digits, int& exponent) {
+  const auto bits = std::bit_cast<std::uint64_t>(x);
+  const auto field = static_cast<int>(bits >> 52);  // the biased binary exponent
+  if (field == 0) return false;                     // a subnormal, far below the range
+  constexpr std::uint64_t kHidden = std::uint64_t{1} << 52;
+  const std::uint64_t m = (bits & (kHidden - 1)) | kHidden;
+  const int s = 1075 - field;
+  // log10(2) ≈ 1233 / 4096 from the exponent of the first bit: one or two off at most
+  exponent = ((field - 1023) * 1233) >> 12;
+  for (int attempt = 0; attempt < 4; ++attempt) {
+    const int k = kSignificant - 1 - exponent;
+    if (k < 0 || k >= static_cast<int>(kPowersOfTen.size()) || s >= 127) return false;
+    const Wide scaled = Wide{m} * kPowersOfTen[static_cast<std::size_t>(k)];
+    Wide q = s <= 0 ? scaled << -s : scaled >> s;
+    bool up = false;
+    if (s > 0) {
+      const Wide rest = scaled - (q << s);
+      const Wide half = Wide{1} << (s - 1);
+      up = rest > half || (rest == half && (q & 1) != 0);
+    }
+    if (q < kLeast) {
+      --exponent;
+    } else if (q >= 10 * kLeast) {
+      ++exponent;
+    } else {
+      if (up) ++q;
+      if (q == 10 * kLeast) {  // 99…9 and more than a half: a new first digit
+        q = kLeast;
+        ++exponent;
+      }
+      digits = static_cast<std::uint64_t>(q);
+      return true;
+    }
+  }
+  return false;
+}
 
 // round-half-up(|x| × 10^decimals) from the 18 significant digits of x, as its digits
 // and the zeros after them, with the sign of x: what a fixed-point text is written from.
@@ -48,20 +105,28 @@ Scaled::Scaled(double x, int decimals)
     throw core::FloatError(core::messages::FloatFault::Overflow);
   }
   if (x == 0) return;
-  // |x| as 18 significant digits, rounded to nearest from its exact binary value:
-  // d.ddddddddddddddddde±XX
-  std::array<char, 32> text{};
-  const auto end = std::to_chars(text.data(), text.data() + text.size(), std::fabs(x),
-                                 std::chars_format::scientific, kSignificant - 1)
-                       .ptr;
-  char* digit = digits_.data() + first_;
-  *digit++ = text[0];
-  std::copy(text.data() + 2, text.data() + 1 + kSignificant, digit);
-  int exponent = 0;  // of the first digit; to_chars always writes the exponent's sign
-  for (const char* e = text.data() + kSignificant + 3; e != end; ++e) {
-    exponent = exponent * 10 + (*e - '0');
+  // |x| as 18 significant digits, rounded to nearest from its exact binary value, and
+  // the decimal exponent of the first.
+  int exponent = 0;
+  if (std::uint64_t whole = 0; wholeDigits(std::fabs(x), whole, exponent)) {
+    for (std::size_t k = kSignificant; k > 0; --k, whole /= 10) {
+      digits_[first_ + k - 1] = static_cast<char>('0' + whole % 10);
+    }
+  } else {
+    // d.ddddddddddddddddde±XX
+    std::array<char, 32> text{};
+    const auto end = std::to_chars(text.data(), text.data() + text.size(), std::fabs(x),
+                                   std::chars_format::scientific, kSignificant - 1)
+                         .ptr;
+    char* digit = digits_.data() + first_;
+    *digit++ = text[0];
+    std::copy(text.data() + 2, text.data() + 1 + kSignificant, digit);
+    exponent = 0;  // to_chars always writes its sign
+    for (const char* e = text.data() + kSignificant + 3; e != end; ++e) {
+      exponent = exponent * 10 + (*e - '0');
+    }
+    if (text[kSignificant + 2] == '-') exponent = -exponent;
   }
-  if (text[kSignificant + 2] == '-') exponent = -exponent;
 
   const int keep = exponent + decimals + 1;  // digits at 10^-decimals and above
   if (keep >= kSignificant) {
@@ -96,11 +161,16 @@ void Scaled::write(char* out) const {
 
 }  // namespace
 
-std::string fixedPoint(double x, int width, int decimals) {
+void appendFixedPoint(std::string& out, double x, int width, int decimals) {
   const Scaled scaled(x, decimals);
   const std::size_t length = scaled.length();
-  std::string text(std::max(length, static_cast<std::size_t>(std::max(width, 0))), ' ');
-  scaled.write(text.data() + (text.size() - length));
+  out.append(std::max(length, static_cast<std::size_t>(std::max(width, 0))), ' ');
+  scaled.write(out.data() + (out.size() - length));
+}
+
+std::string fixedPoint(double x, int width, int decimals) {
+  std::string text;
+  appendFixedPoint(text, x, width, decimals);
   return text;
 }
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 
-#include "core/Encoding.h"
 #include "core/WholeFile.h"
 #include "payment/Format.h"
 #include "payment/SummaryLines.h"
@@ -50,6 +49,9 @@ constexpr auto kCells = [] {
   }
   return cells;
 }();
+// Room for a cell's amount beyond the line it replaces, in bytes.
+constexpr std::size_t kAmountRoom = 24;
+
 static_assert(std::is_sorted(kCells.begin(), kCells.end(),
                              [](const Cell& a, const Cell& b) { return a.line < b.line; }));
 
@@ -111,19 +113,24 @@ void TForm4::writeSummary() {
 
   const std::unique_ptr<PageSink> sink = createPage(std::string(texts::kSummaryPage));
   if (sink == nullptr) return;
+  // The page is composed whole and written at once: its thousand lines are short.
+  std::string page;
+  page.reserve(bytes.size() + 2 * lines.size() + kCells.size() * kAmountRoom);
   int n = 0;
   const auto* cell = kCells.begin();
   for (const std::string_view line : lines) {
     ++n;
     if (cell != kCells.end() && cell->line == n) {
       double value = matrix_[cell->row][cell->col];
-      sink->write(core::encodeLines({FormatAmount(value, 2)}));
+      // A sign, digits and a comma: the same bytes in Windows-1251.
+      page += FormatAmount(value, 2);
       ++cell;
     } else {
-      sink->write(line);  // the template's own bytes, never decoded
-      sink->write("\r\n");
+      page += line;  // the template's own bytes, never decoded
     }
+    page += "\r\n";
   }
+  sink->write(page);
   sink->commit();
 }
 
