@@ -65,12 +65,19 @@ void appendCp1251(std::string& out, std::string_view utf8) {
         *to++ = utf8[i++];
         continue;
       }
+      const std::uint8_t b1 = i + 1 < utf8.size() ? static_cast<std::uint8_t>(utf8[i + 1]) : 0;
+      if ((b0 & 0xE0) == 0xC0 && (b1 & 0xC0) == 0x80) {
+        // Two bytes, as every Russian letter: the rest of a page's text.
+        const int byte = byteOf(static_cast<char32_t>(((b0 & 0x1F) << 6) | (b1 & 0x3F)));
+        if (byte < 0) throw EncodingError(utf8);
+        *to++ = static_cast<char>(byte);
+        i += 2;
+        continue;
+      }
+      // Three or four bytes; a lead of two without its second byte is no UTF-8.
       char32_t cp = 0;
       std::size_t len = 0;
-      if ((b0 & 0xE0) == 0xC0) {
-        cp = b0 & 0x1F;
-        len = 2;
-      } else if ((b0 & 0xF0) == 0xE0) {
+      if ((b0 & 0xF0) == 0xE0) {
         cp = b0 & 0x0F;
         len = 3;
       } else if ((b0 & 0xF8) == 0xF0) {
@@ -79,9 +86,9 @@ void appendCp1251(std::string& out, std::string_view utf8) {
       } else {
         throw EncodingError(utf8);
       }
-      if (i + len > utf8.size()) throw EncodingError(utf8);
-      for (std::size_t k = 1; k < len; ++k) {
-        const auto b = static_cast<std::uint8_t>(utf8[i + k]);
+      if (len > utf8.size() - i) throw EncodingError(utf8);
+      for (const char c : utf8.substr(i + 1, len - 1)) {
+        const auto b = static_cast<std::uint8_t>(c);
         if ((b & 0xC0) != 0x80) throw EncodingError(utf8);
         cp = (cp << 6) | (b & 0x3F);
       }

@@ -109,9 +109,8 @@ Scaled::Scaled(double x, int decimals)
   // the decimal exponent of the first.
   int exponent = 0;
   if (std::uint64_t whole = 0; wholeDigits(std::fabs(x), whole, exponent)) {
-    for (std::size_t k = kSignificant; k > 0; --k, whole /= 10) {
-      digits_[first_ + k - 1] = static_cast<char>('0' + whole % 10);
-    }
+    char* const digit = digits_.data() + first_;
+    std::to_chars(digit, digit + kSignificant, whole);  // 18 digits: whole is at least 10^17
   } else {
     // d.ddddddddddddddddde±XX
     std::array<char, 32> text{};
