@@ -13,22 +13,19 @@ namespace payment {
 
 namespace {
 
-// The template's lines as bytes, without their line ends (CR LF, LF or CR), as views of
-// the template's text.
-std::vector<std::string_view> splitLines(std::string_view bytes) {
-  std::vector<std::string_view> lines;
-  // One allocation for the template's thousand lines rather than a dozen as it grows.
-  lines.reserve(static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n')) + 1);
+// Gives `take` each line of the template's bytes in turn, without its line end (CR LF,
+// LF or CR), as a view of the template's text.
+template <class Take>
+void forEachLine(std::string_view bytes, Take take) {
   std::size_t start = 0;
   for (std::size_t end = 0; end < bytes.size(); ++end) {
     const char c = bytes[end];
     if (c != '\r' && c != '\n') continue;
-    lines.push_back(bytes.substr(start, end - start));
+    take(bytes.substr(start, end - start));
     if (c == '\r' && end + 1 < bytes.size() && bytes[end + 1] == '\n') ++end;
     start = end + 1;
   }
-  if (start < bytes.size()) lines.push_back(bytes.substr(start));
-  return lines;
+  if (start < bytes.size()) take(bytes.substr(start));
 }
 
 // A cell of the matrix and the template line that it replaces.
@@ -49,7 +46,7 @@ constexpr auto kCells = [] {
   }
   return cells;
 }();
-// Room for a cell's amount beyond the line it replaces, in bytes.
+// Room for a cell's amount on the page, in bytes.
 constexpr std::size_t kAmountRoom = 24;
 
 static_assert(std::is_sorted(kCells.begin(), kCells.end(),
@@ -109,16 +106,17 @@ void TForm4::writeSummary() {
     return;
   }
   if (read == core::FileRead::ReadError) throw core::IoError(templateFile);
-  const std::vector<std::string_view> lines = splitLines(bytes);
 
   const std::unique_ptr<PageSink> sink = createPage(std::string(texts::kSummaryPage));
   if (sink == nullptr) return;
-  // The page is composed whole and written at once: its thousand lines are short.
+  // The page is composed whole and written at once: its thousand lines are short. Its
+  // room: the template, a byte more for each line end at most (a lone LF or CR becomes
+  // CR LF), and the amounts.
   std::string page;
-  page.reserve(bytes.size() + 2 * lines.size() + kCells.size() * kAmountRoom);
+  page.reserve(2 * bytes.size() + kCells.size() * kAmountRoom);
   int n = 0;
   const auto* cell = kCells.begin();
-  for (const std::string_view line : lines) {
+  forEachLine(bytes, [&](std::string_view line) {
     ++n;
     if (cell != kCells.end() && cell->line == n) {
       double value = matrix_[cell->row][cell->col];
@@ -129,7 +127,7 @@ void TForm4::writeSummary() {
       page += line;  // the template's own bytes, never decoded
     }
     page += "\r\n";
-  }
+  });
   sink->write(page);
   sink->commit();
 }

@@ -31,9 +31,9 @@ KeptLimits::Key KeptLimits::keyOf(const ui::StringGrid& grid, int col, int row) 
   return {grid.name(), col, name, occurrence};
 }
 
-std::string KeptLimits::textOf(const Key& key) const {
+std::string_view KeptLimits::textOf(const KeyView& key) const {
   if (const auto kept = texts_.find(key); kept != texts_.end()) return kept->second;
-  return zeroed_.contains({std::get<0>(key), std::get<1>(key)}) ? "0" : "";
+  return zeroed_.contains(std::tuple{std::get<0>(key), std::get<1>(key)}) ? "0" : "";
 }
 
 void KeptLimits::keep(const ui::StringGrid& grid, int col, int row) {
@@ -56,7 +56,9 @@ void KeptLimits::fill(ui::StringGrid& grid, int col, bool checked) {
 }
 
 void KeptLimits::restore(ui::StringGrid& grid) const {
-  std::unordered_map<std::string, int> seen;  // occurrences of each name so far
+  // Occurrences of each name so far, the names viewed in the grid's column 0, which the
+  // restoring leaves as it is.
+  std::unordered_map<std::string_view, int> seen;
   for (int row = 0; row < grid.rowCount(); ++row) {
     const std::string& name = grid.cell(0, row);
     if (name.empty()) continue;

@@ -9,6 +9,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <string_view>
 #include <tuple>
 
 #include "ui/Controls.h"
@@ -29,11 +30,13 @@ class KeptLimits {
  private:
   // Grid, column, name, occurrence from 1.
   using Key = std::tuple<std::string, int, std::string, int>;
+  // The same of the grid's own texts, to look a key up without copying them.
+  using KeyView = std::tuple<std::string_view, int, std::string_view, int>;
   static Key keyOf(const ui::StringGrid& grid, int col, int row);
-  std::string textOf(const Key& key) const;
+  std::string_view textOf(const KeyView& key) const;
 
-  std::map<Key, std::string> texts_;
-  std::set<std::tuple<std::string, int>> zeroed_;  // the columns under a checked box
+  std::map<Key, std::string, std::less<>> texts_;
+  std::set<std::tuple<std::string, int>, std::less<>> zeroed_;  // the columns under a checked box
 };
 
 }  // namespace payment
