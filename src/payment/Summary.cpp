@@ -13,19 +13,21 @@ namespace payment {
 
 namespace {
 
-// Gives `take` each line of the template's bytes in turn, without its line end (CR LF,
-// LF or CR), as a view of the template's text.
+// Gives `take` each line of the template's bytes in turn and its line end (CR LF, LF, CR,
+// or none after the last line), as views of the template's text.
 template <class Take>
 void forEachLine(std::string_view bytes, Take take) {
   std::size_t start = 0;
   for (std::size_t end = 0; end < bytes.size(); ++end) {
     const char c = bytes[end];
     if (c != '\r' && c != '\n') continue;
-    take(bytes.substr(start, end - start));
-    if (c == '\r' && end + 1 < bytes.size() && bytes[end + 1] == '\n') ++end;
+    const std::size_t ending =
+        c == '\r' && end + 1 < bytes.size() && bytes[end + 1] == '\n' ? 2 : 1;
+    take(bytes.substr(start, end - start), bytes.substr(end, ending));
+    end += ending - 1;
     start = end + 1;
   }
-  if (start < bytes.size()) take(bytes.substr(start));
+  if (start < bytes.size()) take(bytes.substr(start), bytes.substr(bytes.size()));
 }
 
 // A cell of the matrix and the template line that it replaces.
@@ -114,20 +116,27 @@ void TForm4::writeSummary() {
   // CR LF), and the amounts.
   std::string page;
   page.reserve(2 * bytes.size() + kCells.size() * kAmountRoom);
+  // The template's own bytes, never decoded. A line that ends in CR LF stands on the page
+  // as in the template, so the lines between two changes are copied at once.
+  const char* run = bytes.data();  // where the bytes not yet on the page begin
   int n = 0;
   const auto* cell = kCells.begin();
-  forEachLine(bytes, [&](std::string_view line) {
+  forEachLine(bytes, [&](std::string_view line, std::string_view end) {
     ++n;
-    if (cell != kCells.end() && cell->line == n) {
+    const bool replaced = cell != kCells.end() && cell->line == n;
+    if (!replaced && end == "\r\n") return;
+    const char* upTo = replaced ? line.data() : line.data() + line.size();
+    page.append(run, static_cast<std::size_t>(upTo - run));
+    if (replaced) {
       double value = matrix_[cell->row][cell->col];
       // A sign, digits and a comma: the same bytes in Windows-1251.
       page += FormatAmount(value, 2);
       ++cell;
-    } else {
-      page += line;  // the template's own bytes, never decoded
     }
     page += "\r\n";
+    run = end.data() + end.size();
   });
+  page.append(run, static_cast<std::size_t>(bytes.data() + bytes.size() - run));
   sink->write(page);
   sink->commit();
 }
