@@ -28,13 +28,14 @@ constexpr auto kPowersOfTen = [] {
   }
   return powers;
 }();
-constexpr std::uint64_t kLeast = 100000000000000000;  // 10^17, the least of 18 digits
+constexpr std::uint64_t kLeast = 100000000000000000;    // 10^17, the least of 18 digits
+constexpr std::uint64_t kBeyond = 1000000000000000000;  // 10^18, the least of 19
 
 // The 18 significant digits of a positive x as a whole number, and the decimal exponent
 // of the first, computed exactly: x is m / 2^s, so x × 10^k is m × 10^k / 2^s, rounded to
 // nearest and a tie to the even number. Whole-number arithmetic serves where m × 10^k
-// fits 128 bits, from about 10^-5 to 10^18, every amount of the reports; for the rest,
-// nothing: to_chars gives the same digits at several times the work.
+// fits 128 bits, from about 10^-5 to 10^18, every amount of the reports; elsewhere it
+// gives up (false), and to_chars gives the same digits at several times the work.
 bool wholeDigits(double x, std::uint64_t& digits, int& exponent) {
   const auto bits = std::bit_cast<std::uint64_t>(x);
   const auto field = static_cast<int>(bits >> 52);  // the biased binary exponent
@@ -42,8 +43,8 @@ bool wholeDigits(double x, std::uint64_t& digits, int& exponent) {
   constexpr std::uint64_t kHidden = std::uint64_t{1} << 52;
   const std::uint64_t m = (bits & (kHidden - 1)) | kHidden;
   const int s = 1075 - field;
-  // log10(2) ≈ 1233 / 4096 from the exponent of the first bit: one or two off at most
-  exponent = ((field - 1023) * 1233) >> 12;
+  // From the exponent of the first bit, log10(2) ≈ 1233 / 4096: one or two off at most.
+  exponent = (field - 1023) * 1233 / 4096;
   for (int attempt = 0; attempt < 4; ++attempt) {
     const int k = kSignificant - 1 - exponent;
     if (k < 0 || k >= static_cast<int>(kPowersOfTen.size()) || s >= 127) return false;
@@ -57,11 +58,11 @@ bool wholeDigits(double x, std::uint64_t& digits, int& exponent) {
     }
     if (q < kLeast) {
       --exponent;
-    } else if (q >= 10 * kLeast) {
+    } else if (q >= kBeyond) {
       ++exponent;
     } else {
       if (up) ++q;
-      if (q == 10 * kLeast) {  // 99…9 and more than a half: a new first digit
+      if (q == kBeyond) {  // 99…9 and more than a half: a new first digit
         q = kLeast;
         ++exponent;
       }
@@ -114,9 +115,9 @@ Scaled::Scaled(double x, int decimals)
   } else {
     // d.ddddddddddddddddde±XX
     std::array<char, 32> text{};
-    const auto end = std::to_chars(text.data(), text.data() + text.size(), std::fabs(x),
-                                   std::chars_format::scientific, kSignificant - 1)
-                         .ptr;
+    const char* const end = std::to_chars(text.data(), text.data() + text.size(), std::fabs(x),
+                                          std::chars_format::scientific, kSignificant - 1)
+                                .ptr;
     char* digit = digits_.data() + first_;
     *digit++ = text[0];
     std::copy(text.data() + 2, text.data() + 1 + kSignificant, digit);

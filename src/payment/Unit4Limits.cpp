@@ -33,7 +33,7 @@ KeptLimits::Key KeptLimits::keyOf(const ui::StringGrid& grid, int col, int row) 
 
 std::string_view KeptLimits::textOf(const KeyView& key) const {
   if (const auto kept = texts_.find(key); kept != texts_.end()) return kept->second;
-  return zeroed_.contains(std::tuple{std::get<0>(key), std::get<1>(key)}) ? "0" : "";
+  return zeroed_.contains({std::string(std::get<0>(key)), std::get<1>(key)}) ? "0" : "";
 }
 
 void KeptLimits::keep(const ui::StringGrid& grid, int col, int row) {
