@@ -52,45 +52,56 @@ std::string toCp1251(std::string_view utf8) {
 }
 
 void appendCp1251(std::string& out, std::string_view utf8) {
-  out.reserve(out.size() + utf8.size());
-  for (std::size_t i = 0; i < utf8.size();) {
-    // ASCII is the same bytes in Windows-1251: the markup of a page is copied in runs.
-    std::size_t run = i;
-    while (run < utf8.size() && static_cast<std::uint8_t>(utf8[run]) < 0x80) ++run;
-    if (run > i) {
-      out.append(utf8.substr(i, run - i));
-      i = run;
-      if (i == utf8.size()) break;
+  // Every character takes one byte of Windows-1251 and at least one of UTF-8: the room
+  // for the whole text is made at once and written into, and what is left over given back.
+  const std::size_t held = out.size();
+  out.resize(held + utf8.size());
+  char* const begin = out.data() + held;
+  char* to = begin;
+  try {
+    for (std::size_t i = 0; i < utf8.size();) {
+      const auto b0 = static_cast<std::uint8_t>(utf8[i]);
+      if (b0 < 0x80) {  // ASCII, the same byte in Windows-1251: most of a page's markup
+        *to++ = utf8[i++];
+        continue;
+      }
+      const std::uint8_t b1 = i + 1 < utf8.size() ? static_cast<std::uint8_t>(utf8[i + 1]) : 0;
+      if ((b0 & 0xE0) == 0xC0 && (b1 & 0xC0) == 0x80) {
+        // Two bytes, as every Russian letter: the rest of a page's text.
+        const int byte = byteOf(static_cast<char32_t>(((b0 & 0x1F) << 6) | (b1 & 0x3F)));
+        if (byte < 0) throw EncodingError(utf8);
+        *to++ = static_cast<char>(byte);
+        i += 2;
+        continue;
+      }
+      // Three or four bytes; a lead of two without its second byte is no UTF-8.
+      char32_t cp = 0;
+      std::size_t len = 0;
+      if ((b0 & 0xF0) == 0xE0) {
+        cp = b0 & 0x0F;
+        len = 3;
+      } else if ((b0 & 0xF8) == 0xF0) {
+        cp = b0 & 0x07;
+        len = 4;
+      } else {
+        throw EncodingError(utf8);
+      }
+      if (len > utf8.size() - i) throw EncodingError(utf8);
+      for (const char c : utf8.substr(i + 1, len - 1)) {
+        const auto b = static_cast<std::uint8_t>(c);
+        if ((b & 0xC0) != 0x80) throw EncodingError(utf8);
+        cp = (cp << 6) | (b & 0x3F);
+      }
+      const int byte = byteOf(cp);
+      if (byte < 0) throw EncodingError(utf8);
+      *to++ = static_cast<char>(byte);
+      i += len;
     }
-    const auto b0 = static_cast<std::uint8_t>(utf8[i]);
-    char32_t cp = 0;
-    std::size_t len = 0;
-    if (b0 < 0x80) {
-      cp = b0;
-      len = 1;
-    } else if ((b0 & 0xE0) == 0xC0) {
-      cp = b0 & 0x1F;
-      len = 2;
-    } else if ((b0 & 0xF0) == 0xE0) {
-      cp = b0 & 0x0F;
-      len = 3;
-    } else if ((b0 & 0xF8) == 0xF0) {
-      cp = b0 & 0x07;
-      len = 4;
-    } else {
-      throw EncodingError(utf8);
-    }
-    if (i + len > utf8.size()) throw EncodingError(utf8);
-    for (std::size_t k = 1; k < len; ++k) {
-      const auto b = static_cast<std::uint8_t>(utf8[i + k]);
-      if ((b & 0xC0) != 0x80) throw EncodingError(utf8);
-      cp = (cp << 6) | (b & 0x3F);
-    }
-    const int byte = byteOf(cp);
-    if (byte < 0) throw EncodingError(utf8);
-    out += static_cast<char>(byte);
-    i += len;
+  } catch (const EncodingError&) {
+    out.resize(held + static_cast<std::size_t>(to - begin));  // what was converted before
+    throw;
   }
+  out.resize(held + static_cast<std::size_t>(to - begin));
 }
 
 std::string fromCp1251(std::string_view bytes) {

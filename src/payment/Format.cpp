@@ -2,11 +2,12 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 
 #include "core/Catalogue.h"
-#include "core/Number.h"
+#include "core/Errors.h"
 
 namespace payment {
 
@@ -15,85 +16,194 @@ namespace {
 constexpr int kSignificant = 18;
 constexpr double kExponentForm = 1e36;
 
-// |x| as 18 significant digits and the decimal exponent of the first one.
-void significantDigits(double x, std::string& digits, int& exponent) {
-  std::array<char, 64> buffer{};
-  const auto r = std::to_chars(buffer.data(), buffer.data() + buffer.size(), std::fabs(x),
-                               std::chars_format::scientific, kSignificant - 1);
-  const std::string_view text(buffer.data(), static_cast<std::size_t>(r.ptr - buffer.data()));
-  const auto e = text.find('e');  // d.ddddddddddddddddde±XX
-  digits.assign(1, text[0]);
-  digits.append(text.substr(2, e - 2));
-  std::string_view power = text.substr(e + 1);
-  const bool negative = power.front() == '-';
-  power.remove_prefix(1);  // to_chars always writes the exponent's sign
-  std::from_chars(power.data(), power.data() + power.size(), exponent);
-  if (negative) exponent = -exponent;
+__extension__ using Wide = unsigned __int128;
+
+// 10^k for the k that keep m × 10^k within 128 bits for any 53-bit m.
+constexpr auto kPowersOfTen = [] {
+  std::array<Wide, 23> powers{};
+  Wide p = 1;
+  for (Wide& power : powers) {
+    power = p;
+    p *= 10;
+  }
+  return powers;
+}();
+constexpr std::uint64_t kLeast = 100000000000000000;    // 10^17, the least of 18 digits
+constexpr std::uint64_t kBeyond = 1000000000000000000;  // 10^18, the least of 19
+
+// The 18 significant digits of a positive x as a whole number, and the decimal exponent
+// of the first, computed exactly: x is m / 2^s, so x × 10^k is m × 10^k / 2^s, rounded to
+// nearest and a tie to the even number. Whole-number arithmetic serves where m × 10^k
+// fits 128 bits, from about 10^-5 to 10^18, every amount of the reports; elsewhere it
+// gives up (false), and to_chars gives the same digits at several times the work.
+bool wholeDigits(double x, std::uint64_t& digits, int& exponent) {
+  const auto bits = std::bit_cast<std::uint64_t>(x);
+  const auto field = static_cast<int>(bits >> 52);  // the biased binary exponent
+  if (field == 0) return false;                     // a subnormal, far below the range
+  constexpr std::uint64_t kHidden = std::uint64_t{1} << 52;
+  const std::uint64_t m = (bits & (kHidden - 1)) | kHidden;
+  const int s = 1075 - field;
+  // From the exponent of the first bit, log10(2) ≈ 1233 / 4096: one or two off at most.
+  exponent = (field - 1023) * 1233 / 4096;
+  for (int attempt = 0; attempt < 4; ++attempt) {
+    const int k = kSignificant - 1 - exponent;
+    if (k < 0 || k >= static_cast<int>(kPowersOfTen.size()) || s >= 127) return false;
+    const Wide scaled = Wide{m} * kPowersOfTen[static_cast<std::size_t>(k)];
+    Wide q = s <= 0 ? scaled << -s : scaled >> s;
+    bool up = false;
+    if (s > 0) {
+      const Wide rest = scaled - (q << s);
+      const Wide half = Wide{1} << (s - 1);
+      up = rest > half || (rest == half && (q & 1) != 0);
+    }
+    if (q < kLeast) {
+      --exponent;
+    } else if (q >= kBeyond) {
+      ++exponent;
+    } else {
+      if (up) ++q;
+      if (q == kBeyond) {  // 99…9 and more than a half: a new first digit
+        q = kLeast;
+        ++exponent;
+      }
+      digits = static_cast<std::uint64_t>(q);
+      return true;
+    }
+  }
+  return false;
 }
 
-// Adds one to a string of decimal digits.
-void increment(std::string& digits) {
-  for (auto k = digits.size(); k-- > 0;) {
-    if (digits[k] != '9') {
-      ++digits[k];
-      return;
-    }
-    digits[k] = '0';
+// round-half-up(|x| × 10^decimals) from the 18 significant digits of x, as its digits
+// and the zeros after them, with the sign of x: what a fixed-point text is written from.
+// Held on the stack: a report writes hundreds of numbers.
+class Scaled {
+ public:
+  Scaled(double x, int decimals);
+
+  // The text without blanks: an optional "-", the digits, "." and `decimals` digits.
+  std::size_t length() const { return (negative_ ? 1 : 0) + shown() + 1; }
+  // Writes the length() characters at `out`.
+  void write(char* out) const;
+
+ private:
+  // The digits written: those of the value, after the zeros that give the text one
+  // integer digit and all its decimals.
+  std::size_t shown() const { return std::max(count_ + zeros_, places_ + 1); }
+
+  bool negative_;
+  std::size_t places_;
+  // The significant digits from digits_[first_] on, one place ahead for a carry that
+  // makes 999… into 1000…
+  std::array<char, kSignificant + 1> digits_{};
+  std::size_t first_ = 1;
+  std::size_t count_ = 0;
+  std::size_t zeros_ = 0;  // after the significant digits
+};
+
+Scaled::Scaled(double x, int decimals)
+    : negative_(x < 0), places_(static_cast<std::size_t>(decimals)) {
+  if (!std::isfinite(x) || std::fabs(x) >= kExponentForm) {
+    throw core::FloatError(core::messages::FloatFault::Overflow);
   }
-  digits.insert(digits.begin(), '1');
+  if (x == 0) return;
+  // |x| as 18 significant digits, rounded to nearest from its exact binary value, and
+  // the decimal exponent of the first.
+  int exponent = 0;
+  if (std::uint64_t whole = 0; wholeDigits(std::fabs(x), whole, exponent)) {
+    char* const digit = digits_.data() + first_;
+    std::to_chars(digit, digit + kSignificant, whole);  // 18 digits: whole is at least 10^17
+  } else {
+    // d.ddddddddddddddddde±XX
+    std::array<char, 32> text{};
+    const char* const end = std::to_chars(text.data(), text.data() + text.size(), std::fabs(x),
+                                          std::chars_format::scientific, kSignificant - 1)
+                                .ptr;
+    char* digit = digits_.data() + first_;
+    *digit++ = text[0];
+    std::copy(text.data() + 2, text.data() + 1 + kSignificant, digit);
+    exponent = 0;  // to_chars always writes its sign
+    for (const char* e = text.data() + kSignificant + 3; e != end; ++e) {
+      exponent = exponent * 10 + (*e - '0');
+    }
+    if (text[kSignificant + 2] == '-') exponent = -exponent;
+  }
+
+  const int keep = exponent + decimals + 1;  // digits at 10^-decimals and above
+  if (keep >= kSignificant) {
+    count_ = kSignificant;
+    zeros_ = static_cast<std::size_t>(keep - kSignificant);
+  } else if (keep >= 0) {
+    count_ = static_cast<std::size_t>(keep);
+    if (digits_[first_ + count_] >= '5') {
+      // Adds one at the last digit kept.
+      std::size_t k = first_ + count_;
+      while (k > first_ && digits_[k - 1] == '9') digits_[--k] = '0';
+      if (k > first_) {
+        ++digits_[k - 1];
+      } else {
+        digits_[--first_] = '1';
+        ++count_;
+      }
+    }
+  }
+}
+
+void Scaled::write(char* out) const {
+  if (negative_) *out++ = '-';
+  // The digits, then the point put before the last `decimals` of them.
+  const std::size_t n = shown();
+  std::fill_n(out, n, '0');
+  std::copy_n(digits_.data() + first_, count_, out + (n - count_ - zeros_));
+  char* point = out + (n - places_);
+  std::copy_backward(point, out + n, out + n + 1);
+  *point = '.';
 }
 
 }  // namespace
 
+void appendFixedPoint(std::string& out, double x, int width, int decimals) {
+  const Scaled scaled(x, decimals);
+  const std::size_t length = scaled.length();
+  out.append(std::max(length, static_cast<std::size_t>(std::max(width, 0))), ' ');
+  scaled.write(out.data() + (out.size() - length));
+}
+
 std::string fixedPoint(double x, int width, int decimals) {
-  if (!std::isfinite(x) || std::fabs(x) >= kExponentForm) {
-    throw core::FloatError(core::messages::FloatFault::Overflow);
-  }
-  // scaled: the digits of |x| × 10^decimals, rounded half up at the units.
-  std::string scaled;
-  if (x != 0) {
-    int exponent = 0;
-    significantDigits(x, scaled, exponent);
-    const int keep = exponent + decimals + 1;  // digits at 10^-decimals and above
-    if (keep >= kSignificant) {
-      scaled.append(static_cast<std::size_t>(keep - kSignificant), '0');
-    } else if (keep >= 0) {
-      const bool up = scaled[static_cast<std::size_t>(keep)] >= '5';
-      scaled.resize(static_cast<std::size_t>(keep));
-      if (up) increment(scaled);
-    } else {
-      scaled.clear();
-    }
-  }
-  const auto places = static_cast<std::size_t>(decimals);
-  if (scaled.size() < places + 1) scaled.insert(0, places + 1 - scaled.size(), '0');
-  const std::string_view digits = scaled;
-  const std::size_t length = (x < 0 ? 1 : 0) + digits.size() + 1;
   std::string text;
-  if (static_cast<int>(length) < width) text.assign(static_cast<std::size_t>(width) - length, ' ');
-  if (x < 0) text += '-';
-  text += digits.substr(0, digits.size() - places);
-  text += '.';
-  text += digits.substr(digits.size() - places);
+  appendFixedPoint(text, x, width, decimals);
   return text;
 }
 
 namespace {
 
-std::string amountText(double value, std::uint8_t decimals) {
+// Room for the text of any amount: 36 integer digits, 255 decimals, a sign and a point.
+using AmountRoom = std::array<char, 300>;
+
+// The amount text of value with a decimal point rather than its comma, in `room`.
+std::string_view amountText(double value, std::uint8_t decimals, AmountRoom& room) {
   if (value == 0) return "0";
-  std::string text = fixedPoint(value, 19, decimals);
-  text.erase(0, text.find_first_not_of(' '));
-  if (!text.empty() && (text.back() == '.' || text.back() == ',')) text.pop_back();
-  if (const auto point = text.find('.'); point != std::string::npos) text[point] = ',';
-  return text;
+  const Scaled scaled(value, decimals);
+  std::size_t length = scaled.length();
+  scaled.write(room.data());
+  if (decimals == 0) --length;  // no point without decimals after it
+  return {room.data(), length};
+}
+
+// What core::parseNumber gives for the amount text: the same digits read with a point.
+double readBack(std::string_view pointText) {
+  double value = 0;
+  std::from_chars(pointText.data(), pointText.data() + pointText.size(), value);
+  return value;
 }
 
 }  // namespace
 
 std::string FormatAmount(double& value, std::uint8_t decimals) {
-  std::string text = amountText(value, decimals);
-  value = core::parseNumber(text);
+  AmountRoom room;
+  const std::string_view point = amountText(value, decimals, room);
+  value = readBack(point);
+  std::string text(point);
+  std::replace(text.begin(), text.end(), '.', ',');
   return text;
 }
 
@@ -108,7 +218,8 @@ std::uint8_t massDecimals(int index, bool air) {
 }
 
 double roundedTo(double value, std::uint8_t decimals) {
-  return core::parseNumber(amountText(value, decimals));
+  AmountRoom room;
+  return readBack(amountText(value, decimals, room));
 }
 
 }  // namespace payment

@@ -13,6 +13,8 @@ namespace payment {
 // A magnitude of 10^36 or more raises the floating-point overflow error: amounts and
 // fees never come near it.
 std::string fixedPoint(double x, int width, int decimals);
+// The same text appended to `out`.
+void appendFixedPoint(std::string& out, double x, int width, int decimals);
 
 inline constexpr std::uint8_t kDecimals = 6;
 inline constexpr std::uint8_t kFineDecimals = 11;

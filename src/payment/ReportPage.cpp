@@ -39,7 +39,7 @@ void ReportPage::open(std::string_view title) {
 void ReportPage::number(double value, int width, int decimals) {
   // The cell is ASCII, the same bytes in Windows-1251: nothing to encode.
   line_ = "<td align=right>";
-  line_ += fixedPoint(value, width, decimals);
+  appendFixedPoint(line_, value, width, decimals);
   line_ += kLineEnd;
   sink_.write(line_);
 }

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 
-#include "core/Encoding.h"
 #include "core/WholeFile.h"
 #include "payment/Format.h"
 #include "payment/SummaryLines.h"
@@ -14,22 +13,21 @@ namespace payment {
 
 namespace {
 
-// The template's lines as bytes, without their line ends (CR LF, LF or CR), as views of
-// the template's text.
-std::vector<std::string_view> splitLines(std::string_view bytes) {
-  std::vector<std::string_view> lines;
-  // One allocation for the template's thousand lines rather than a dozen as it grows.
-  lines.reserve(static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n')) + 1);
+// Gives `take` each line of the template's bytes in turn and its line end (CR LF, LF, CR,
+// or none after the last line), as views of the template's text.
+template <class Take>
+void forEachLine(std::string_view bytes, Take take) {
   std::size_t start = 0;
   for (std::size_t end = 0; end < bytes.size(); ++end) {
     const char c = bytes[end];
     if (c != '\r' && c != '\n') continue;
-    lines.push_back(bytes.substr(start, end - start));
-    if (c == '\r' && end + 1 < bytes.size() && bytes[end + 1] == '\n') ++end;
+    const std::size_t ending =
+        c == '\r' && end + 1 < bytes.size() && bytes[end + 1] == '\n' ? 2 : 1;
+    take(bytes.substr(start, end - start), bytes.substr(end, ending));
+    end += ending - 1;
     start = end + 1;
   }
-  if (start < bytes.size()) lines.push_back(bytes.substr(start));
-  return lines;
+  if (start < bytes.size()) take(bytes.substr(start), bytes.substr(bytes.size()));
 }
 
 // A cell of the matrix and the template line that it replaces.
@@ -50,6 +48,9 @@ constexpr auto kCells = [] {
   }
   return cells;
 }();
+// Room for a cell's amount on the page, in bytes.
+constexpr std::size_t kAmountRoom = 24;
+
 static_assert(std::is_sorted(kCells.begin(), kCells.end(),
                              [](const Cell& a, const Cell& b) { return a.line < b.line; }));
 
@@ -107,23 +108,36 @@ void TForm4::writeSummary() {
     return;
   }
   if (read == core::FileRead::ReadError) throw core::IoError(templateFile);
-  const std::vector<std::string_view> lines = splitLines(bytes);
 
   const std::unique_ptr<PageSink> sink = createPage(std::string(texts::kSummaryPage));
   if (sink == nullptr) return;
+  // The page is composed whole and written at once: its thousand lines are short. Its
+  // room: the template, a byte more for each line end at most (a lone LF or CR becomes
+  // CR LF), and the amounts.
+  std::string page;
+  page.reserve(2 * bytes.size() + kCells.size() * kAmountRoom);
+  // The template's own bytes, never decoded. A line that ends in CR LF stands on the page
+  // as in the template, so the lines between two changes are copied at once.
+  const char* run = bytes.data();  // where the bytes not yet on the page begin
   int n = 0;
   const auto* cell = kCells.begin();
-  for (const std::string_view line : lines) {
+  forEachLine(bytes, [&](std::string_view line, std::string_view end) {
     ++n;
-    if (cell != kCells.end() && cell->line == n) {
+    const bool replaced = cell != kCells.end() && cell->line == n;
+    if (!replaced && end == "\r\n") return;
+    const char* upTo = replaced ? line.data() : line.data() + line.size();
+    page.append(run, static_cast<std::size_t>(upTo - run));
+    if (replaced) {
       double value = matrix_[cell->row][cell->col];
-      sink->write(core::encodeLines({FormatAmount(value, 2)}));
+      // A sign, digits and a comma: the same bytes in Windows-1251.
+      page += FormatAmount(value, 2);
       ++cell;
-    } else {
-      sink->write(line);  // the template's own bytes, never decoded
-      sink->write("\r\n");
     }
-  }
+    page += "\r\n";
+    run = end.data() + end.size();
+  });
+  page.append(run, static_cast<std::size_t>(bytes.data() + bytes.size() - run));
+  sink->write(page);
   sink->commit();
 }
 

@@ -127,7 +127,7 @@ void TForm4::FormActivate() {
   list(StringGrid5, wasteHalfYearListing(), {{3, totals_.WasteHalf1}, {4, totals_.WasteHalf2}});
   for (ui::StringGrid* g : grids) {
     kept_.restore(*g);
-    for (int row = 0; row < g->rowCount(); ++row) markDoubtful(*g, row);
+    markDoubtful(*g, 0, g->rowCount());
   }
   showUnrated();
 }

@@ -127,9 +127,11 @@ class TForm4 {
   struct Tiered;
   // The limit boxes and the limit cells act on the kept limits.
   void bindLimits();
-  // Marks the limits of a row of a tiered grid whose second limit lies below its first,
-  // as its report compares them.
-  void markDoubtful(ui::StringGrid& grid, int row);
+  // Marks the limits of the rows from `firstRow` to before `endRow` of a tiered grid
+  // where a row's second limit lies below its first, as its report compares them.
+  void markDoubtful(ui::StringGrid& grid, int firstRow, int endRow);
+  // Whether the row's second limit, rounded as its report rounds it, lies below its first.
+  bool doubtful(const ui::StringGrid& grid, int row, bool air) const;
   void showUnrated();
   // A report's ledger; unless silent, its warnings are shown as they arise.
   ReportLedger tieredLedger(const Tiered& report, bool silent) const;

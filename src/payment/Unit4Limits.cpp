@@ -31,9 +31,9 @@ KeptLimits::Key KeptLimits::keyOf(const ui::StringGrid& grid, int col, int row) 
   return {grid.name(), col, name, occurrence};
 }
 
-std::string KeptLimits::textOf(const Key& key) const {
+std::string_view KeptLimits::textOf(const KeyView& key) const {
   if (const auto kept = texts_.find(key); kept != texts_.end()) return kept->second;
-  return zeroed_.contains({std::get<0>(key), std::get<1>(key)}) ? "0" : "";
+  return zeroed_.contains({std::string(std::get<0>(key)), std::get<1>(key)}) ? "0" : "";
 }
 
 void KeptLimits::keep(const ui::StringGrid& grid, int col, int row) {
@@ -56,7 +56,9 @@ void KeptLimits::fill(ui::StringGrid& grid, int col, bool checked) {
 }
 
 void KeptLimits::restore(ui::StringGrid& grid) const {
-  std::unordered_map<std::string, int> seen;  // occurrences of each name so far
+  // Occurrences of each name so far, the names viewed in the grid's column 0, which the
+  // restoring leaves as it is.
+  std::unordered_map<std::string_view, int> seen;
   for (int row = 0; row < grid.rowCount(); ++row) {
     const std::string& name = grid.cell(0, row);
     if (name.empty()) continue;
@@ -117,34 +119,41 @@ void TForm4::bindLimits() {
     auto& grid = named<ui::StringGrid>(form, b.grid);
     box.OnClick = [this, &box, &grid, b] {
       for (int col = b.first; col <= b.last; ++col) kept_.fill(grid, col, box.checked());
-      for (int row = 0; row < grid.rowCount(); ++row) markDoubtful(grid, row);
+      markDoubtful(grid, 0, grid.rowCount());
     };
   }
   for (ui::StringGrid* g : {&StringGrid1, &StringGrid2, &StringGrid4, &StringGrid3, &StringGrid5}) {
     g->OnSetEditText = [this, g](int col, int row) {
       kept_.keep(*g, col, row);
-      markDoubtful(*g, row);
+      markDoubtful(*g, row, row + 1);
     };
   }
 }
 
-void TForm4::markDoubtful(ui::StringGrid& grid, int row) {
+void TForm4::markDoubtful(ui::StringGrid& grid, int firstRow, int endRow) {
   const auto* t = std::ranges::find(kTieredGrids, grid.name(), &TieredGrid::grid);
   if (t == kTieredGrids.end()) return;
-  std::string why;
-  if (!grid.cell(0, row).empty()) {
-    const auto r = static_cast<std::size_t>(row);
-    const std::uint8_t d = t->air && r < airDecimals_.size() ? airDecimals_[r] : kDecimals;
-    try {
-      // An empty cell counts as 0, so that a ПДВ typed beside an empty ВСВ is marked.
-      if (roundedTo(limit(grid, 2, row), d) < roundedTo(limit(grid, 1, row), d)) {
-        why = t->doubtful;
-      }
-    } catch (const ui::UserError&) {
-      // Not a number: the report's conversion error tells it.
-    }
+  for (int row = firstRow; row < endRow; ++row) {
+    // A row without a name has no limits, and the activation that listed the grid emptied
+    // its marks: most of a grid's hundred rows.
+    if (grid.cell(0, row).empty()) continue;
+    const std::string_view why = doubtful(grid, row, t->air) ? t->doubtful : std::string_view();
+    for (int col = 1; col <= 2; ++col) grid.setMark(col, row, why);
   }
-  for (int col = 1; col <= 2; ++col) grid.setMark(col, row, why);
+}
+
+bool TForm4::doubtful(const ui::StringGrid& grid, int row, bool air) const {
+  // The same text is the same limit, neither below the other: so are most rows, both
+  // limits empty or both "0" from the boxes.
+  if (grid.cell(1, row) == grid.cell(2, row)) return false;
+  const auto r = static_cast<std::size_t>(row);
+  const std::uint8_t d = air && r < airDecimals_.size() ? airDecimals_[r] : kDecimals;
+  try {
+    // An empty cell counts as 0, so that a ПДВ typed beside an empty ВСВ is marked.
+    return roundedTo(limit(grid, 2, row), d) < roundedTo(limit(grid, 1, row), d);
+  } catch (const ui::UserError&) {
+    return false;  // not a number: the report's conversion error tells it
+  }
 }
 
 }  // namespace payment

@@ -9,6 +9,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <string_view>
 #include <tuple>
 
 #include "ui/Controls.h"
@@ -29,10 +30,24 @@ class KeptLimits {
  private:
   // Grid, column, name, occurrence from 1.
   using Key = std::tuple<std::string, int, std::string, int>;
+  // The same of the grid's own texts, to look a key up without copying them.
+  using KeyView = std::tuple<std::string_view, int, std::string_view, int>;
+  // Orders keys and their views alike.
+  struct KeyOrder {
+    using is_transparent = void;
+    static KeyView view(const KeyView& key) { return key; }
+    static KeyView view(const Key& key) {
+      return {std::get<0>(key), std::get<1>(key), std::get<2>(key), std::get<3>(key)};
+    }
+    template <class A, class B>
+    bool operator()(const A& a, const B& b) const {
+      return view(a) < view(b);
+    }
+  };
   static Key keyOf(const ui::StringGrid& grid, int col, int row);
-  std::string textOf(const Key& key) const;
+  std::string_view textOf(const KeyView& key) const;
 
-  std::map<Key, std::string> texts_;
+  std::map<Key, std::string, KeyOrder> texts_;
   std::set<std::tuple<std::string, int>> zeroed_;  // the columns under a checked box
 };
 

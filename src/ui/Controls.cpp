@@ -210,10 +210,17 @@ const StringGrid::Cell* StringGrid::at(int col, int row) const {
   return &cells_[static_cast<std::size_t>(col)][static_cast<std::size_t>(row)];
 }
 
+namespace {
+
+// The text of a cell outside the grid. Not a static of cell(): the guard of its first use
+// would be checked at every read of a cell, and the limits read thousands.
+const std::string kNoCell;
+
+}  // namespace
+
 const std::string& StringGrid::cell(int col, int row) const {
-  static const std::string none;
   const Cell* c = at(col, row);
-  return c != nullptr ? c->text : none;
+  return c != nullptr ? c->text : kNoCell;
 }
 
 namespace {
@@ -234,12 +241,12 @@ const std::string& StringGrid::columnHint(int col) const {
   return textAt(columnHints_, col);
 }
 
-void StringGrid::setCell(int col, int row, std::string text) {
+void StringGrid::setCell(int col, int row, std::string_view text) {
   if (col < 0 || row < 0 || col >= colCount()) return;
   if (row >= rows_) setRowCount(row + 1);
   auto& cell = cells_[static_cast<std::size_t>(col)][static_cast<std::size_t>(row)].text;
   if (cell == text) return;
-  cell = std::move(text);
+  cell = text;
   notify(Prop::Cell, col, row);
 }
 
@@ -249,11 +256,11 @@ const std::string& StringGrid::mark(int col, int row) const {
   return c != nullptr ? c->mark : none;
 }
 
-void StringGrid::setMark(int col, int row, std::string why) {
+void StringGrid::setMark(int col, int row, std::string_view why) {
   if (at(col, row) == nullptr) return;
   auto& mark = cells_[static_cast<std::size_t>(col)][static_cast<std::size_t>(row)].mark;
   if (mark == why) return;
-  mark = std::move(why);
+  mark = why;
   notify(Prop::CellMark, col, row);
 }
 

@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -189,7 +190,7 @@ class StringGrid : public Control {
   // Whether the user may type into the cell.
   bool editable(int col, int row) const;
   const std::string& cell(int col, int row) const;
-  void setCell(int col, int row, std::string text);
+  void setCell(int col, int row, std::string_view text);
   // The header a person reads above each column (the labels and check boxes over the
   // grid); a cell is named by its column's and its row's.
   const std::string& columnName(int col) const;
@@ -199,7 +200,7 @@ class StringGrid : public Control {
   void setColumnHints(std::vector<std::string> hints) { columnHints_ = std::move(hints); }
   // A cell the view marks out, with a hint that says why; empty: not marked.
   const std::string& mark(int col, int row) const;
-  void setMark(int col, int row, std::string why);
+  void setMark(int col, int row, std::string_view why);
 
  private:
   struct Cell {

@@ -25,6 +25,15 @@ TEST(Encoding, UnrepresentableIsAnErrorNeverAQuestionMark) {
   EXPECT_THROW(core::fromCp1251("\x98"), core::EncodingError);
 }
 
+TEST(Encoding, AnAppendThatFailsKeepsWhatCameBeforeTheBadCharacter) {
+  // Cut in the middle of a character, a character beyond the code page, a stray byte.
+  for (const std::string_view bad : {"вг\xD0", "вг日", "вг\xFF"}) {
+    std::string out = "<td>";
+    EXPECT_THROW(core::appendCp1251(out, bad), core::EncodingError) << bad;
+    EXPECT_EQ(out, "<td>\xE2\xE3") << bad;
+  }
+}
+
 TEST(Catalogue, NamesKeptAsStored) {
   EXPECT_EQ(core::SubstanceCatalogue[35], "Смесь углеводородов предельных C6-C1O");
   EXPECT_EQ(core::SubstanceCatalogue[81], "Отработанные  воздушные фильтра");

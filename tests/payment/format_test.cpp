@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 #include "core/Errors.h"
 
 namespace {
@@ -41,7 +44,17 @@ INSTANTIATE_TEST_SUITE_P(
         Fixed{1000000.000732421875, 1, 11, "1000000.00073242188"},
         // digits beyond the 18th significant one are 0
         Fixed{1e20 + 65536, 1, 2, "100000000000000066000.00"},
-        Fixed{0.1, 1, 20, "0.10000000000000000600"}));
+        Fixed{0.1, 1, 20, "0.10000000000000000600"},
+        // a carry into the first integer place, and one through the nines that gains a digit
+        Fixed{0.6, 1, 0, "1."}, Fixed{999.9999999, 1, 6, "1000.000000"},
+        // no significant digit reaches the decimals
+        Fixed{0.04, 1, 1, "0.0"},
+        // a negative zero has no sign; the smallest subnormals round to zero with theirs
+        Fixed{-0.0, 1, 2, "0.00"},
+        Fixed{std::numeric_limits<double>::denorm_min(), 1, 8, "0.00000000"},
+        Fixed{-std::numeric_limits<double>::denorm_min(), 1, 8, "-0.00000000"},
+        // the largest value written: 18 digits and the zeros up to the point
+        Fixed{std::nextafter(1e36, 0.0), 1, 0, "999999999999999895000000000000000000."}));
 
 TEST(FixedPoint, HugeMagnitudesAreTheOverflowError) {
   EXPECT_THROW(payment::fixedPoint(1e36, 19, 2), core::FloatError);
@@ -75,6 +88,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Amount{0.005, 2, "0,01", 0.01}, Amount{12345.675, 2, "12345,67", 12345.67},
                       Amount{-0.001, 2, "-0,00", 0},
                       Amount{218.88000000000002, 2, "218,88", 218.88},
-                      Amount{768, 2, "768,00", 768}, Amount{99.5, 0, "100", 100}));
+                      Amount{768, 2, "768,00", 768}, Amount{99.5, 0, "100", 100},
+                      Amount{-0.0, 2, "0", 0}, Amount{0.6, 0, "1", 1},
+                      Amount{999.9999999, 6, "1000,000000", 1000}));
 
 }  // namespace
