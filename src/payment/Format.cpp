@@ -8,6 +8,7 @@
 
 #include "core/Catalogue.h"
 #include "core/Errors.h"
+#include "core/Number.h"
 
 namespace payment {
 
@@ -179,32 +180,27 @@ namespace {
 // Room for the text of any amount: 36 integer digits, 255 decimals, a sign and a point.
 using AmountRoom = std::array<char, 300>;
 
-// The amount text of value with a decimal point rather than its comma, in `room`.
+// The amount text of value, with its decimal comma, in `room`.
 std::string_view amountText(double value, std::uint8_t decimals, AmountRoom& room) {
   if (value == 0) return "0";
   const Scaled scaled(value, decimals);
   std::size_t length = scaled.length();
   scaled.write(room.data());
-  if (decimals == 0) --length;  // no point without decimals after it
+  if (decimals == 0) {
+    --length;  // no point without decimals after it
+  } else {
+    std::replace(room.begin(), room.begin() + static_cast<std::ptrdiff_t>(length), '.', ',');
+  }
   return {room.data(), length};
-}
-
-// What core::parseNumber gives for the amount text: the same digits read with a point.
-double readBack(std::string_view pointText) {
-  double value = 0;
-  std::from_chars(pointText.data(), pointText.data() + pointText.size(), value);
-  return value;
 }
 
 }  // namespace
 
 std::string FormatAmount(double& value, std::uint8_t decimals) {
   AmountRoom room;
-  const std::string_view point = amountText(value, decimals, room);
-  value = readBack(point);
-  std::string text(point);
-  std::replace(text.begin(), text.end(), '.', ',');
-  return text;
+  const std::string_view text = amountText(value, decimals, room);
+  value = core::parseNumber(text);
+  return std::string(text);
 }
 
 std::uint8_t massDecimals(int index, bool air) {
@@ -219,7 +215,7 @@ std::uint8_t massDecimals(int index, bool air) {
 
 double roundedTo(double value, std::uint8_t decimals) {
   AmountRoom room;
-  return readBack(amountText(value, decimals, room));
+  return core::parseNumber(amountText(value, decimals, room));
 }
 
 }  // namespace payment
