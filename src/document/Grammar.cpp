@@ -108,14 +108,14 @@ std::size_t utf8Length(std::string_view s) {
   if (s.empty()) return 0;
   const auto c = static_cast<unsigned char>(s[0]);
   if (c < 0x80) return 1;
+  if (c >= 0xC2 && c <= 0xDF) {
+    // Two bytes, as Cyrillic is: from C2 on never overlong, and never a surrogate.
+    return s.size() > 1 && (static_cast<unsigned char>(s[1]) & 0xC0U) == 0x80U ? 2 : 0;
+  }
   std::size_t extra = 0;
   unsigned min = 0;
   unsigned code = 0;
-  if (c >= 0xC2 && c <= 0xDF) {
-    extra = 1;
-    min = 0x80;
-    code = c & 0x1FU;
-  } else if (c >= 0xE0 && c <= 0xEF) {
+  if (c >= 0xE0 && c <= 0xEF) {
     extra = 2;
     min = 0x800;
     code = c & 0x0FU;

@@ -13,7 +13,12 @@ Control::Control(Form& form, Kind kind, std::string name, Control* parent, std::
       parent_(parent),
       text_(std::move(text)),
       rect_(rect) {
-  if (parent_ != nullptr) parent_->children_.push_back(this);
+  if (parent_ != nullptr) {
+    // A form declares a container's controls one after the other, a group a dozen or two:
+    // room for several at the first spares most of the list's growing.
+    if (parent_->children_.empty()) parent_->children_.reserve(8);
+    parent_->children_.push_back(this);
+  }
 }
 
 void Control::setText(std::string text) {
