@@ -143,7 +143,9 @@ TForm1::TForm1(ui::Application& app, core::Totals& totals, std::function<void()>
   }
   // The entry items follow the group on show and the entry selected in its log.
   form.observe([this](const ui::Change& change) {
-    const bool group = change.prop == ui::Prop::Visible && change.control.parent() == &Panel1;
+    // The hint's showing alone changes nothing of them.
+    const bool group = change.prop == ui::Prop::Visible && change.control.parent() == &Panel1 &&
+                       &change.control != &Label79;
     const bool log = change.control.kind() == ui::Kind::Memo &&
                      (change.prop == ui::Prop::Selection || change.prop == ui::Prop::Visible);
     if (group || log) showEntryItems();
