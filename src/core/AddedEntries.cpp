@@ -24,8 +24,12 @@ SubstanceVector checkedSum(SubstanceVector sum, const SubstanceVector& part) {
 }
 
 std::string header(std::size_t number) {
+  constexpr std::string_view kRule = "==============";
+  std::string line;
+  line.reserve(2 * kRule.size() + 3);
   // 8-bit, as the count: the 256th entry is logged as 0
-  return "==============" + std::to_string(static_cast<std::uint8_t>(number)) + "==============";
+  line.append(kRule).append(std::to_string(static_cast<std::uint8_t>(number))).append(kRule);
+  return line;
 }
 
 }  // namespace
@@ -77,7 +81,7 @@ void AddedEntries::put(Record entry) {
   if (changing_ != 0) {
     // The changed entry in its place, the sums added again from zero in order.
     const Sums sums = sumsWithout(changing_, &entry);
-    records_[static_cast<std::size_t>(changing_ - 1)] = std::move(entry);
+    *records_[static_cast<std::size_t>(changing_ - 1)] = std::move(entry);
     changing_ = 0;
     forgetBefore();
     commit(sums);
@@ -91,14 +95,14 @@ void AddedEntries::put(Record entry) {
   log_.beginEntry();
   log_.add(header(records_.size() + 1));
   for (const std::string& line : entry.lines) log_.add(line);
-  records_.push_back(std::move(entry));
+  records_.push_back(std::make_unique<Record>(std::move(entry)));
   commit(sums);
 }
 
 AddedEntries::Sums AddedEntries::sumsWithout(int left, const Record* instead) const {
   Sums sums;
   for (std::size_t i = 0; i < records_.size(); ++i) {
-    const Record* r = &records_[i];
+    const Record* r = records_[i].get();
     if (static_cast<int>(i) + 1 == left) {
       if (instead == nullptr) continue;
       r = instead;
@@ -136,7 +140,7 @@ void AddedEntries::relog() {
   for (std::size_t i = 0; i < records_.size(); ++i) {
     starts.push_back(static_cast<int>(lines.size()));
     lines.push_back(header(i + 1));
-    lines.insert(lines.end(), records_[i].lines.begin(), records_[i].lines.end());
+    lines.insert(lines.end(), records_[i]->lines.begin(), records_[i]->lines.end());
   }
   log_.setEntries(std::move(lines), std::move(starts));
   log_.setMarkedEntry(changing_);
@@ -194,7 +198,7 @@ void AddedEntries::changeSelected() {
   before_ = group != nullptr ? ui::Snapshot::of(*group) : ui::Snapshot();
   fieldsBefore_ = saveFields_();
   keptBefore_ = saveKept_ ? saveKept_() : nullptr;
-  const Record& entry = records_[static_cast<std::size_t>(k - 1)];
+  const Record& entry = *records_[static_cast<std::size_t>(k - 1)];
   entry.controls.restore();
   entry.fields();
   changing_ = k;

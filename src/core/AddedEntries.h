@@ -7,9 +7,9 @@
 // user selects an entry in it, removes it, or changes it in the group's controls.
 
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <initializer_list>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -71,7 +71,7 @@ class AddedEntries {
   template <class F>
   void forEachCounted(F&& f) const {
     for (std::size_t i = 0; i < records_.size(); ++i) {
-      if (static_cast<int>(i) + 1 != changing_) f(records_[i].amounts, records_[i].controls);
+      if (static_cast<int>(i) + 1 != changing_) f(records_[i]->amounts, records_[i]->controls);
     }
   }
 
@@ -120,8 +120,9 @@ class AddedEntries {
 
   ui::Memo& log_;
   const ui::Control& switch_;
-  // A deque: an entry is 3 KiB and more, which a growing vector would move again and again.
-  std::deque<Record> records_;
+  // Each entry on its own: an entry is 3 KiB and more, which a growing vector of entries
+  // would move again and again, and a group without entries holds nothing.
+  std::vector<std::unique_ptr<Record>> records_;
   int changing_ = 0;
   // What the controls and fields held before "Изменить запись".
   ui::Snapshot before_;
