@@ -76,7 +76,7 @@ bool ScriptRunner::runOwn(const document::Command& c) {
        }},
   });
   const std::string& verb = c.words.front().text;
-  const auto found = std::ranges::find(kOwn, std::string_view(verb), &Own::name);
+  const auto* const found = std::ranges::find(kOwn, std::string_view(verb), &Own::name);
   if (found == kOwn.end()) return false;
   found->run(*this, c);
   return true;
@@ -133,7 +133,7 @@ bool ScriptRunner::dumpOwn(const Words& w) {
                 << document::quoted(app::helpTopicFor(r.program(), c.form(), &c)) << '\n';
        }},
   });
-  const auto found = std::ranges::find(kOwn, std::string_view(w[1]), &Own::name);
+  const auto* const found = std::ranges::find(kOwn, std::string_view(w[1]), &Own::name);
   if (found == kOwn.end()) return false;
   found->dump(*this, w);
   return true;

@@ -50,8 +50,8 @@ void AddedEntries::reset() {
   zero(Added);
   zero(AddedHalf1);
   zero(AddedHalf2);
-  log_.clear();
-  log_.add(std::string(kLogTitle));
+  // Its title line alone, told as one change.
+  log_.setText(std::string(kLogTitle));
   log_.setVisible(false);
 }
 

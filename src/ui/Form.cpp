@@ -45,8 +45,8 @@ void Form::adopt(std::unique_ptr<Control> control) {
     if (at->control->name() == own) taken = true;
   }
   if (taken) throw std::logic_error("duplicate control name " + own + " in " + name());
-  byName_.insert(at, Named{hash, control.get()});
   controls_.push_back(std::move(control));
+  byName_.insert(at, Named{hash, controls_.back().get()});
 }
 
 void Form::setShown(bool shown) {
