@@ -44,12 +44,15 @@ bool Control::showing() const {
     if (c->kind_ == Kind::Form) return static_cast<const Form*>(c)->shown();
     if (!c->visible_) return false;
     if (c->kind_ == Kind::TabSheet) {
+      // A sheet is on show when it is the active one of its page control's sheets,
+      // counted where they stand.
       const auto* pages = static_cast<const PageControl*>(c->parent_);
-      const auto sheets = pages->pages();
-      const int active = pages->activePageIndex();
-      if (active < 0 || active >= static_cast<int>(sheets.size()) || sheets[active] != c) {
-        return false;
+      int index = 0;
+      for (const Control* sheet : pages->children()) {
+        if (sheet == c) break;
+        if (sheet->kind_ == Kind::TabSheet) ++index;
       }
+      if (index != pages->activePageIndex()) return false;
     }
   }
   return false;
