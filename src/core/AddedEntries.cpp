@@ -17,12 +17,6 @@ void addInto(SubstanceVector& sum, const SubstanceVector& part) {
   }
 }
 
-// sum + part: an overflow stops the entry before anything of it is counted.
-SubstanceVector checkedSum(SubstanceVector sum, const SubstanceVector& part) {
-  addInto(sum, part);
-  return sum;
-}
-
 std::string header(std::size_t number) {
   constexpr std::string_view kRule = "==============";
   std::string line;
@@ -56,25 +50,32 @@ void AddedEntries::reset() {
 }
 
 AddedEntries::Record AddedEntries::record(const SubstanceVector& current,
-                                          const SubstanceVector& half1,
-                                          const SubstanceVector& half2,
                                           std::initializer_list<std::string> lines) const {
   const ui::Control* group = log_.parent();
-  return Record{current,
-                half1,
-                half2,
-                std::vector<std::string>(lines),
-                group != nullptr ? ui::Snapshot::of(*group) : ui::Snapshot(),
-                saveFields_()};
+  return Record{.amounts = current,
+                .lines = std::vector<std::string>(lines),
+                .controls = group != nullptr ? ui::Snapshot::of(*group) : ui::Snapshot(),
+                .fields = saveFields_()};
 }
 
 void AddedEntries::add(const SubstanceVector& current, std::initializer_list<std::string> lines) {
-  put(record(current, SubstanceVector{}, SubstanceVector{}, lines));
+  put(record(current, lines));
 }
 
 void AddedEntries::add(const SubstanceVector& current, const SubstanceVector& half1,
                        const SubstanceVector& half2, std::initializer_list<std::string> lines) {
-  put(record(current, half1, half2, lines));
+  Record entry = record(current, lines);
+  entry.half1 = half1;
+  entry.half2 = half2;
+  entry.halfYear = true;
+  put(std::move(entry));
+}
+
+void AddedEntries::sumInto(Sums& sums, const Record& entry) {
+  addInto(sums.added, entry.amounts);
+  if (!entry.halfYear) return;
+  addInto(sums.half1, entry.half1);
+  addInto(sums.half2, entry.half2);
 }
 
 void AddedEntries::put(Record entry) {
@@ -89,8 +90,9 @@ void AddedEntries::put(Record entry) {
     rebuildKept();
     return;
   }
-  const Sums sums{checkedSum(Added, entry.amounts), checkedSum(AddedHalf1, entry.half1),
-                  checkedSum(AddedHalf2, entry.half2)};
+  // An overflow stops the entry before anything of it is counted.
+  Sums sums{Added, AddedHalf1, AddedHalf2};
+  sumInto(sums, entry);
   log_.setVisible(true);
   log_.beginEntry();
   log_.add(header(records_.size() + 1));
@@ -107,9 +109,7 @@ AddedEntries::Sums AddedEntries::sumsWithout(int left, const Record* instead) co
       if (instead == nullptr) continue;
       r = instead;
     }
-    addInto(sums.added, r->amounts);
-    addInto(sums.half1, r->half1);
-    addInto(sums.half2, r->half2);
+    sumInto(sums, *r);
   }
   return sums;
 }

@@ -90,12 +90,16 @@ class AddedEntries {
     std::vector<std::string> lines;
     ui::Snapshot controls;
     Restore fields;
+    bool halfYear = false;  // half1 and half2 hold amounts (the half-year modules)
   };
   struct Sums {
     SubstanceVector added{};
     SubstanceVector half1{};
     SubstanceVector half2{};
   };
+  // sums += the entry's amounts. An entry without half-year amounts leaves their sums as
+  // they are, as adding its zeros would.
+  static void sumInto(Sums& sums, const Record& entry);
 
   AddedEntries(ui::Memo& log, const ui::Control& groupSwitch);
   template <class Tie>
@@ -103,8 +107,7 @@ class AddedEntries {
     return std::apply([](const auto&... f) { return std::make_tuple(f...); }, fields);
   }
 
-  Record record(const SubstanceVector& current, const SubstanceVector& half1,
-                const SubstanceVector& half2, std::initializer_list<std::string> lines) const;
+  Record record(const SubstanceVector& current, std::initializer_list<std::string> lines) const;
   void put(Record entry);
   // The sums of the entries but the one numbered `left` (from 1; 0: all of them), or with
   // `instead` in its place.
