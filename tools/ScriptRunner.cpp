@@ -1,5 +1,6 @@
 #include "ScriptRunner.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <filesystem>
@@ -20,98 +21,122 @@ ScriptRunner::ScriptRunner(const std::string& programFile, std::ostream& out,
                            const std::filesystem::path& recoveryFile)
     : out_(out),
       session_({.programFile = programFile, .recoveryFile = recoveryFile, .keepRecoveryFile = true},
-               *this, *this) {
-  commands_ = {
-      {"dialog", [this](const document::Command& c) { dialog(c.texts()); }},
-      {"dump", [this](const document::Command& c) { dump(c.texts()); }},
+               *this, *this) {}
+
+// The runner's own commands, which are not user actions: "Файл" and "Правка", the answers
+// to dialogs and the dumps. A table of its own, not built for each runner.
+bool ScriptRunner::runOwn(const document::Command& c) {
+  struct Own {
+    std::string_view name;
+    void (*run)(ScriptRunner& r, const document::Command& c);
+  };
+  static constexpr auto kOwn = std::to_array<Own>({
+      {"dialog", [](ScriptRunner& r, const document::Command& c) { r.dialog(c.texts()); }},
+      {"dump", [](ScriptRunner& r, const document::Command& c) { r.dump(c.texts()); }},
       {"new",
-       [this](const document::Command& c) {
+       [](ScriptRunner& r, const document::Command& c) {
          need(c.texts(), 1);
-         show(session_.newDocument());
+         r.show(r.session_.newDocument());
        }},
       {"open",
-       [this](const document::Command& c) {
+       [](ScriptRunner& r, const document::Command& c) {
          need(c.texts(), 2);
-         const document::Session::Result opened = session_.open(c.words[1].text);
+         const document::Session::Result opened = r.session_.open(c.words[1].text);
          if (!opened.ok) {
-           show(opened);
+           r.show(opened);
            return;
          }
          // A message line for each box; the desktop shows them together in one.
-         if (!session_.skippedLimits().empty()) showMessage(session_.skippedLimits());
-         for (const document::Refusal& r : session_.refused()) {
-           showMessage(document::texts::RefusedLine(r.line, r.text));
+         if (!r.session_.skippedLimits().empty()) r.showMessage(r.session_.skippedLimits());
+         for (const document::Refusal& refusal : r.session_.refused()) {
+           r.showMessage(document::texts::RefusedLine(refusal.line, refusal.text));
          }
        }},
       {"save",
-       [this](const document::Command& c) {
+       [](ScriptRunner& r, const document::Command& c) {
          // save PATH, or save --force PATH over a file changed since it was read
          const bool force =
              c.words.size() == 3 && c.words[1].text == "--force" && !c.words[1].quoted;
          if (!force) need(c.texts(), 2);
-         const document::Session::Result result = session_.saveAs(c.words.back().text, force);
+         const document::Session::Result result = r.session_.saveAs(c.words.back().text, force);
          if (result.changedOnDisk) throw ScriptError(result.message);
-         show(result);
+         r.show(result);
        }},
       {"undo",
-       [this](const document::Command& c) {
+       [](ScriptRunner& r, const document::Command& c) {
          need(c.texts(), 1);
-         if (!session_.canUndo()) throw ScriptError("нечего отменять");
-         show(session_.undo());
+         if (!r.session_.canUndo()) throw ScriptError("нечего отменять");
+         r.show(r.session_.undo());
        }},
       {"redo",
-       [this](const document::Command& c) {
+       [](ScriptRunner& r, const document::Command& c) {
          need(c.texts(), 1);
-         if (!session_.canRedo()) throw ScriptError("нечего повторять");
-         show(session_.redo());
+         if (!r.session_.canRedo()) throw ScriptError("нечего повторять");
+         r.show(r.session_.redo());
        }},
+  });
+  const std::string& verb = c.words.front().text;
+  const auto* const found = std::ranges::find(kOwn, std::string_view(verb), &Own::name);
+  if (found == kOwn.end()) return false;
+  found->run(*this, c);
+  return true;
+}
+
+bool ScriptRunner::dumpOwn(const Words& w) {
+  struct Own {
+    std::string_view name;
+    void (*dump)(ScriptRunner& r, const Words& w);
   };
-  dumps_ = {
+  static constexpr auto kOwn = std::to_array<Own>({
       {"hint",
-       [this](const Words& w) {
+       [](ScriptRunner& r, const Words& w) {
          need(w, 3);
-         dumpHint(document::controlNamed(program(), w[2]));
+         r.dumpHint(document::controlNamed(r.program(), w[2]));
        }},
       {"undo",
-       [this](const Words& w) {
+       [](ScriptRunner& r, const Words& w) {
          need(w, 2);
-         out_ << "Undo.Text " << document::quoted(session_.undoText()) << '\n';
-         out_ << "Redo.Text " << document::quoted(session_.redoText()) << '\n';
+         r.out_ << "Undo.Text " << document::quoted(r.session_.undoText()) << '\n';
+         r.out_ << "Redo.Text " << document::quoted(r.session_.redoText()) << '\n';
        }},
       {"totals",
-       [this](const Words& w) {
+       [](ScriptRunner& r, const Words& w) {
          need(w, 2);
-         dumpTotals();
+         r.dumpTotals();
        }},
       {"folders",
-       [this](const Words& w) {
+       [](ScriptRunner& r, const Words& w) {
          need(w, 2);
-         dumpFolders();
+         r.dumpFolders();
        }},
       {"module",
-       [this](const Words& w) {
+       [](ScriptRunner& r, const Words& w) {
          need(w, 3);
-         dumpModule(w[2]);
+         r.dumpModule(w[2]);
        }},
       {"matrix",
-       [this](const Words& w) {
+       [](ScriptRunner& r, const Words& w) {
          need(w, 2);
-         dumpMatrix();
+         r.dumpMatrix();
        }},
       {"pages",
-       [this](const Words& w) {
+       [](ScriptRunner& r, const Words& w) {
          need(w, 2);
-         dumpPages();
+         r.dumpPages();
        }},
       // The section of the manual that F1 opens with the focus in the control.
       {"help",
-       [this](const Words& w) {
+       [](ScriptRunner& r, const Words& w) {
          need(w, 3);
-         const ui::Control& c = document::controlNamed(program(), w[2]);
-         out_ << document::fullName(c) << ".Help "
-              << document::quoted(app::helpTopicFor(program(), c.form(), &c)) << '\n';
+         const ui::Control& c = document::controlNamed(r.program(), w[2]);
+         r.out_ << document::fullName(c) << ".Help "
+                << document::quoted(app::helpTopicFor(r.program(), c.form(), &c)) << '\n';
        }},
-  };
+  });
+  const auto* const found = std::ranges::find(kOwn, std::string_view(w[1]), &Own::name);
+  if (found == kOwn.end()) return false;
+  found->dump(*this, w);
+  return true;
 }
 
 void ScriptRunner::run(const std::vector<document::Command>& commands) {
@@ -124,11 +149,7 @@ void ScriptRunner::run(const std::vector<document::Command>& commands) {
       perform(*t.action);
       continue;
     }
-    const auto found = commands_.find(command.words.front().text);
-    if (found == commands_.end()) {
-      throw ScriptError("неизвестная команда " + command.words.front().text);
-    }
-    found->second(command);
+    if (!runOwn(command)) throw ScriptError("неизвестная команда " + command.words.front().text);
   }
   if (!answers_.empty()) {
     line_ = answers_.front().line;
@@ -190,11 +211,7 @@ void ScriptRunner::dialog(const Words& w) {
 
 void ScriptRunner::dump(const Words& w) {
   if (w.size() < 2) throw ScriptError("что выводить?");
-  const auto found = dumps_.find(w[1]);
-  if (found != dumps_.end()) {
-    found->second(w);
-    return;
-  }
+  if (dumpOwn(w)) return;
   need(w, 2);
   dumpControl(document::controlNamed(program(), w[1]));
 }

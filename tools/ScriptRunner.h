@@ -5,8 +5,6 @@
 // on them.
 
 #include <deque>
-#include <functional>
-#include <map>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -40,7 +38,6 @@ class ScriptRunner : private ui::MessageService, private ui::DialogService {
 
  private:
   using Words = std::vector<std::string>;
-  using Handler = std::function<void(const document::Command&)>;
 
   void showMessage(const std::string& text) override;
   void runModal(ui::Form& dialog) override;
@@ -49,6 +46,9 @@ class ScriptRunner : private ui::MessageService, private ui::DialogService {
   static void need(const Words& words, std::size_t count);
   void show(const document::Session::Result& result);
 
+  // A command or dump of the runner's own, if it is one (false: no such name).
+  bool runOwn(const document::Command& c);
+  bool dumpOwn(const Words& w);
   void dialog(const Words& w);
   void dump(const Words& w);
 
@@ -62,8 +62,6 @@ class ScriptRunner : private ui::MessageService, private ui::DialogService {
 
   std::ostream& out_;
   document::Session session_;
-  std::map<std::string, Handler> commands_;
-  std::map<std::string, std::function<void(const Words&)>> dumps_;
   struct Answer {
     bool ok = false;
     std::string folder;

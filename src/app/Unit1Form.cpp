@@ -127,16 +127,25 @@ TForm1::TForm1(ui::Application& app, core::Totals& totals, std::function<void()>
     box.setDeclaredName(std::string(row.item.empty() ? medium : row.item));
     box.setContext(ui::lowerFirst(medium));
   }
-  // The groups whose "Добавить" adds an entry take Enter for it and say so.
+  // The groups whose "Добавить" adds an entry take Enter for it and say so; those with
+  // the window's popup menu share one hint, written once.
+  const std::string windowMenuHint = addHint(PopupMenu1, N1);
   for (const SourceRow& row : kSources) {
     if (!addsEntry(row.id)) continue;
     ui::GroupBox& box = groupBoxOf(groups, row.id);
     box.setEnterItem(&N1);
-    box.setHint(box.popupMenu() != nullptr ? addHint(*box.popupMenu(), N1) : std::string(kAddHint));
+    const ui::PopupMenu* menu = box.popupMenu();
+    if (menu == &PopupMenu1) {
+      box.setHint(windowMenuHint);
+    } else {
+      box.setHint(menu != nullptr ? addHint(*menu, N1) : std::string(kAddHint));
+    }
   }
   // The entry items follow the group on show and the entry selected in its log.
   form.observe([this](const ui::Change& change) {
-    const bool group = change.prop == ui::Prop::Visible && change.control.parent() == &Panel1;
+    // The hint's showing alone changes nothing of them.
+    const bool group = change.prop == ui::Prop::Visible && change.control.parent() == &Panel1 &&
+                       &change.control != &Label79;
     const bool log = change.control.kind() == ui::Kind::Memo &&
                      (change.prop == ui::Prop::Selection || change.prop == ui::Prop::Visible);
     if (group || log) showEntryItems();

@@ -17,15 +17,13 @@ void addInto(SubstanceVector& sum, const SubstanceVector& part) {
   }
 }
 
-// sum + part: an overflow stops the entry before anything of it is counted.
-SubstanceVector checkedSum(SubstanceVector sum, const SubstanceVector& part) {
-  addInto(sum, part);
-  return sum;
-}
-
 std::string header(std::size_t number) {
+  constexpr std::string_view kRule = "==============";
+  std::string line;
+  line.reserve(2 * kRule.size() + 3);
   // 8-bit, as the count: the 256th entry is logged as 0
-  return "==============" + std::to_string(static_cast<std::uint8_t>(number)) + "==============";
+  line.append(kRule).append(std::to_string(static_cast<std::uint8_t>(number))).append(kRule);
+  return line;
 }
 
 }  // namespace
@@ -46,38 +44,45 @@ void AddedEntries::reset() {
   zero(Added);
   zero(AddedHalf1);
   zero(AddedHalf2);
-  log_.clear();
-  log_.add(std::string(kLogTitle));
+  // Its title line alone, told as one change.
+  log_.setText(std::string(kLogTitle));
   log_.setVisible(false);
 }
 
 AddedEntries::Record AddedEntries::record(const SubstanceVector& current,
-                                          const SubstanceVector& half1,
-                                          const SubstanceVector& half2,
                                           std::initializer_list<std::string> lines) const {
   const ui::Control* group = log_.parent();
-  return Record{current,
-                half1,
-                half2,
-                std::vector<std::string>(lines),
-                group != nullptr ? ui::Snapshot::of(*group) : ui::Snapshot(),
-                saveFields_()};
+  return Record{.amounts = current,
+                .lines = std::vector<std::string>(lines),
+                .controls = group != nullptr ? ui::Snapshot::of(*group) : ui::Snapshot(),
+                .fields = saveFields_()};
 }
 
 void AddedEntries::add(const SubstanceVector& current, std::initializer_list<std::string> lines) {
-  put(record(current, SubstanceVector{}, SubstanceVector{}, lines));
+  put(record(current, lines));
 }
 
 void AddedEntries::add(const SubstanceVector& current, const SubstanceVector& half1,
                        const SubstanceVector& half2, std::initializer_list<std::string> lines) {
-  put(record(current, half1, half2, lines));
+  Record entry = record(current, lines);
+  entry.half1 = half1;
+  entry.half2 = half2;
+  entry.halfYear = true;
+  put(std::move(entry));
+}
+
+void AddedEntries::sumInto(Sums& sums, const Record& entry) {
+  addInto(sums.added, entry.amounts);
+  if (!entry.halfYear) return;
+  addInto(sums.half1, entry.half1);
+  addInto(sums.half2, entry.half2);
 }
 
 void AddedEntries::put(Record entry) {
   if (changing_ != 0) {
     // The changed entry in its place, the sums added again from zero in order.
     const Sums sums = sumsWithout(changing_, &entry);
-    records_[static_cast<std::size_t>(changing_ - 1)] = std::move(entry);
+    *records_[static_cast<std::size_t>(changing_ - 1)] = std::move(entry);
     changing_ = 0;
     forgetBefore();
     commit(sums);
@@ -85,27 +90,26 @@ void AddedEntries::put(Record entry) {
     rebuildKept();
     return;
   }
-  const Sums sums{checkedSum(Added, entry.amounts), checkedSum(AddedHalf1, entry.half1),
-                  checkedSum(AddedHalf2, entry.half2)};
+  // An overflow stops the entry before anything of it is counted.
+  Sums sums{Added, AddedHalf1, AddedHalf2};
+  sumInto(sums, entry);
   log_.setVisible(true);
   log_.beginEntry();
   log_.add(header(records_.size() + 1));
   for (const std::string& line : entry.lines) log_.add(line);
-  records_.push_back(std::move(entry));
+  records_.push_back(std::make_unique<Record>(std::move(entry)));
   commit(sums);
 }
 
 AddedEntries::Sums AddedEntries::sumsWithout(int left, const Record* instead) const {
   Sums sums;
   for (std::size_t i = 0; i < records_.size(); ++i) {
-    const Record* r = &records_[i];
+    const Record* r = records_[i].get();
     if (static_cast<int>(i) + 1 == left) {
       if (instead == nullptr) continue;
       r = instead;
     }
-    addInto(sums.added, r->amounts);
-    addInto(sums.half1, r->half1);
-    addInto(sums.half2, r->half2);
+    sumInto(sums, *r);
   }
   return sums;
 }
@@ -136,7 +140,7 @@ void AddedEntries::relog() {
   for (std::size_t i = 0; i < records_.size(); ++i) {
     starts.push_back(static_cast<int>(lines.size()));
     lines.push_back(header(i + 1));
-    lines.insert(lines.end(), records_[i].lines.begin(), records_[i].lines.end());
+    lines.insert(lines.end(), records_[i]->lines.begin(), records_[i]->lines.end());
   }
   log_.setEntries(std::move(lines), std::move(starts));
   log_.setMarkedEntry(changing_);
@@ -194,7 +198,7 @@ void AddedEntries::changeSelected() {
   before_ = group != nullptr ? ui::Snapshot::of(*group) : ui::Snapshot();
   fieldsBefore_ = saveFields_();
   keptBefore_ = saveKept_ ? saveKept_() : nullptr;
-  const Record& entry = records_[static_cast<std::size_t>(k - 1)];
+  const Record& entry = *records_[static_cast<std::size_t>(k - 1)];
   entry.controls.restore();
   entry.fields();
   changing_ = k;

@@ -7,9 +7,9 @@
 // user selects an entry in it, removes it, or changes it in the group's controls.
 
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <initializer_list>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -71,7 +71,7 @@ class AddedEntries {
   template <class F>
   void forEachCounted(F&& f) const {
     for (std::size_t i = 0; i < records_.size(); ++i) {
-      if (static_cast<int>(i) + 1 != changing_) f(records_[i].amounts, records_[i].controls);
+      if (static_cast<int>(i) + 1 != changing_) f(records_[i]->amounts, records_[i]->controls);
     }
   }
 
@@ -90,12 +90,16 @@ class AddedEntries {
     std::vector<std::string> lines;
     ui::Snapshot controls;
     Restore fields;
+    bool halfYear = false;  // half1 and half2 hold amounts (the half-year modules)
   };
   struct Sums {
     SubstanceVector added{};
     SubstanceVector half1{};
     SubstanceVector half2{};
   };
+  // sums += the entry's amounts. An entry without half-year amounts leaves their sums as
+  // they are, as adding its zeros would.
+  static void sumInto(Sums& sums, const Record& entry);
 
   AddedEntries(ui::Memo& log, const ui::Control& groupSwitch);
   template <class Tie>
@@ -103,8 +107,7 @@ class AddedEntries {
     return std::apply([](const auto&... f) { return std::make_tuple(f...); }, fields);
   }
 
-  Record record(const SubstanceVector& current, const SubstanceVector& half1,
-                const SubstanceVector& half2, std::initializer_list<std::string> lines) const;
+  Record record(const SubstanceVector& current, std::initializer_list<std::string> lines) const;
   void put(Record entry);
   // The sums of the entries but the one numbered `left` (from 1; 0: all of them), or with
   // `instead` in its place.
@@ -120,8 +123,9 @@ class AddedEntries {
 
   ui::Memo& log_;
   const ui::Control& switch_;
-  // A deque: an entry is 3 KiB and more, which a growing vector would move again and again.
-  std::deque<Record> records_;
+  // Each entry on its own: an entry is 3 KiB and more, which a growing vector of entries
+  // would move again and again, and a group without entries holds nothing.
+  std::vector<std::unique_ptr<Record>> records_;
   int changing_ = 0;
   // What the controls and fields held before "Изменить запись".
   ui::Snapshot before_;

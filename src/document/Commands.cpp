@@ -174,7 +174,8 @@ ui::Control& controlNamed(const app::Program& program, const std::string& name) 
   ui::Form* main = program.app.mainForm();
   if (dot == std::string::npos && main == nullptr) throw CommandError("нет элемента " + name);
   ui::Form& form = dot == std::string::npos ? *main : windowNamed(program, name.substr(0, dot));
-  const std::string own = dot == std::string::npos ? name : name.substr(dot + 1);
+  const std::string_view own =
+      dot == std::string::npos ? std::string_view(name) : std::string_view(name).substr(dot + 1);
   ui::Control* c = form.find(own);
   if (c == nullptr || c == &form) throw CommandError("нет элемента " + shown(name));
   return *c;

@@ -28,6 +28,24 @@ char unescaped(char c) {
   }
 }
 
+// How a character is written inside quotes; empty: as itself.
+std::string_view escapeOf(char c) {
+  switch (c) {
+    case '\r':
+      return "\\r";
+    case '\n':
+      return "\\n";
+    case '\t':
+      return "\\t";
+    case '"':
+      return "\\\"";
+    case '\\':
+      return "\\\\";
+    default:
+      return {};
+  }
+}
+
 Mark markOf(std::string_view line) {
   while (!line.empty() && blank(line.back())) line.remove_suffix(1);
   if (line == kPaymentMark) return Mark::Payment;
@@ -38,6 +56,9 @@ Mark markOf(std::string_view line) {
 
 std::vector<Word> splitWords(std::string_view line, int number) {
   std::vector<Word> words;
+  // Room for the longest command (a limit by name with its occurrence), so that a line's
+  // words are not moved as they come.
+  words.reserve(6);
   std::size_t i = 0;
   while (true) {
     while (i < line.size() && blank(line[i])) ++i;
@@ -48,31 +69,33 @@ std::vector<Word> splitWords(std::string_view line, int number) {
       ++i;
       bool closed = false;
       while (i < line.size()) {
-        const char c = line[i++];
-        if (c == '"') {
+        // The run of plain characters up to the next quote or backslash, taken at once.
+        std::size_t run = i;
+        while (run < line.size() && line[run] != '"' && line[run] != '\\') ++run;
+        word.text.append(line.substr(i, run - i));
+        i = run;
+        if (i == line.size()) break;
+        if (line[i++] == '"') {
           closed = true;
           break;
         }
-        if (c == '\\') {
-          const char escaped = i < line.size() ? unescaped(line[i]) : '\0';
-          if (escaped == '\0') {
-            throw LineError(number, "недопустимая escape-последовательность в кавычках");
-          }
-          word.text += escaped;
-          ++i;
-        } else {
-          word.text += c;
+        const char escaped = i < line.size() ? unescaped(line[i]) : '\0';
+        if (escaped == '\0') {
+          throw LineError(number, "недопустимая escape-последовательность в кавычках");
         }
+        word.text += escaped;
+        ++i;
       }
       if (!closed) throw LineError(number, "не закрыты кавычки");
       if (i < line.size() && !blank(line[i])) {
         throw LineError(number, "после закрывающей кавычки нужен пробел");
       }
     } else {
-      while (i < line.size() && !blank(line[i])) {
+      const std::size_t start = i;
+      for (; i < line.size() && !blank(line[i]); ++i) {
         if (line[i] == '"') throw LineError(number, "кавычка внутри слова");
-        word.text += line[i++];
       }
+      word.text.assign(line.substr(start, i - start));
     }
     words.push_back(std::move(word));
   }
@@ -85,14 +108,14 @@ std::size_t utf8Length(std::string_view s) {
   if (s.empty()) return 0;
   const auto c = static_cast<unsigned char>(s[0]);
   if (c < 0x80) return 1;
+  if (c >= 0xC2 && c <= 0xDF) {
+    // Two bytes, as Cyrillic is: from C2 on never overlong, and never a surrogate.
+    return s.size() > 1 && (static_cast<unsigned char>(s[1]) & 0xC0U) == 0x80U ? 2 : 0;
+  }
   std::size_t extra = 0;
   unsigned min = 0;
   unsigned code = 0;
-  if (c >= 0xC2 && c <= 0xDF) {
-    extra = 1;
-    min = 0x80;
-    code = c & 0x1FU;
-  } else if (c >= 0xE0 && c <= 0xEF) {
+  if (c >= 0xE0 && c <= 0xEF) {
     extra = 2;
     min = 0x800;
     code = c & 0x0FU;
@@ -115,7 +138,8 @@ std::size_t utf8Length(std::string_view s) {
 
 bool isUtf8(std::string_view s) {
   while (!s.empty()) {
-    const std::size_t n = utf8Length(s);
+    // Most of a script is ASCII, each byte a character of its own.
+    const std::size_t n = static_cast<unsigned char>(s[0]) < 0x80 ? 1 : utf8Length(s);
     if (n == 0) return false;
     s.remove_prefix(n);
   }
@@ -150,29 +174,21 @@ std::vector<std::string> Command::texts() const {
 }
 
 std::string quoted(std::string_view text) {
-  std::string out = "\"";
-  for (char c : text) {
-    switch (c) {
-      case '\r':
-        out += "\\r";
-        break;
-      case '\n':
-        out += "\\n";
-        break;
-      case '\t':
-        out += "\\t";
-        break;
-      case '"':
-        out += "\\\"";
-        break;
-      case '\\':
-        out += "\\\\";
-        break;
-      default:
-        out += c;
-    }
+  std::string out;
+  out.reserve(text.size() + 2);
+  out += '"';
+  // The runs of plain characters between the escaped ones are copied whole.
+  std::size_t plain = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const std::string_view escape = escapeOf(text[i]);
+    if (escape.empty()) continue;
+    out.append(text.substr(plain, i - plain));
+    out.append(escape);
+    plain = i + 1;
   }
-  return out + "\"";
+  out.append(text.substr(plain));
+  out += '"';
+  return out;
 }
 
 }  // namespace document

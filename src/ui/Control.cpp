@@ -13,7 +13,12 @@ Control::Control(Form& form, Kind kind, std::string name, Control* parent, std::
       parent_(parent),
       text_(std::move(text)),
       rect_(rect) {
-  if (parent_ != nullptr) parent_->children_.push_back(this);
+  if (parent_ != nullptr) {
+    // A form declares a container's controls one after the other, a group a dozen or two:
+    // room for several at the first spares most of the list's growing.
+    if (parent_->children_.empty()) parent_->children_.reserve(8);
+    parent_->children_.push_back(this);
+  }
 }
 
 void Control::setText(std::string text) {
@@ -39,12 +44,15 @@ bool Control::showing() const {
     if (c->kind_ == Kind::Form) return static_cast<const Form*>(c)->shown();
     if (!c->visible_) return false;
     if (c->kind_ == Kind::TabSheet) {
+      // A sheet is on show when it is the active one of its page control's sheets,
+      // counted where they stand.
       const auto* pages = static_cast<const PageControl*>(c->parent_);
-      const auto sheets = pages->pages();
-      const int active = pages->activePageIndex();
-      if (active < 0 || active >= static_cast<int>(sheets.size()) || sheets[active] != c) {
-        return false;
+      int index = 0;
+      for (const Control* sheet : pages->children()) {
+        if (sheet == c) break;
+        if (sheet->kind_ == Kind::TabSheet) ++index;
       }
+      if (index != pages->activePageIndex()) return false;
     }
   }
   return false;

@@ -10,19 +10,43 @@ Form::Form(std::string name, std::string caption, Rect clientArea, Frame frame)
   setVisible(false);
 }
 
-Control* Form::find(const std::string& name) const {
+namespace {
+
+std::size_t hashOf(std::string_view name) {
+  return std::hash<std::string_view>{}(name);
+}
+
+}  // namespace
+
+// The first entry of the index with that hash or a greater one: the entries of names with
+// that hash, if any, begin there.
+auto Form::firstWithHash(std::size_t hash) const -> std::vector<Named>::const_iterator {
+  return std::ranges::lower_bound(byName_, hash, {}, &Named::hash);
+}
+
+Control* Form::find(std::string_view name) const {
   if (name == this->name()) return const_cast<Form*>(this);
-  const auto found = byName_.find(name);
-  return found != byName_.end() ? found->second : nullptr;
+  const std::size_t hash = hashOf(name);
+  for (auto at = firstWithHash(hash); at != byName_.end() && at->hash == hash; ++at) {
+    if (at->control->name() == name) return at->control;
+  }
+  return nullptr;
 }
 
 void Form::adopt(std::unique_ptr<Control> control) {
-  // Names identify controls to the view, the runner and the dumps.
-  if (find(control->name()) != nullptr) {
-    throw std::logic_error("duplicate control name " + control->name() + " in " + name());
+  // Names identify controls to the view, the runner and the dumps. The new one goes after
+  // the names of the same hash, which keeps the index sorted; on its way there it meets
+  // its own name, should another control have it already.
+  const std::string& own = control->name();
+  const std::size_t hash = hashOf(own);
+  bool taken = own == name();
+  auto at = firstWithHash(hash);
+  for (; at != byName_.end() && at->hash == hash; ++at) {
+    if (at->control->name() == own) taken = true;
   }
-  byName_.emplace(control->name(), control.get());
+  if (taken) throw std::logic_error("duplicate control name " + own + " in " + name());
   controls_.push_back(std::move(control));
+  byName_.insert(at, Named{hash, controls_.back().get()});
 }
 
 void Form::setShown(bool shown) {

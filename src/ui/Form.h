@@ -6,7 +6,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "ui/Controls.h"
@@ -39,7 +38,7 @@ class Form : public Control {
 
   // Every control but the form itself, in declaration order.
   const std::vector<std::unique_ptr<Control>>& controls() const { return controls_; }
-  Control* find(const std::string& name) const;
+  Control* find(std::string_view name) const;
 
   Frame frame() const { return frame_; }
   // The order in which Tab walks the form: each entry itself, or for a container the
@@ -78,8 +77,15 @@ class Form : public Control {
   ModalResult modalResult_ = ModalResult::None;
   std::vector<std::unique_ptr<Control>> controls_;
   // The controls by name, the names kept by the controls themselves: a window declares
-  // hundreds, and each new one is checked against all before it.
-  std::unordered_map<std::string_view, Control*> byName_;
+  // hundreds, and each new one is checked against all before it. Sorted by the hash of
+  // the name, the index finds a name as a hash table does, yet costs no allocation of
+  // its own per control.
+  struct Named {
+    std::size_t hash;
+    Control* control;
+  };
+  std::vector<Named> byName_;
+  std::vector<Named>::const_iterator firstWithHash(std::size_t hash) const;
   Observers<const Change&> observers_;
 };
 

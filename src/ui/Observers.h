@@ -24,6 +24,7 @@ class Observers {
       for (Entry& entry : entries_) {
         if (entry.id == id) entry.id = kRemoved;
       }
+      removedWhileTelling_ = true;
       return;
     }
     std::erase_if(entries_, [id](const Entry& entry) { return entry.id == id; });
@@ -36,8 +37,10 @@ class Observers {
     struct Depth {
       Observers& list;
       ~Depth() {
-        if (--list.telling_ == 0) {
+        // Most notices remove nobody: the list is swept only after one that did.
+        if (--list.telling_ == 0 && list.removedWhileTelling_) {
           std::erase_if(list.entries_, [](const Entry& entry) { return entry.id == kRemoved; });
+          list.removedWhileTelling_ = false;
         }
       }
     } depth{*this};
@@ -61,6 +64,7 @@ class Observers {
   std::vector<Entry> entries_;
   int next_ = 1;
   int telling_ = 0;
+  bool removedWhileTelling_ = false;
 };
 
 }  // namespace ui

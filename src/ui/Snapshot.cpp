@@ -6,23 +6,21 @@ namespace ui {
 
 namespace {
 
-void take(Control& container, std::vector<Control*>& out) {
-  for (Control* child : container.children()) {
-    if (child->kind() == Kind::Memo) continue;
-    out.push_back(child);
-    take(*child, out);
+// The controls inside `container`, at any depth, but the memos (logs) and what they hold.
+std::size_t countInside(const Control& container) {
+  std::size_t count = 0;
+  for (const Control* child : container.children()) {
+    if (child->kind() != Kind::Memo) count += 1 + countInside(*child);
   }
+  return count;
 }
 
 }  // namespace
 
-Snapshot Snapshot::of(const Control& container) {
-  std::vector<Control*> controls;
-  take(const_cast<Control&>(container), controls);
-  Snapshot snapshot;
-  snapshot.values_.reserve(controls.size());
-  for (Control* c : controls) {
-    Value v{c, c->text(), c->enabled(), c->visible(), false, -1, {}};
+void Snapshot::take(Control& container) {
+  for (Control* c : container.children()) {
+    if (c->kind() == Kind::Memo) continue;
+    Value v{c, {}, c->enabled(), c->visible(), false, -1, {}};
     switch (c->kind()) {
       case Kind::CheckBox:
         v.checked = static_cast<const CheckBox*>(c)->checked();
@@ -36,10 +34,19 @@ Snapshot Snapshot::of(const Control& container) {
         v.itemIndex = static_cast<const ItemList*>(c)->itemIndex();
         break;
       default:
+        // Only these get their text back: a check box keeps its caption, a list its item.
+        v.text = c->text();
         break;
     }
-    snapshot.values_.push_back(std::move(v));
+    values_.push_back(std::move(v));
+    take(*c);
   }
+}
+
+Snapshot Snapshot::of(const Control& container) {
+  Snapshot snapshot;
+  snapshot.values_.reserve(countInside(container));
+  snapshot.take(const_cast<Control&>(container));
   return snapshot;
 }
 

@@ -33,6 +33,8 @@ class Snapshot {
     int itemIndex;
     std::vector<std::string> items;
   };
+  // Appends the controls inside `container` in declaration order, each before those it holds.
+  void take(Control& container);
   const Value* find(const Control& control) const;
 
   std::vector<Value> values_;
