@@ -52,7 +52,8 @@ ui::Action select(const Words& w, app::Program& p) {
       c.kind() != ui::Kind::ListBox && c.kind() != ui::Kind::DriveList) {
     throw CommandError(shown(w[1].text) + ": выбирать можно только в списке или на вкладках");
   }
-  const std::vector<std::string> items = ui::pickItems(c);
+  std::vector<std::string> captions;
+  const std::vector<std::string>& items = ui::pickItems(c, captions);
   int index = -1;
   if (const auto n = ordinal(w[2])) {
     index = *n;

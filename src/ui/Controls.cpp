@@ -272,11 +272,6 @@ std::vector<TabSheet*> PageControl::pages() const {
   return sheets;
 }
 
-std::vector<std::string> pickItems(const Control& c) {
-  std::vector<std::string> captions;
-  return pickItems(c, captions);
-}
-
 const std::vector<std::string>& pickItems(const Control& c, std::vector<std::string>& captions) {
   if (c.kind() != Kind::PageControl) return static_cast<const ItemList&>(c).items();
   captions.clear();

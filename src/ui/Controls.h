@@ -244,10 +244,9 @@ class PageControl : public Control {
 };
 
 // What a Pick of a list or tab control chooses among: the items of a combo box, list box
-// or drive list, the captions of a page control's tabs; its index is one of these.
-std::vector<std::string> pickItems(const Control& c);
-// The same without a copy where the control holds them (a list's items); a page control's
-// captions are put into `captions`. Asked at every choice, so a list is not copied for it.
+// or drive list, the captions of a page control's tabs; its index is one of these. A
+// list's own items, not a copy (it is asked at every choice); a page control's captions
+// are put into `captions`.
 const std::vector<std::string>& pickItems(const Control& c, std::vector<std::string>& captions);
 
 // A list of the subfolders around one folder; the highlighted entry is its folder.
