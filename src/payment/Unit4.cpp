@@ -83,12 +83,7 @@ void list(ui::StringGrid& grid, const std::vector<Listed>& rows,
 
 void empty(ui::StringGrid& grid) {
   grid.setRowCount(kGridRows);
-  for (int col = 0; col < grid.colCount(); ++col) {
-    for (int row = 0; row < grid.rowCount(); ++row) {
-      grid.setCell(col, row, "");
-      grid.setMark(col, row, "");
-    }
-  }
+  grid.emptyCells();
 }
 
 }  // namespace

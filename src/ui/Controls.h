@@ -1,6 +1,8 @@
 #pragma once
 // The kinds of controls that the forms declare.
 
+#include <compare>
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -201,15 +203,30 @@ class StringGrid : public Control {
   // A cell the view marks out, with a hint that says why; empty: not marked.
   const std::string& mark(int col, int row) const;
   void setMark(int col, int row, std::string_view why);
+  // Every cell and mark emptied, the rows kept: told to the view as one change of the whole
+  // grid, not one per cell.
+  void emptyCells();
 
  private:
-  struct Cell {
-    std::string text;
-    std::string mark;
+  bool inside(int col, int row) const {
+    return col >= 0 && row >= 0 && col < colCount() && row < rows_;
+  }
+  // A marked cell; `why` indexes the grid's few mark texts.
+  struct Marked {
+    int col;
+    int row;
+    std::size_t why;
+    auto operator<=>(const Marked& other) const = default;
   };
-  const Cell* at(int col, int row) const;
+  std::vector<Marked>::iterator markedAt(int col, int row);
 
-  std::vector<std::vector<Cell>> cells_;  // [column][row]
+  // [column][row]: a column keeps its rows up to the last one written, the rows below read
+  // as empty. Most rows of a grid are never written: they cost no memory at the start.
+  std::vector<std::vector<std::string>> cells_;
+  // Marks are rare (a doubtful limit) and of a few texts: kept beside the cells, not in
+  // each, sorted by column and row.
+  std::vector<Marked> marks_;
+  std::vector<std::string> markTexts_;
   std::vector<std::string> columnNames_;
   std::vector<std::string> columnHints_;
   std::vector<int> widths_;
