@@ -209,20 +209,9 @@ bool StringGrid::editable(int col, int row) const {
   return !namedRows_ || (col > 0 && !cell(0, row).empty());
 }
 
-namespace {
-
-// The text of a cell outside the grid or not written. Not a static of cell(): the guard of
-// its first use would be checked at every read of a cell, and the limits read thousands.
-const std::string kNoCell;
-
-}  // namespace
-
-const std::string& StringGrid::cell(int col, int row) const {
-  if (!inside(col, row)) return kNoCell;
-  const auto& column = cells_[static_cast<std::size_t>(col)];
-  return static_cast<std::size_t>(row) < column.size() ? column[static_cast<std::size_t>(row)]
-                                                       : kNoCell;
-}
+// Not a static of cell(): the guard of its first use would be checked at every read of a
+// cell.
+const std::string StringGrid::kNoCell;
 
 namespace {
 

@@ -191,7 +191,13 @@ class StringGrid : public Control {
   void setNamedRows(bool on) { namedRows_ = on; }
   // Whether the user may type into the cell.
   bool editable(int col, int row) const;
-  const std::string& cell(int col, int row) const;
+  // Inline: the limits read thousands of cells.
+  const std::string& cell(int col, int row) const {
+    if (!inside(col, row)) return kNoCell;
+    const auto& column = cells_[static_cast<std::size_t>(col)];
+    const auto r = static_cast<std::size_t>(row);
+    return r < column.size() ? column[r] : kNoCell;
+  }
   void setCell(int col, int row, std::string_view text);
   // The header a person reads above each column (the labels and check boxes over the
   // grid); a cell is named by its column's and its row's.
@@ -219,6 +225,8 @@ class StringGrid : public Control {
     auto operator<=>(const Marked& other) const = default;
   };
   std::vector<Marked>::iterator markedAt(int col, int row);
+  // The text of a cell outside the grid or not written.
+  static const std::string kNoCell;
 
   // [column][row]: a column keeps its rows up to the last one written, the rows below read
   // as empty. Most rows of a grid are never written: they cost no memory at the start.
