@@ -199,6 +199,13 @@ class StringGrid : public Control {
     return r < column.size() ? column[r] : kNoCell;
   }
   void setCell(int col, int row, std::string_view text);
+  // The rows from the first that may hold a text in the column: every row from there on is
+  // empty. Most of a grid's rows are: a loop over the named rows stops here.
+  int rowsHeld(int col) const {
+    return col >= 0 && col < colCount()
+               ? static_cast<int>(cells_[static_cast<std::size_t>(col)].size())
+               : 0;
+  }
   // The header a person reads above each column (the labels and check boxes over the
   // grid); a cell is named by its column's and its row's.
   const std::string& columnName(int col) const;

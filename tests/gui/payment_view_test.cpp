@@ -150,6 +150,32 @@ TEST_F(WrittenPages, ADoubtfulLimitIsMarkedAndOnlyCellsBesideANameAreTyped) {
   EXPECT_FALSE(grid->item(unnamed, 1)->flags() & Qt::ItemIsEditable);
 }
 
+// An activation empties the grids at once: a row listed, typed and marked before and no
+// longer listed shows empty, unmarked and closed to input.
+TEST_F(WrittenPages, AnActivationEmptiesTheRowsNoLongerListed) {
+  click(at("BitBtn1"));
+  settle();
+  ASSERT_TRUE(payment->isVisible());
+  program->form4.PageControl1.pick(0);  // "Воздух"
+  program->totals.Main[0] = 1;          // Оксид азота, rated in the shipped rates
+  program->form4.FormActivate();
+  settle();
+  auto* grid = payment->find<QTableWidget>("StringGrid1");
+  const int listed = static_cast<int>(program->form4.airListing().size());
+  ASSERT_GT(listed, 0);
+  const int last = listed - 1;
+  typeIntoCell(grid, last, 1, "0,5");
+  ASSERT_NE(grid->item(last, 1)->background(), QBrush());
+  program->totals.Main.fill(0);
+  program->form4.FormActivate();
+  settle();
+  for (int col = 0; col < grid->columnCount(); ++col) {
+    EXPECT_EQ(grid->item(last, col)->text(), "") << col;
+    EXPECT_EQ(grid->item(last, col)->background(), QBrush()) << col;
+    EXPECT_FALSE(grid->item(last, col)->flags() & Qt::ItemIsEditable) << col;
+  }
+}
+
 TEST_F(WrittenPages, APageNotWrittenIsNamedAndWithoutASummaryNothingOpens) {
   std::filesystem::remove(folder / "rasch.dat");
   expectedBoxes = {"Файл  rasch.dat  не найден!"};
