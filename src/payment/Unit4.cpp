@@ -13,8 +13,8 @@ namespace {
 
 constexpr int kGridRows = 100;
 
-std::string name(int index) {
-  return std::string(core::SubstanceCatalogue[static_cast<std::size_t>(index)]);
+std::string_view name(int index) {
+  return core::SubstanceCatalogue[static_cast<std::size_t>(index)];
 }
 
 // The kinds of substance by catalogue index.
@@ -196,7 +196,7 @@ void TForm4::showUnrated() {
   Memo1.clear();
   auto note = [this](std::string_view medium, auto emitted, int from, int to) {
     for (int i = 0; i < static_cast<int>(core::SUBSTANCE_COUNT); ++i) {
-      if (emitted(i) && !rates_.rates(from, to, i)) Memo1.add(std::string(medium) + name(i));
+      if (emitted(i) && !rates_.rates(from, to, i)) Memo1.add(std::string(medium).append(name(i)));
     }
   };
   const auto& t = totals_;

@@ -238,10 +238,11 @@ void StringGrid::setCell(int col, int row, std::string_view text) {
   const auto r = static_cast<std::size_t>(row);
   if (r >= column.size()) {
     if (text.empty()) return;  // a row not kept reads as empty already
-    // Copied first: the text may be a cell of this column, which the growth moves.
+    // Copied first: the text may be a cell of this column, which the growth moves. Rows are
+    // mostly written in order: the column grows by one, as a vector grows.
     std::string copy(text);
-    column.resize(r + 1);
-    column[r] = std::move(copy);
+    column.resize(r);
+    column.push_back(std::move(copy));
   } else {
     if (column[r] == text) return;
     column[r] = text;
