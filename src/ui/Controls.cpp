@@ -197,8 +197,9 @@ void StringGrid::setRowCount(int rows) {
   if (rows == rows_ || rows < 0) return;
   rows_ = rows;
   for (auto& column : cells_) {
-    if (column.size() > static_cast<std::size_t>(rows))
+    if (column.size() > static_cast<std::size_t>(rows)) {
       column.resize(static_cast<std::size_t>(rows));
+    }
   }
   std::erase_if(marks_, [rows](const Marked& m) { return m.row >= rows; });
   notify(Prop::GridSize);

@@ -1,7 +1,6 @@
 #pragma once
 // The kinds of controls that the forms declare.
 
-#include <compare>
 #include <cstddef>
 #include <functional>
 #include <string>
@@ -229,7 +228,10 @@ class StringGrid : public Control {
     int col;
     int row;
     std::size_t why;
-    auto operator<=>(const Marked& other) const = default;
+    // By column, then row.
+    bool operator<(const Marked& other) const {
+      return col != other.col ? col < other.col : row < other.row;
+    }
   };
   std::vector<Marked>::iterator markedAt(int col, int row);
   // The text of a cell outside the grid or not written.
