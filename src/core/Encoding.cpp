@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 
 #include "core/Errors.h"
 
@@ -28,6 +29,45 @@ int byteOf(char32_t cp) {
     if (kUpper[i] == cp && cp != 0) return static_cast<int>(0x80 + i);
   }
   return -1;
+}
+
+// Copies the run of ASCII bytes from `i`, the same bytes in Windows-1251, and returns
+// where it ends: eight bytes at a time while none of the eight has its top bit, which every
+// byte of a longer UTF-8 character has. `to` has room: no character takes more bytes in
+// Windows-1251 than in UTF-8.
+std::size_t copyAscii(std::string_view utf8, std::size_t i, char*& to) {
+  constexpr std::uint64_t kTopBits = 0x8080808080808080U;
+  char* out = to;  // a local, kept in a register
+  for (std::uint64_t eight = 0; i + sizeof eight <= utf8.size(); i += sizeof eight) {
+    std::memcpy(&eight, utf8.data() + i, sizeof eight);
+    if ((eight & kTopBits) != 0) break;
+    std::memcpy(out, &eight, sizeof eight);
+    out += sizeof eight;
+  }
+  for (; i < utf8.size() && static_cast<std::uint8_t>(utf8[i]) < 0x80; ++i) *out++ = utf8[i];
+  to = out;
+  return i;
+}
+
+// Converts the run of the letters А to я from `i` and returns where it ends: the rest of a
+// page's text. In UTF-8 А to п are D0 90 to D0 BF, р to я D1 80 to D1 8F; in Windows-1251
+// they are C0 to FF in the same order. Any other character is left to the decoding of its
+// code point.
+std::size_t convertLetters(std::string_view utf8, std::size_t i, char*& to) {
+  char* out = to;  // a local, kept in a register
+  for (; i + 1 < utf8.size(); i += 2) {
+    const auto b0 = static_cast<std::uint8_t>(utf8[i]);
+    const auto b1 = static_cast<unsigned>(static_cast<std::uint8_t>(utf8[i + 1]));
+    if (b0 == 0xD0 && b1 - 0x90U < 0x30U) {
+      *out++ = static_cast<char>(b1 + 0x30U);
+    } else if (b0 == 0xD1 && b1 - 0x80U < 0x10U) {
+      *out++ = static_cast<char>(b1 + 0x70U);
+    } else {
+      break;
+    }
+  }
+  to = out;
+  return i;
 }
 
 void appendUtf8(std::string& out, char32_t cp) {
@@ -61,13 +101,17 @@ void appendCp1251(std::string& out, std::string_view utf8) {
   try {
     for (std::size_t i = 0; i < utf8.size();) {
       const auto b0 = static_cast<std::uint8_t>(utf8[i]);
-      if (b0 < 0x80) {  // ASCII, the same byte in Windows-1251: most of a page's markup
-        *to++ = utf8[i++];
+      if (b0 < 0x80) {
+        i = copyAscii(utf8, i, to);
+        continue;
+      }
+      if (const std::size_t end = convertLetters(utf8, i, to); end != i) {
+        i = end;
         continue;
       }
       const std::uint8_t b1 = i + 1 < utf8.size() ? static_cast<std::uint8_t>(utf8[i + 1]) : 0;
       if ((b0 & 0xE0) == 0xC0 && (b1 & 0xC0) == 0x80) {
-        // Two bytes, as every Russian letter: the rest of a page's text.
+        // Two bytes: the code page's other letters and signs, as Ё, ё, « and ».
         const int byte = byteOf(static_cast<char32_t>(((b0 & 0x1F) << 6) | (b1 & 0x3F)));
         if (byte < 0) throw EncodingError(utf8);
         *to++ = static_cast<char>(byte);

@@ -214,6 +214,8 @@ std::uint8_t massDecimals(int index, bool air) {
 }
 
 double roundedTo(double value, std::uint8_t decimals) {
+  // The text of zero, of either sign, is "0", read back as 0: most limits and many fees.
+  if (value == 0) return 0;
   AmountRoom room;
   return core::parseNumber(amountText(value, decimals, room));
 }

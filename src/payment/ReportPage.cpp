@@ -1,5 +1,8 @@
 #include "payment/ReportPage.h"
 
+#include <array>
+#include <charconv>
+
 #include "core/Encoding.h"
 #include "payment/Format.h"
 #include "payment/Texts.h"
@@ -10,6 +13,13 @@ namespace {
 
 constexpr std::string_view kLineEnd = "\r\n";
 
+// An attribute of a header cell and its count of rows or columns.
+void appendSpan(std::string& out, std::string_view attribute, int count) {
+  out += attribute;
+  std::array<char, 12> digits{};
+  out.append(digits.data(), std::to_chars(digits.data(), digits.data() + digits.size(), count).ptr);
+}
+
 }  // namespace
 
 void ReportPage::line(std::string_view utf8) {
@@ -19,6 +29,16 @@ void ReportPage::line(std::string_view utf8) {
 void ReportPage::line(std::string_view asciiHead, std::string_view utf8) {
   // Encoded into the page's one line buffer, which keeps its room from line to line.
   line_ = asciiHead;
+  endLine(utf8);
+}
+
+void ReportPage::joined(std::initializer_list<std::string_view> utf8) {
+  line_.clear();
+  for (std::string_view part : utf8) core::appendCp1251(line_, part);
+  endLine({});
+}
+
+void ReportPage::endLine(std::string_view utf8) {
   core::appendCp1251(line_, utf8);
   line_ += kLineEnd;
   sink_.write(line_);
@@ -40,19 +60,19 @@ void ReportPage::number(double value, int width, int decimals) {
   // The cell is ASCII, the same bytes in Windows-1251: nothing to encode.
   line_ = "<td align=right>";
   appendFixedPoint(line_, value, width, decimals);
-  line_ += kLineEnd;
-  sink_.write(line_);
+  endLine({});
 }
 
 void ReportPage::table(const LedgerTable& table) {
   for (const std::vector<HeaderCell>& headerRow : table.header) {
     row();
     for (const HeaderCell& cell : headerRow) {
-      std::string head = "<td";
-      if (cell.rowSpan > 1) head += " rowspan=" + std::to_string(cell.rowSpan);
-      if (cell.colSpan > 1) head += " colspan=" + std::to_string(cell.colSpan);
-      head += "><center>";
-      line(head, cell.html);
+      // The head is written into the line buffer, no text of its own for each cell.
+      line_ = "<td";
+      if (cell.rowSpan > 1) appendSpan(line_, " rowspan=", cell.rowSpan);
+      if (cell.colSpan > 1) appendSpan(line_, " colspan=", cell.colSpan);
+      line_ += "><center>";
+      endLine(cell.html);
     }
   }
   for (const LedgerRow& r : table.rows) {
@@ -71,16 +91,16 @@ void ReportPage::table(const LedgerTable& table) {
 
 void ReportPage::close(const ReportLedger& report) {
   line("</table><font style=\"font-size: 12 pt\"><p>Примечание:<br><ul type=1>");
-  for (const LedgerNote& note : report.notes) line(std::string(note.text) + note.typed);
+  for (const LedgerNote& note : report.notes) joined({note.text, note.typed});
   if (report.resort) line(texts::kResortNote);
   line("</ul>");
   line("<div align=right><table border=0>");
   double grandTotal = report.grandTotal;
-  line(std::string(texts::kGrandTotalLabel) + FormatAmount(grandTotal, 2) + " руб.");
+  joined({texts::kGrandTotalLabel, FormatAmount(grandTotal, 2), " руб."});
   line("<tr><td><div align=right>в том числе:&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;<td>");
   for (const LedgerSum& s : report.sums) {
     double sum = s.value;
-    line(std::string(s.label) + FormatAmount(sum, 2) + " руб.");
+    joined({s.label, FormatAmount(sum, 2), " руб."});
   }
   line("</table></body></html>");
 }

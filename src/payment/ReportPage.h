@@ -36,6 +36,10 @@ class ReportPage {
  private:
   // A line of markup in ASCII, the same in both encodings, and a text after it.
   void line(std::string_view asciiHead, std::string_view utf8);
+  // One line of the texts one after the other.
+  void joined(std::initializer_list<std::string_view> utf8);
+  // The text after what the line buffer holds, the line's end, and the line written.
+  void endLine(std::string_view utf8);
 
   PageSink& sink_;
   std::string line_;  // the line being written, in Windows-1251

@@ -13,8 +13,8 @@ namespace {
 
 constexpr int kGridRows = 100;
 
-std::string name(int index) {
-  return std::string(core::SubstanceCatalogue[static_cast<std::size_t>(index)]);
+std::string_view name(int index) {
+  return core::SubstanceCatalogue[static_cast<std::size_t>(index)];
 }
 
 // The kinds of substance by catalogue index.
@@ -83,12 +83,7 @@ void list(ui::StringGrid& grid, const std::vector<Listed>& rows,
 
 void empty(ui::StringGrid& grid) {
   grid.setRowCount(kGridRows);
-  for (int col = 0; col < grid.colCount(); ++col) {
-    for (int row = 0; row < grid.rowCount(); ++row) {
-      grid.setCell(col, row, "");
-      grid.setMark(col, row, "");
-    }
-  }
+  grid.emptyCells();
 }
 
 }  // namespace
@@ -201,7 +196,7 @@ void TForm4::showUnrated() {
   Memo1.clear();
   auto note = [this](std::string_view medium, auto emitted, int from, int to) {
     for (int i = 0; i < static_cast<int>(core::SUBSTANCE_COUNT); ++i) {
-      if (emitted(i) && !rates_.rates(from, to, i)) Memo1.add(std::string(medium) + name(i));
+      if (emitted(i) && !rates_.rates(from, to, i)) Memo1.add(std::string(medium).append(name(i)));
     }
   };
   const auto& t = totals_;

@@ -50,7 +50,7 @@ void KeptLimits::fill(ui::StringGrid& grid, int col, bool checked) {
   } else {
     zeroed_.erase({grid.name(), col});
   }
-  for (int row = 0; row < grid.rowCount(); ++row) {
+  for (int row = 0; row < grid.rowsHeld(0); ++row) {
     if (!grid.cell(0, row).empty()) grid.setCell(col, row, checked ? "0" : "");
   }
 }
@@ -59,7 +59,7 @@ void KeptLimits::restore(ui::StringGrid& grid) const {
   // Occurrences of each name so far, the names viewed in the grid's column 0, which the
   // restoring leaves as it is.
   std::unordered_map<std::string_view, int> seen;
-  for (int row = 0; row < grid.rowCount(); ++row) {
+  for (int row = 0; row < grid.rowsHeld(0); ++row) {
     const std::string& name = grid.cell(0, row);
     if (name.empty()) continue;
     const int occurrence = ++seen[name];
@@ -133,9 +133,9 @@ void TForm4::bindLimits() {
 void TForm4::markDoubtful(ui::StringGrid& grid, int firstRow, int endRow) {
   const auto* t = std::ranges::find(kTieredGrids, grid.name(), &TieredGrid::grid);
   if (t == kTieredGrids.end()) return;
-  for (int row = firstRow; row < endRow; ++row) {
-    // A row without a name has no limits, and the activation that listed the grid emptied
-    // its marks: most of a grid's hundred rows.
+  // A row without a name has no limits, and the activation that listed the grid emptied
+  // its marks: most of a grid's hundred rows, all those past the names held.
+  for (int row = firstRow; row < std::min(endRow, grid.rowsHeld(0)); ++row) {
     if (grid.cell(0, row).empty()) continue;
     const std::string_view why = doubtful(grid, row, t->air) ? t->doubtful : std::string_view();
     for (int col = 1; col <= 2; ++col) grid.setMark(col, row, why);

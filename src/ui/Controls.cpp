@@ -189,14 +189,19 @@ void ListBox::pick(int index) {
 
 StringGrid::StringGrid(Form& f, std::string n, Control* p, Rect r, int cols, int rows)
     : Control(f, Kind::StringGrid, std::move(n), p, "", r),
-      cells_(static_cast<std::size_t>(cols), std::vector<Cell>(static_cast<std::size_t>(rows))),
+      cells_(static_cast<std::size_t>(cols)),
       widths_(static_cast<std::size_t>(cols), 64),
       rows_(rows) {}
 
 void StringGrid::setRowCount(int rows) {
   if (rows == rows_ || rows < 0) return;
   rows_ = rows;
-  for (auto& column : cells_) column.resize(static_cast<std::size_t>(rows));
+  for (auto& column : cells_) {
+    if (column.size() > static_cast<std::size_t>(rows)) {
+      column.resize(static_cast<std::size_t>(rows));
+    }
+  }
+  std::erase_if(marks_, [rows](const Marked& m) { return m.row >= rows; });
   notify(Prop::GridSize);
 }
 
@@ -205,23 +210,9 @@ bool StringGrid::editable(int col, int row) const {
   return !namedRows_ || (col > 0 && !cell(0, row).empty());
 }
 
-const StringGrid::Cell* StringGrid::at(int col, int row) const {
-  if (col < 0 || row < 0 || col >= colCount() || row >= rows_) return nullptr;
-  return &cells_[static_cast<std::size_t>(col)][static_cast<std::size_t>(row)];
-}
-
-namespace {
-
-// The text of a cell outside the grid. Not a static of cell(): the guard of its first use
-// would be checked at every read of a cell, and the limits read thousands.
-const std::string kNoCell;
-
-}  // namespace
-
-const std::string& StringGrid::cell(int col, int row) const {
-  const Cell* c = at(col, row);
-  return c != nullptr ? c->text : kNoCell;
-}
+// Not a static of cell(): the guard of its first use would be checked at every read of a
+// cell.
+const std::string StringGrid::kNoCell;
 
 namespace {
 
@@ -244,24 +235,59 @@ const std::string& StringGrid::columnHint(int col) const {
 void StringGrid::setCell(int col, int row, std::string_view text) {
   if (col < 0 || row < 0 || col >= colCount()) return;
   if (row >= rows_) setRowCount(row + 1);
-  auto& cell = cells_[static_cast<std::size_t>(col)][static_cast<std::size_t>(row)].text;
-  if (cell == text) return;
-  cell = text;
+  auto& column = cells_[static_cast<std::size_t>(col)];
+  const auto r = static_cast<std::size_t>(row);
+  if (r >= column.size()) {
+    if (text.empty()) return;  // a row not kept reads as empty already
+    // Copied first: the text may be a cell of this column, which the growth moves. Rows are
+    // mostly written in order: the column grows by one, as a vector grows.
+    std::string copy(text);
+    column.resize(r);
+    column.push_back(std::move(copy));
+  } else {
+    if (column[r] == text) return;
+    column[r] = text;
+  }
   notify(Prop::Cell, col, row);
 }
 
+std::vector<StringGrid::Marked>::iterator StringGrid::markedAt(int col, int row) {
+  return std::lower_bound(marks_.begin(), marks_.end(), Marked{col, row, 0});
+}
+
 const std::string& StringGrid::mark(int col, int row) const {
-  static const std::string none;
-  const Cell* c = at(col, row);
-  return c != nullptr ? c->mark : none;
+  const auto m = std::lower_bound(marks_.begin(), marks_.end(), Marked{col, row, 0});
+  return m != marks_.end() && m->col == col && m->row == row ? markTexts_[m->why] : kNoCell;
 }
 
 void StringGrid::setMark(int col, int row, std::string_view why) {
-  if (at(col, row) == nullptr) return;
-  auto& mark = cells_[static_cast<std::size_t>(col)][static_cast<std::size_t>(row)].mark;
-  if (mark == why) return;
-  mark = why;
+  if (!inside(col, row) || mark(col, row) == why) return;
+  const auto m = markedAt(col, row);
+  if (why.empty()) {
+    marks_.erase(m);
+  } else {
+    auto text = std::find(markTexts_.begin(), markTexts_.end(), why);
+    if (text == markTexts_.end()) text = markTexts_.emplace(markTexts_.end(), why);
+    const auto index = static_cast<std::size_t>(text - markTexts_.begin());
+    if (m != marks_.end() && m->col == col && m->row == row) {
+      m->why = index;
+    } else {
+      marks_.insert(m, Marked{col, row, index});
+    }
+  }
   notify(Prop::CellMark, col, row);
+}
+
+void StringGrid::emptyCells() {
+  bool written = !marks_.empty();
+  for (auto& column : cells_) {
+    written = written || std::any_of(column.begin(), column.end(),
+                                     [](const std::string& text) { return !text.empty(); });
+    column.clear();
+  }
+  marks_.clear();
+  // The view's binder shows the whole grid again on any change but a single cell's.
+  if (written) notify(Prop::GridSize);
 }
 
 std::vector<TabSheet*> PageControl::pages() const {

@@ -1,6 +1,7 @@
 #pragma once
 // The kinds of controls that the forms declare.
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -189,8 +190,21 @@ class StringGrid : public Control {
   void setNamedRows(bool on) { namedRows_ = on; }
   // Whether the user may type into the cell.
   bool editable(int col, int row) const;
-  const std::string& cell(int col, int row) const;
+  // Inline: the limits read thousands of cells.
+  const std::string& cell(int col, int row) const {
+    if (!inside(col, row)) return kNoCell;
+    const auto& column = cells_[static_cast<std::size_t>(col)];
+    const auto r = static_cast<std::size_t>(row);
+    return r < column.size() ? column[r] : kNoCell;
+  }
   void setCell(int col, int row, std::string_view text);
+  // The rows from the first that may hold a text in the column: every row from there on is
+  // empty. Most of a grid's rows are: a loop over the named rows stops here.
+  int rowsHeld(int col) const {
+    return col >= 0 && col < colCount()
+               ? static_cast<int>(cells_[static_cast<std::size_t>(col)].size())
+               : 0;
+  }
   // The header a person reads above each column (the labels and check boxes over the
   // grid); a cell is named by its column's and its row's.
   const std::string& columnName(int col) const;
@@ -201,15 +215,35 @@ class StringGrid : public Control {
   // A cell the view marks out, with a hint that says why; empty: not marked.
   const std::string& mark(int col, int row) const;
   void setMark(int col, int row, std::string_view why);
+  // Every cell and mark emptied, the rows kept: told to the view as one change of the whole
+  // grid, not one per cell.
+  void emptyCells();
 
  private:
-  struct Cell {
-    std::string text;
-    std::string mark;
+  bool inside(int col, int row) const {
+    return col >= 0 && row >= 0 && col < colCount() && row < rows_;
+  }
+  // A marked cell; `why` indexes the grid's few mark texts.
+  struct Marked {
+    int col;
+    int row;
+    std::size_t why;
+    // By column, then row.
+    bool operator<(const Marked& other) const {
+      return col != other.col ? col < other.col : row < other.row;
+    }
   };
-  const Cell* at(int col, int row) const;
+  std::vector<Marked>::iterator markedAt(int col, int row);
+  // The text of a cell outside the grid or not written.
+  static const std::string kNoCell;
 
-  std::vector<std::vector<Cell>> cells_;  // [column][row]
+  // [column][row]: a column keeps its rows up to the last one written, the rows below read
+  // as empty. Most rows of a grid are never written: they cost no memory at the start.
+  std::vector<std::vector<std::string>> cells_;
+  // Marks are rare (a doubtful limit) and of a few texts: kept beside the cells, not in
+  // each, sorted by column and row.
+  std::vector<Marked> marks_;
+  std::vector<std::string> markTexts_;
   std::vector<std::string> columnNames_;
   std::vector<std::string> columnHints_;
   std::vector<int> widths_;

@@ -335,4 +335,42 @@ TEST_F(ControlLayer, ALogWrittenAgainIsToldWithItsEntries) {
   EXPECT_EQ(log.selectedEntry(), 0);
 }
 
+// A grid's cells and marks: marks belong to their cell alone, rows given up lose theirs,
+// and emptying the grid is told once, and not at all when nothing was written.
+TEST_F(ControlLayer, AGridKeepsEachCellsTextAndMark) {
+  ui::StringGrid& grid = main.add<ui::StringGrid>("Grid", box, ui::Rect{}, 3, 100);
+  std::vector<ui::Prop> heard;
+  main.observe([&](const ui::Change& c) { heard.push_back(c.prop); });
+  grid.setCell(1, 0, "");  // unchanged: no notice
+  grid.setCell(1, 1, "Оксид азота, длинное название");
+  grid.setCell(1, 90, grid.cell(1, 1));  // a text of the column it grows
+  grid.setCell(2, 2, "5");
+  EXPECT_EQ(grid.cell(1, 90), "Оксид азота, длинное название");
+  EXPECT_EQ(grid.cell(1, 50), "");
+  EXPECT_EQ(grid.cell(3, 1), "");
+  grid.setMark(2, 5, "ниже");
+  grid.setMark(1, 5, "ниже");
+  grid.setMark(1, 7, "другое");
+  grid.setMark(1, 5, "");
+  grid.setMark(1, 7, "ниже");
+  grid.setMark(1, 100, "вне");  // outside the grid
+  EXPECT_EQ(grid.mark(1, 5), "");
+  EXPECT_EQ(grid.mark(2, 5), "ниже");
+  EXPECT_EQ(grid.mark(1, 7), "ниже");
+  EXPECT_EQ(grid.mark(1, 6), "");
+  EXPECT_EQ(heard.size(), 8u);
+  grid.setRowCount(6);
+  grid.setRowCount(100);
+  EXPECT_EQ(grid.mark(1, 7), "");
+  EXPECT_EQ(grid.cell(1, 90), "");
+  EXPECT_EQ(grid.mark(2, 5), "ниже");
+  heard.clear();
+  grid.emptyCells();
+  grid.emptyCells();
+  EXPECT_EQ(heard, (std::vector<ui::Prop>{ui::Prop::GridSize}));
+  EXPECT_EQ(grid.cell(1, 1), "");
+  EXPECT_EQ(grid.mark(2, 5), "");
+  EXPECT_EQ(grid.rowCount(), 100);
+}
+
 }  // namespace

@@ -69,6 +69,16 @@ class WrittenPages : public PaymentViewTest {
     settle();
   }
   QString folderText() const { return QString::fromStdString(folder.string() + "/"); }
+  // The payment window on its air tab, listing Оксид азота among the rest.
+  void showAirWithNitrogenOxide() {
+    click(at("BitBtn1"));
+    settle();
+    ASSERT_TRUE(payment->isVisible());
+    program->form4.PageControl1.pick(0);  // "Воздух"
+    program->totals.Main[0] = 1;          // Оксид азота, rated in the shipped rates
+    program->form4.FormActivate();
+    settle();
+  }
   gui::MainWindow& frame() const { return *desktop->mainWindow(); }
 };
 
@@ -121,13 +131,7 @@ TEST_F(WrittenPages, AfterTheErrorBoxOfABadLimitTheFocusIsOnItsCell) {
 // A ВСВ typed below its ПДВ marks the row's two limits with a background and the hint
 // that says why; only the cells beside a name take input.
 TEST_F(WrittenPages, ADoubtfulLimitIsMarkedAndOnlyCellsBesideANameAreTyped) {
-  click(at("BitBtn1"));
-  settle();
-  ASSERT_TRUE(payment->isVisible());
-  program->form4.PageControl1.pick(0);  // "Воздух"
-  program->totals.Main[0] = 1;          // Оксид азота, rated in the shipped rates
-  program->form4.FormActivate();
-  settle();
+  ASSERT_NO_FATAL_FAILURE(showAirWithNitrogenOxide());
   auto* grid = payment->find<QTableWidget>("StringGrid1");
   ASSERT_FALSE(program->form4.StringGrid1.cell(0, 0).empty());
   const QBrush plain = grid->item(0, 1)->background();
@@ -148,6 +152,26 @@ TEST_F(WrittenPages, ADoubtfulLimitIsMarkedAndOnlyCellsBesideANameAreTyped) {
   EXPECT_FALSE(grid->item(0, 0)->flags() & Qt::ItemIsEditable);
   EXPECT_TRUE(grid->item(0, 1)->flags() & Qt::ItemIsEditable);
   EXPECT_FALSE(grid->item(unnamed, 1)->flags() & Qt::ItemIsEditable);
+}
+
+// An activation empties the grids at once: a row listed, typed and marked before and no
+// longer listed shows empty, unmarked and closed to input.
+TEST_F(WrittenPages, AnActivationEmptiesTheRowsNoLongerListed) {
+  ASSERT_NO_FATAL_FAILURE(showAirWithNitrogenOxide());
+  auto* grid = payment->find<QTableWidget>("StringGrid1");
+  const int listed = static_cast<int>(program->form4.airListing().size());
+  ASSERT_GT(listed, 0);
+  const int last = listed - 1;
+  typeIntoCell(grid, last, 1, "0,5");
+  ASSERT_NE(grid->item(last, 1)->background(), QBrush());
+  program->totals.Main.fill(0);
+  program->form4.FormActivate();
+  settle();
+  for (int col = 0; col < grid->columnCount(); ++col) {
+    EXPECT_EQ(grid->item(last, col)->text(), "") << col;
+    EXPECT_EQ(grid->item(last, col)->background(), QBrush()) << col;
+    EXPECT_FALSE(grid->item(last, col)->flags() & Qt::ItemIsEditable) << col;
+  }
 }
 
 TEST_F(WrittenPages, APageNotWrittenIsNamedAndWithoutASummaryNothingOpens) {
