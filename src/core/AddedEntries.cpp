@@ -49,13 +49,14 @@ void AddedEntries::reset() {
   log_.setVisible(false);
 }
 
-AddedEntries::Record AddedEntries::record(const SubstanceVector& current,
-                                          std::initializer_list<std::string> lines) const {
+std::unique_ptr<AddedEntries::Record> AddedEntries::record(
+    const SubstanceVector& current, std::initializer_list<std::string> lines) const {
   const ui::Control* group = log_.parent();
-  return Record{.amounts = current,
-                .lines = std::vector<std::string>(lines),
-                .controls = group != nullptr ? ui::Snapshot::of(*group) : ui::Snapshot(),
-                .fields = saveFields_()};
+  return std::make_unique<Record>(
+      Record{.amounts = current,
+             .lines = std::vector<std::string>(lines),
+             .controls = group != nullptr ? ui::Snapshot::of(*group) : ui::Snapshot(),
+             .fields = saveFields_()});
 }
 
 void AddedEntries::add(const SubstanceVector& current, std::initializer_list<std::string> lines) {
@@ -64,10 +65,10 @@ void AddedEntries::add(const SubstanceVector& current, std::initializer_list<std
 
 void AddedEntries::add(const SubstanceVector& current, const SubstanceVector& half1,
                        const SubstanceVector& half2, std::initializer_list<std::string> lines) {
-  Record entry = record(current, lines);
-  entry.half1 = half1;
-  entry.half2 = half2;
-  entry.halfYear = true;
+  std::unique_ptr<Record> entry = record(current, lines);
+  entry->half1 = half1;
+  entry->half2 = half2;
+  entry->halfYear = true;
   put(std::move(entry));
 }
 
@@ -78,11 +79,11 @@ void AddedEntries::sumInto(Sums& sums, const Record& entry) {
   addInto(sums.half2, entry.half2);
 }
 
-void AddedEntries::put(Record entry) {
+void AddedEntries::put(std::unique_ptr<Record> entry) {
   if (changing_ != 0) {
     // The changed entry in its place, the sums added again from zero in order.
-    const Sums sums = sumsWithout(changing_, &entry);
-    *records_[static_cast<std::size_t>(changing_ - 1)] = std::move(entry);
+    const Sums sums = sumsWithout(changing_, entry.get());
+    records_[static_cast<std::size_t>(changing_ - 1)] = std::move(entry);
     changing_ = 0;
     forgetBefore();
     commit(sums);
@@ -92,12 +93,10 @@ void AddedEntries::put(Record entry) {
   }
   // An overflow stops the entry before anything of it is counted.
   Sums sums{Added, AddedHalf1, AddedHalf2};
-  sumInto(sums, entry);
+  sumInto(sums, *entry);
   log_.setVisible(true);
-  log_.beginEntry();
-  log_.add(header(records_.size() + 1));
-  for (const std::string& line : entry.lines) log_.add(line);
-  records_.push_back(std::make_unique<Record>(std::move(entry)));
+  log_.addEntry(header(records_.size() + 1), entry->lines);
+  records_.push_back(std::move(entry));
   commit(sums);
 }
 

@@ -107,8 +107,10 @@ class AddedEntries {
     return std::apply([](const auto&... f) { return std::make_tuple(f...); }, fields);
   }
 
-  Record record(const SubstanceVector& current, std::initializer_list<std::string> lines) const;
-  void put(Record entry);
+  // Made where it stays: an entry is moved only by its pointer.
+  std::unique_ptr<Record> record(const SubstanceVector& current,
+                                 std::initializer_list<std::string> lines) const;
+  void put(std::unique_ptr<Record> entry);
   // The sums of the entries but the one numbered `left` (from 1; 0: all of them), or with
   // `instead` in its place.
   Sums sumsWithout(int left, const Record* instead = nullptr) const;
