@@ -1,5 +1,7 @@
 #include "core/AddedEntries.h"
 
+#include <stdexcept>
+
 #include "core/ModuleKit.h"
 #include "core/Number.h"
 
@@ -26,10 +28,19 @@ std::string header(std::size_t number) {
   return line;
 }
 
+const SubstanceVector& noAmounts() {
+  static const SubstanceVector zeros{};
+  return zeros;
+}
+
 }  // namespace
 
-AddedEntries::AddedEntries(ui::Memo& log, const ui::Control& groupSwitch)
-    : log_(log), switch_(groupSwitch) {
+AddedEntries::AddedEntries(ui::Memo& log, const ui::Control& groupSwitch, bool halfYears)
+    : halves_(halfYears ? std::make_unique<Halves>() : nullptr),
+      AddedHalf1(halves_ ? halves_->half1 : noAmounts()),
+      AddedHalf2(halves_ ? halves_->half2 : noAmounts()),
+      log_(log),
+      switch_(groupSwitch) {
   log_.setKeepsEntries(true);
   log_.OnSelectEntry = [this] { selectedByUser(); };
 }
@@ -42,8 +53,7 @@ void AddedEntries::reset() {
   records_.clear();
   forgetBefore();
   zero(Added);
-  zero(AddedHalf1);
-  zero(AddedHalf2);
+  if (halves_) *halves_ = Halves{};
   // Its title line alone, told as one change.
   log_.setText(std::string(kLogTitle));
   log_.setVisible(false);
@@ -65,6 +75,7 @@ void AddedEntries::add(const SubstanceVector& current, std::initializer_list<std
 
 void AddedEntries::add(const SubstanceVector& current, const SubstanceVector& half1,
                        const SubstanceVector& half2, std::initializer_list<std::string> lines) {
+  if (!halves_) throw std::logic_error("half-year amounts added to a group without them");
   std::unique_ptr<Record> entry = record(current, lines);
   entry->half1 = half1;
   entry->half2 = half2;
@@ -128,8 +139,8 @@ void AddedEntries::giveBack() {
 
 void AddedEntries::commit(const Sums& sums) {
   Added = sums.added;
-  AddedHalf1 = sums.half1;
-  AddedHalf2 = sums.half2;
+  // Without halves no entry holds half-year amounts: their sums stay zero.
+  if (halves_) *halves_ = Halves{sums.half1, sums.half2};
 }
 
 void AddedEntries::relog() {
