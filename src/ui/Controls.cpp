@@ -37,6 +37,9 @@ void Memo::addEntry(std::string first, std::span<const std::string> more) {
 }
 
 void Memo::setText(std::string text) {
+  // The same text without entries or a selection: nothing changes, as for any control
+  // (a group's log is set to its title at every reset, most often holding it already).
+  if (text == this->text() && starts_.empty() && selected_ == 0 && marked_ == 0) return;
   lines_.clear();
   std::size_t start = 0;
   while (!text.empty() && start <= text.size()) {
