@@ -1,13 +1,13 @@
 // ecofee-script: runs a scenario script against the program's windows without a display,
 // or writes the reports of a saved enterprise.
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <sstream>
 
 #include "Reports.h"
 #include "ScriptRunner.h"
 #include "core/CommandLine.h"
+#include "core/WholeFile.h"
 #include "document/Replay.h"
 
 namespace {
@@ -84,29 +84,31 @@ int main(int argc, char** argv) {
                                 workbook);
   }
 
-  std::stringstream text;
+  std::string text;
   std::string shownName = "-";
   if (scriptName.empty() || scriptName == "-") {
-    text << std::cin.rdbuf();
+    std::ostringstream piped;
+    piped << std::cin.rdbuf();
+    text = std::move(piped).str();
   } else {
-    std::ifstream file(scriptName, std::ios::binary);
-    if (!file) {
+    // In one read: a scenario is tens of kilobytes, which a stream would copy twice more.
+    // What a failed read left is run, as the stream's reading did.
+    if (core::readWholeFile(scriptName, text) == core::FileRead::CannotOpen) {
       std::cerr << scriptName << ": файл не найден\n";
       return usage();
     }
-    text << file.rdbuf();
     shownName = scriptName;
   }
 
   std::vector<document::Command> commands;
   try {
-    if (document::looksLikeDocument(text.str())) {
+    if (document::looksLikeDocument(text)) {
       // The program's windows tell which button writes the pages.
       document::Silence silence;
       const auto declared = document::freshProgram(programFile.string(), silence);
-      commands = document::readDocument(text.str(), *declared);
+      commands = document::readDocument(text, *declared);
     } else {
-      commands = document::parseScript(text.str());
+      commands = document::parseScript(text);
     }
   } catch (const document::LineError& error) {
     std::cerr << shownName << ':' << error.line() << ": " << error.what() << '\n';

@@ -1,5 +1,7 @@
 #include "core/AddedEntries.h"
 
+#include <stdexcept>
+
 #include "core/ModuleKit.h"
 #include "core/Number.h"
 
@@ -26,10 +28,19 @@ std::string header(std::size_t number) {
   return line;
 }
 
+const SubstanceVector& noAmounts() {
+  static const SubstanceVector zeros{};
+  return zeros;
+}
+
 }  // namespace
 
-AddedEntries::AddedEntries(ui::Memo& log, const ui::Control& groupSwitch)
-    : log_(log), switch_(groupSwitch) {
+AddedEntries::AddedEntries(ui::Memo& log, const ui::Control& groupSwitch, bool halfYears)
+    : halves_(halfYears ? std::make_unique<Halves>() : nullptr),
+      AddedHalf1(halves_ ? halves_->half1 : noAmounts()),
+      AddedHalf2(halves_ ? halves_->half2 : noAmounts()),
+      log_(log),
+      switch_(groupSwitch) {
   log_.setKeepsEntries(true);
   log_.OnSelectEntry = [this] { selectedByUser(); };
 }
@@ -42,20 +53,20 @@ void AddedEntries::reset() {
   records_.clear();
   forgetBefore();
   zero(Added);
-  zero(AddedHalf1);
-  zero(AddedHalf2);
+  if (halves_) *halves_ = Halves{};
   // Its title line alone, told as one change.
   log_.setText(std::string(kLogTitle));
   log_.setVisible(false);
 }
 
-AddedEntries::Record AddedEntries::record(const SubstanceVector& current,
-                                          std::initializer_list<std::string> lines) const {
+std::unique_ptr<AddedEntries::Record> AddedEntries::record(
+    const SubstanceVector& current, std::initializer_list<std::string> lines) const {
   const ui::Control* group = log_.parent();
-  return Record{.amounts = current,
-                .lines = std::vector<std::string>(lines),
-                .controls = group != nullptr ? ui::Snapshot::of(*group) : ui::Snapshot(),
-                .fields = saveFields_()};
+  return std::make_unique<Record>(
+      Record{.amounts = current,
+             .lines = std::vector<std::string>(lines),
+             .controls = group != nullptr ? ui::Snapshot::of(*group) : ui::Snapshot(),
+             .fields = saveFields_()});
 }
 
 void AddedEntries::add(const SubstanceVector& current, std::initializer_list<std::string> lines) {
@@ -64,10 +75,11 @@ void AddedEntries::add(const SubstanceVector& current, std::initializer_list<std
 
 void AddedEntries::add(const SubstanceVector& current, const SubstanceVector& half1,
                        const SubstanceVector& half2, std::initializer_list<std::string> lines) {
-  Record entry = record(current, lines);
-  entry.half1 = half1;
-  entry.half2 = half2;
-  entry.halfYear = true;
+  if (!halves_) throw std::logic_error("half-year amounts added to a group without them");
+  std::unique_ptr<Record> entry = record(current, lines);
+  entry->half1 = half1;
+  entry->half2 = half2;
+  entry->halfYear = true;
   put(std::move(entry));
 }
 
@@ -78,11 +90,11 @@ void AddedEntries::sumInto(Sums& sums, const Record& entry) {
   addInto(sums.half2, entry.half2);
 }
 
-void AddedEntries::put(Record entry) {
+void AddedEntries::put(std::unique_ptr<Record> entry) {
   if (changing_ != 0) {
     // The changed entry in its place, the sums added again from zero in order.
-    const Sums sums = sumsWithout(changing_, &entry);
-    *records_[static_cast<std::size_t>(changing_ - 1)] = std::move(entry);
+    const Sums sums = sumsWithout(changing_, entry.get());
+    records_[static_cast<std::size_t>(changing_ - 1)] = std::move(entry);
     changing_ = 0;
     forgetBefore();
     commit(sums);
@@ -92,12 +104,10 @@ void AddedEntries::put(Record entry) {
   }
   // An overflow stops the entry before anything of it is counted.
   Sums sums{Added, AddedHalf1, AddedHalf2};
-  sumInto(sums, entry);
+  sumInto(sums, *entry);
   log_.setVisible(true);
-  log_.beginEntry();
-  log_.add(header(records_.size() + 1));
-  for (const std::string& line : entry.lines) log_.add(line);
-  records_.push_back(std::make_unique<Record>(std::move(entry)));
+  log_.addEntry(header(records_.size() + 1), entry->lines);
+  records_.push_back(std::move(entry));
   commit(sums);
 }
 
@@ -129,8 +139,8 @@ void AddedEntries::giveBack() {
 
 void AddedEntries::commit(const Sums& sums) {
   Added = sums.added;
-  AddedHalf1 = sums.half1;
-  AddedHalf2 = sums.half2;
+  // Without halves no entry holds half-year amounts: their sums stay zero.
+  if (halves_) *halves_ = Halves{sums.half1, sums.half2};
 }
 
 void AddedEntries::relog() {

@@ -37,8 +37,19 @@ class AddedEntries {
   AddedEntries& operator=(const AddedEntries&) = delete;
 
   SubstanceVector Added{};
-  SubstanceVector AddedHalf1{};  // cubic metres, half-year modules only
-  SubstanceVector AddedHalf2{};  // tonnes, half-year modules only
+
+ private:
+  // The sums by half-year, kept only by the modules that have them (two of the 23): the
+  // others read zeros shared by all, and a module is smaller by two vectors.
+  struct Halves {
+    SubstanceVector half1{};
+    SubstanceVector half2{};
+  };
+  std::unique_ptr<Halves> halves_;
+
+ public:
+  const SubstanceVector& AddedHalf1;  // cubic metres, half-year modules only
+  const SubstanceVector& AddedHalf2;  // tonnes, half-year modules only
 
   std::uint8_t AddedCount() const { return static_cast<std::uint8_t>(records_.size()); }
 
@@ -101,14 +112,16 @@ class AddedEntries {
   // they are, as adding its zeros would.
   static void sumInto(Sums& sums, const Record& entry);
 
-  AddedEntries(ui::Memo& log, const ui::Control& groupSwitch);
+  AddedEntries(ui::Memo& log, const ui::Control& groupSwitch, bool halfYears);
   template <class Tie>
   static auto copyOf(const Tie& fields) {
     return std::apply([](const auto&... f) { return std::make_tuple(f...); }, fields);
   }
 
-  Record record(const SubstanceVector& current, std::initializer_list<std::string> lines) const;
-  void put(Record entry);
+  // Made where it stays: an entry is moved only by its pointer.
+  std::unique_ptr<Record> record(const SubstanceVector& current,
+                                 std::initializer_list<std::string> lines) const;
+  void put(std::unique_ptr<Record> entry);
   // The sums of the entries but the one numbered `left` (from 1; 0: all of them), or with
   // `instead` in its place.
   Sums sumsWithout(int left, const Record* instead = nullptr) const;
@@ -138,7 +151,8 @@ class AddedEntries {
 
 template <class Module>
 AddedEntries::AddedEntries(ui::Memo& log, const ui::Control& groupSwitch, Module& module)
-    : AddedEntries(log, groupSwitch) {
+    : AddedEntries(
+          log, groupSwitch, requires { module.CurrentHalf1; }) {
   saveFields_ = [&module] {
     return Restore(
         [&module, values = copyOf(module.entryFields())] { module.entryFields() = values; });

@@ -9,6 +9,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/AddedEntries.h"
 #include "core/Catalogue.h"
@@ -44,11 +45,14 @@ inline void zero(SubstanceVector& v) {
   v.fill(0.0);
 }
 
-// Fills a list with the `name` of each row, in row order.
+// Fills a list with the `name` of each row, in row order: the whole list told as one
+// change, which a view shows as it would the emptied list and the rows added one by one.
 template <class Rows>
 void fillNames(ui::ItemList& list, const Rows& rows) {
-  list.clearItems();
-  for (const auto& row : rows) list.addItem(std::string(row.name));
+  std::vector<std::string> names;
+  names.reserve(std::size(rows));
+  for (const auto& row : rows) names.emplace_back(row.name);
+  list.setItems(std::move(names));
 }
 
 }  // namespace core

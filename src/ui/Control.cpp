@@ -8,17 +8,27 @@ namespace ui {
 Control::Control(Form& form, Kind kind, std::string name, Control* parent, std::string text,
                  Rect rect)
     : form_(form),
-      kind_(kind),
       name_(std::move(name)),
       parent_(parent),
       text_(std::move(text)),
-      rect_(rect) {
+      rect_(rect),
+      kind_(kind) {
   if (parent_ != nullptr) {
     // A form declares a container's controls one after the other, a group a dozen or two:
     // room for several at the first spares most of the list's growing.
     if (parent_->children_.empty()) parent_->children_.reserve(8);
     parent_->children_.push_back(this);
   }
+}
+
+const std::string& Control::noWords() {
+  static const std::string none;
+  return none;
+}
+
+Control::Naming& Control::naming() {
+  if (!naming_) naming_ = std::make_unique<Naming>();
+  return *naming_;
 }
 
 void Control::setText(std::string text) {

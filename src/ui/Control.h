@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -156,39 +157,49 @@ class Control {
   void setRole(Role role) { role_ = role; }
 
   // What the view shows when the pointer rests on the control.
-  const std::string& hint() const { return hint_; }
-  void setHint(std::string hint) { hint_ = std::move(hint); }
+  const std::string& hint() const { return naming_ ? naming_->hint : noWords(); }
+  void setHint(std::string hint) { naming().hint = std::move(hint); }
 
   // The name a person calls the control by where no text beside it says one (a group by
   // its roster item, an edit without a label); empty: the naming rule finds it.
-  const std::string& declaredName() const { return declaredName_; }
-  void setDeclaredName(std::string name) { declaredName_ = std::move(name); }
+  const std::string& declaredName() const { return naming_ ? naming_->declaredName : noWords(); }
+  void setDeclaredName(std::string name) { naming().declaredName = std::move(name); }
   // The words that tell this control apart from one of the same name elsewhere in its
   // window (a group's medium); a tab sheet is told apart by its caption.
-  const std::string& context() const { return context_; }
-  void setContext(std::string context) { context_ = std::move(context); }
+  const std::string& context() const { return naming_ ? naming_->context : noWords(); }
+  void setContext(std::string context) { naming().context = std::move(context); }
 
  protected:
   void notify(Prop prop, int index = -1, int row = -1);
   void setTextQuietly(std::string text) { text_ = std::move(text); }
   void appendTextQuietly(std::string_view more) { text_ += more; }
+  void reserveText(std::size_t bytes) { text_.reserve(bytes); }
 
  private:
+  // The words a few controls of a window are given beyond their text: kept apart, so that
+  // the hundreds of controls without them are smaller by three strings each.
+  struct Naming {
+    std::string hint;
+    std::string declaredName;
+    std::string context;
+  };
+  // Read by controls made before main (tables of probes) as by any other.
+  static const std::string& noWords();
+  Naming& naming();
+
   Form& form_;
-  Kind kind_;
   std::string name_;
   Control* parent_;
   std::string text_;
   Rect rect_;
   Look look_;
+  Kind kind_;
   bool enabled_ = true;
   bool visible_ = true;
+  Role role_ = Role::Plain;
   PopupMenu* popup_ = nullptr;
   MenuItem* enterItem_ = nullptr;
-  Role role_ = Role::Plain;
-  std::string hint_;
-  std::string declaredName_;
-  std::string context_;
+  std::unique_ptr<Naming> naming_;
   std::vector<Control*> children_;
 };
 

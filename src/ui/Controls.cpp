@@ -23,7 +23,23 @@ void Memo::add(std::string line) {
   notify(Prop::LineAppended, static_cast<int>(lines_.size()) - 1);
 }
 
+void Memo::addEntry(std::string first, std::span<const std::string> more) {
+  // Room for the whole entry at once, the log's text and lines growing as they would by
+  // doubling: a log of many entries is neither copied at every line nor at every entry.
+  std::size_t bytes = first.size() + 2 * (more.size() + 1);
+  for (const std::string& line : more) bytes += line.size();
+  reserveText(text().size() + bytes);
+  const std::size_t count = lines_.size() + 1 + more.size();
+  if (count > lines_.capacity()) lines_.reserve(std::max(count, 2 * lines_.capacity()));
+  beginEntry();
+  add(std::move(first));
+  for (const std::string& line : more) add(line);
+}
+
 void Memo::setText(std::string text) {
+  // The same text without entries or a selection: nothing changes, as for any control
+  // (a group's log is set to its title at every reset, most often holding it already).
+  if (text == this->text() && starts_.empty() && selected_ == 0 && marked_ == 0) return;
   lines_.clear();
   std::size_t start = 0;
   while (!text.empty() && start <= text.size()) {

@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -54,6 +55,8 @@ class Memo : public Control {
   void setEntries(std::vector<std::string> lines, std::vector<int> starts);
   // The lines added from now on are a new entry, after the others.
   void beginEntry() { starts_.push_back(static_cast<int>(lines_.size())); }
+  // A new entry of these lines, each told as added, as beginEntry and add one by one.
+  void addEntry(std::string first, std::span<const std::string> more);
   int entryCount() const { return static_cast<int>(starts_.size()); }
   // The entry that holds the line (0 for none: the title line).
   int entryOfLine(int line) const;

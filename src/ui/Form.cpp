@@ -1,6 +1,6 @@
 #include "ui/Form.h"
 
-#include <algorithm>
+#include <stdexcept>
 
 namespace ui {
 
@@ -18,35 +18,48 @@ std::size_t hashOf(std::string_view name) {
 
 }  // namespace
 
-// The first entry of the index with that hash or a greater one: the entries of names with
-// that hash, if any, begin there.
-auto Form::firstWithHash(std::size_t hash) const -> std::vector<Named>::const_iterator {
-  return std::ranges::lower_bound(byName_, hash, {}, &Named::hash);
+std::size_t Form::slotOf(std::size_t hash, std::string_view name) const {
+  const std::size_t mask = byName_.size() - 1;
+  std::size_t at = hash & mask;
+  for (;;) {
+    const Named& slot = byName_[at];
+    if (slot.control == nullptr || (slot.hash == hash && slot.control->name() == name)) {
+      return at;
+    }
+    at = (at + 1) & mask;
+  }
 }
 
 Control* Form::find(std::string_view name) const {
   if (name == this->name()) return const_cast<Form*>(this);
-  const std::size_t hash = hashOf(name);
-  for (auto at = firstWithHash(hash); at != byName_.end() && at->hash == hash; ++at) {
-    if (at->control->name() == name) return at->control;
+  if (byName_.empty()) return nullptr;
+  return byName_[slotOf(hashOf(name), name)].control;
+}
+
+void Form::growIndex() {
+  std::vector<Named> old(byName_.empty() ? 64 : 2 * byName_.size());
+  old.swap(byName_);
+  const std::size_t mask = byName_.size() - 1;
+  for (const Named& named : old) {
+    if (named.control == nullptr) continue;
+    std::size_t at = named.hash & mask;
+    while (byName_[at].control != nullptr) at = (at + 1) & mask;
+    byName_[at] = named;
   }
-  return nullptr;
 }
 
 void Form::adopt(std::unique_ptr<Control> control) {
-  // Names identify controls to the view, the runner and the dumps. The new one goes after
-  // the names of the same hash, which keeps the index sorted; on its way there it meets
-  // its own name, should another control have it already.
+  // Names identify controls to the view, the runner and the dumps.
+  if (4 * (namedCount_ + 1) > 3 * byName_.size()) growIndex();
   const std::string& own = control->name();
   const std::size_t hash = hashOf(own);
-  bool taken = own == name();
-  auto at = firstWithHash(hash);
-  for (; at != byName_.end() && at->hash == hash; ++at) {
-    if (at->control->name() == own) taken = true;
+  const std::size_t at = slotOf(hash, own);
+  if (own == name() || byName_[at].control != nullptr) {
+    throw std::logic_error("duplicate control name " + own + " in " + name());
   }
-  if (taken) throw std::logic_error("duplicate control name " + own + " in " + name());
   controls_.push_back(std::move(control));
-  byName_.insert(at, Named{hash, controls_.back().get()});
+  byName_[at] = Named{hash, controls_.back().get()};
+  ++namedCount_;
 }
 
 void Form::setShown(bool shown) {

@@ -77,15 +77,19 @@ class Form : public Control {
   ModalResult modalResult_ = ModalResult::None;
   std::vector<std::unique_ptr<Control>> controls_;
   // The controls by name, the names kept by the controls themselves: a window declares
-  // hundreds, and each new one is checked against all before it. Sorted by the hash of
-  // the name, the index finds a name as a hash table does, yet costs no allocation of
-  // its own per control.
+  // hundreds, and each new one is checked against all before it. An open-addressing
+  // table of the names' hashes (linear probing, a power of two of slots, at most three
+  // quarters used): a control is placed in one step, without moving the others, and
+  // costs no allocation of its own.
   struct Named {
-    std::size_t hash;
-    Control* control;
+    std::size_t hash = 0;
+    Control* control = nullptr;  // null: a free slot
   };
   std::vector<Named> byName_;
-  std::vector<Named>::const_iterator firstWithHash(std::size_t hash) const;
+  std::size_t namedCount_ = 0;
+  // The slot of the control of that name, or the free slot where it would go.
+  std::size_t slotOf(std::size_t hash, std::string_view name) const;
+  void growIndex();
   Observers<const Change&> observers_;
 };
 

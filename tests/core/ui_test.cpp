@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <stdexcept>
 #include <string>
 
 #include "ui/Application.h"
@@ -210,6 +211,24 @@ INSTANTIATE_TEST_SUITE_P(
                       StatusCase{
                           "None", {false, false, false}, "Отчеты не записаны в /дом/отчеты/"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The name index grows several times over a window of hundreds of controls; each name
+// is found as declared, a name declared twice (or the window's own) is refused.
+TEST(FormNames, FindsEveryControlAndRefusesAGivenName) {
+  ui::Form form{"Form1", "", ui::Rect{}};
+  std::vector<ui::Control*> made;
+  for (int i = 0; i < 700; ++i) {
+    made.push_back(&form.add<ui::Label>("Label" + std::to_string(i), form, "", ui::Rect{}));
+  }
+  for (int i = 0; i < 700; ++i) EXPECT_EQ(form.find("Label" + std::to_string(i)), made[i]);
+  EXPECT_EQ(form.find("Form1"), &form);
+  EXPECT_EQ(form.find("Label700"), nullptr);
+  EXPECT_EQ(form.find(""), nullptr);
+  EXPECT_THROW(form.add<ui::Edit>("Label350", form, "", ui::Rect{}), std::logic_error);
+  EXPECT_THROW(form.add<ui::Edit>("Form1", form, "", ui::Rect{}), std::logic_error);
+  EXPECT_EQ(form.controls().size(), 700u);
+  EXPECT_EQ(form.find("Label350"), made[350]);
+}
 
 TEST_F(ControlLayer, ObserversHearEachChangeOnce) {
   ui::Memo& memo = main.add<ui::Memo>("Memo", box, "Добавленно:", ui::Rect{});
