@@ -92,9 +92,14 @@ int main(int argc, char** argv) {
     text = std::move(piped).str();
   } else {
     // In one read: a scenario is tens of kilobytes, which a stream would copy twice more.
-    // What a failed read left is run, as the stream's reading did.
-    if (core::readWholeFile(scriptName, text) == core::FileRead::CannotOpen) {
+    // A script that cannot be read (a folder, a failing disk) is not run in part.
+    const core::FileRead read = core::readWholeFile(scriptName, text);
+    if (read == core::FileRead::CannotOpen) {
       std::cerr << scriptName << ": файл не найден\n";
+      return usage();
+    }
+    if (read == core::FileRead::ReadError) {
+      std::cerr << scriptName << ": не удалось прочитать файл\n";
       return usage();
     }
     shownName = scriptName;
