@@ -118,10 +118,4 @@ std::string lineOf(const Said& s) {
   return {};
 }
 
-std::optional<std::string> serialise(const ui::Action& a) {
-  const std::optional<Said> s = said(a);
-  if (!s) return std::nullopt;
-  return lineOf(*s);
-}
-
 }  // namespace document

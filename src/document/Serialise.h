@@ -30,7 +30,6 @@ struct Said {
 // that only a dialog's own steps perform (a folder highlighted).
 std::optional<Said> said(const ui::Action& action);
 std::string lineOf(const Said& said);
-std::optional<std::string> serialise(const ui::Action& action);
 
 // The control's name as a line names it: Form.Name.
 std::string fullName(const ui::Control& control);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 
 #include "document/Grammar.h"
 #include "ui/Controls.h"
@@ -39,10 +40,11 @@ class Serialise : public testing::TestWithParam<Case> {};
 TEST_P(Serialise, WritesTheLine) {
   Window w;
   const ui::Action action = GetParam().action(w);
-  const auto line = document::serialise(action);
-  ASSERT_TRUE(line.has_value());
-  EXPECT_EQ(*line, GetParam().line);
-  EXPECT_NO_THROW(document::parseScript(*line)) << "the line reads back";
+  const std::optional<document::Said> said = document::said(action);
+  ASSERT_TRUE(said.has_value());
+  const std::string line = document::lineOf(*said);
+  EXPECT_EQ(line, GetParam().line);
+  EXPECT_NO_THROW(document::parseScript(line)) << "the line reads back";
 }
 
 ui::Action pick(ui::Control& c, int index) {
