@@ -22,6 +22,8 @@ HelpWindow::HelpWindow(QWidget* parent)
       find_(new QLineEdit) {
   setWindowTitle(QStringLiteral("Руководство пользователя"));
   setObjectName(QStringLiteral("HelpWindow"));
+  // A page read, never edited: no undo stack of the pages shown.
+  browser_->document()->setUndoRedoEnabled(false);
   auto* tools = new QToolBar;
   back_ = tools->addAction(QStringLiteral("Назад"), browser_, &QTextBrowser::backward);
   back_->setShortcut(QKeySequence::Back);

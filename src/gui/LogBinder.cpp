@@ -45,6 +45,9 @@ class MemoBinder : public WidgetBinder<LogEdit, ui::Memo> {
  public:
   MemoBinder(ui::Memo& c, FormView& v, QWidget* parent) : WidgetBinder(c, v, new LogEdit(parent)) {
     w()->setReadOnly(true);
+    // The program's undo is the document's: a text undo stack here would only keep every
+    // replacement of a long log alive (megabytes per Delete at thousands of entries).
+    w()->document()->setUndoRedoEnabled(false);
     w()->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     w()->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     if (!c.keepsEntries()) return;

@@ -8,6 +8,7 @@
 #include <QTextBlock>
 
 #include "ProgramFixture.h"
+#include "gui/HelpWindow.h"
 
 namespace gui_test {
 namespace {
@@ -156,6 +157,39 @@ TEST_F(EntriesView, AChangeTakesTheFocusToTheGroupAndDeleteKeepsItInTheLog) {
   key(Qt::Key_Delete);
   EXPECT_FALSE(memo()->isVisible());  // every entry removed: the log hidden
   EXPECT_TRUE(showsTheLog());
+}
+
+}  // namespace
+}  // namespace gui_test
+
+namespace gui_test {
+namespace {
+
+// Every text widget of the windows, the logs among them.
+std::vector<QTextDocument*> textDocuments() {
+  std::vector<QTextDocument*> found;
+  for (QWidget* w : QApplication::allWidgets()) {
+    if (auto* plain = qobject_cast<QPlainTextEdit*>(w)) found.push_back(plain->document());
+    if (auto* rich = qobject_cast<QTextEdit*>(w)) found.push_back(rich->document());
+  }
+  return found;
+}
+
+// The logs are written by the program alone, whose undo is the document's: a text undo
+// stack of their own would keep every replaced log in memory.
+TEST_F(EntriesView, NoTextWidgetKeepsAnUndoStackOfItsOwn) {
+  gui::HelpWindow help;
+  help.browser().setHtml(QStringLiteral("<p>одна страница</p>"));
+  help.browser().setHtml(QStringLiteral("<p>другая</p>"));
+  const std::vector<QTextDocument*> texts = textDocuments();
+  ASSERT_GT(texts.size(), 1u);
+  clickLine(6);
+  memo()->setFocus();
+  key(Qt::Key_Delete);  // the log's lines replaced
+  for (QTextDocument* text : texts) {
+    EXPECT_FALSE(text->isUndoRedoEnabled()) << text->parent()->objectName().toStdString();
+    EXPECT_EQ(text->availableUndoSteps(), 0) << text->parent()->objectName().toStdString();
+  }
 }
 
 }  // namespace
