@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Sets up and runs every test stage; each stage is bounded in time.
-# Stages: format (clang-format 14), tidy (clang-tidy 14), cppcheck, tests (g++), clang (build and tests with clang 14),
-# browser (the pages in headless Chromium), release (g++ and clang 14 Release builds, as packagers build),
-# package (the Debian package, its checks, and its install into a minimal Debian 12),
-# sanitizers (AddressSanitizer and UndefinedBehaviorSanitizer), fuzz (libFuzzer).
+# Stages, in the order of a full run: format (clang-format 14), tidy (clang-tidy 14), cppcheck,
+# tests (g++), browser (the pages in headless Chromium), release (g++ and clang 14 Release
+# builds, as packagers build), package (the Debian package, its checks, and its install into
+# a minimal Debian 12), clang (build and tests with clang 14), sanitizers (AddressSanitizer
+# and UndefinedBehaviorSanitizer), fuzz (libFuzzer).
 # Run some stages: scripts/test.sh STAGE...
 # Each stage runs in this script started again, `scripts/test.sh --stage NAME`, under timeout:
 # the same way for a full run, for CI and for a stage named alone.
