@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "core/Errors.h"
 #include "document/Commands.h"
 #include "payment/Texts.h"
 
@@ -122,14 +121,14 @@ bool ReportRun::writePages(const std::filesystem::path& folder) {
 bool ReportRun::writeOutput(const Output& write) {
   if (!computed_) return false;
   const app::Program& p = program();
-  try {
-    const payment::FeeLedger ledger = p.form4.feeLedger();
+  const payment::LedgerOutcome outcome = payment::outputLedger(p.form4);
+  if (!outcome.ledger) {
+    note(outcome.line());
+  } else {
     const std::string failed =
-        write(ledger, payment::headingOf(p.form4, p.tsave, p.details.details()));
+        write(*outcome.ledger, payment::headingOf(p.form4, p.tsave, p.details.details()));
     if (failed.empty()) return true;
     note(failed);
-  } catch (const core::ConversionError& error) {
-    note(std::string(error.what()) + " (" + payment::placeText(p.form4, error.place()) + ")");
   }
   failed_ = true;
   return false;

@@ -11,10 +11,10 @@
 #include <QVBoxLayout>
 #include <QValueAxis>
 
-#include "core/Errors.h"
 #include "gui/Look.h"
 #include "gui/MenuTexts.h"
 #include "payment/FeeSource.h"
+#include "payment/Heading.h"
 
 namespace gui {
 
@@ -217,13 +217,14 @@ void FeeStructureWindow::recompute() {
                                  ? structure_.rows[static_cast<std::size_t>(current)].label
                                  : std::string();
   note_->clear();
-  try {
-    structure_ = payment::feeStructure(program.form4.feeLedger(), program.form4.Memo1.lines());
-  } catch (const core::ConversionError& error) {
-    // The payment window holds a text that is not a number: nothing can be charged until
-    // the user mends it there.
+  const payment::LedgerOutcome outcome = payment::outputLedger(program.form4);
+  if (outcome.ledger) {
+    structure_ = payment::feeStructure(*outcome.ledger, program.form4.Memo1.lines());
+  } else {
+    // A text that is not a number, or a fee too large to compute: nothing can be charged
+    // until the user mends the payment window. Told here, not in a box at each keystroke.
     structure_ = {};
-    note_->setText(toQt(error.what()));
+    note_->setText(toQt(outcome.line()));
   }
   draw();
   for (std::size_t r = 0; r < structure_.rows.size(); ++r) {

@@ -7,7 +7,6 @@
 #include <cstdlib>
 #include <optional>
 
-#include "core/Errors.h"
 #include "payment/Texts.h"
 #include "payment/Unit4.h"
 
@@ -106,18 +105,25 @@ std::string placeText(const TForm4& f, const ui::Place& place) {
   return {};
 }
 
+LedgerOutcome outputLedger(const TForm4& form4) {
+  LedgerOutcome outcome;
+  try {
+    outcome.ledger = form4.feeLedger();
+  } catch (const ui::UserError& error) {
+    outcome.error = error.what();
+    outcome.place = error.place();
+    outcome.where = placeText(form4, error.place());
+  }
+  return outcome;
+}
+
 std::optional<FeeLedger> outputLedger(ui::Application& app, const TForm4& form4) {
-  std::optional<FeeLedger> ledger;
-  app.guarded([&] {
-    try {
-      ledger = form4.feeLedger();
-    } catch (const core::ConversionError& error) {
-      ui::UserError named(std::string(error.what()) + "\r" + placeText(form4, error.place()));
-      named.setPlace(error.place());
-      throw named;
-    }
-  });
-  return ledger;
+  LedgerOutcome outcome = outputLedger(form4);
+  if (!outcome.ledger) {
+    app.showMessage(outcome.where.empty() ? outcome.error : outcome.error + "\r" + outcome.where);
+    app.showPlace(outcome.place);
+  }
+  return std::move(outcome.ledger);
 }
 
 OutputHeading headingOf(const TForm4& form4, const TTSave& save, EnterpriseDetails details) {

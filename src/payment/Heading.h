@@ -57,8 +57,20 @@ class TTSave;
 // аммонийный», ВСС" for a limit, "Коэффициент инфляции:" for a coefficient.
 std::string placeText(const TForm4& form4, const ui::Place& place);
 
-// The ledger for an output of the fee, computed silently; a text that is not a number
-// shows the error box, which names its place, and makes no ledger.
+// The ledger for an output of the fee, or why there is none: a text that is not a number
+// (with its place), an overflow, any error that would stop an action.
+struct LedgerOutcome {
+  std::optional<FeeLedger> ledger;
+  std::string error;  // the error's own text
+  std::string where;  // the place of the text it is about, as placeText names it, or empty
+  ui::Place place;
+  // The error as one line: "TEXT (WHERE)".
+  std::string line() const { return where.empty() ? error : error + " (" + where + ")"; }
+};
+// Computed silently, for an output that tells the error its own way.
+LedgerOutcome outputLedger(const TForm4& form4);
+// Computed for an output the user asked for: the error box names the place, and the
+// focus goes back to it.
 std::optional<FeeLedger> outputLedger(ui::Application& app, const TForm4& form4);
 
 // The heading of the fee that the payment window holds now.

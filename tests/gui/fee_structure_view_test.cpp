@@ -228,6 +228,43 @@ TEST_F(FeeStructureTest, IsComputedAgainAfterAChangeAnUndoAnOpenAndNew) {
   expectShowsTheLedger();
 }
 
+// A coefficient so large that the fee overflows: the window says so in its note, at each
+// recomputation, and the program goes on; its recovery journal is a running program's,
+// gone when it ends.
+TEST_F(FeeStructureTest, SurvivesAnOverflowWithItsNote) {
+  openEnterprise(kReportRun, kBeforePayment);
+  showWindow();
+  ASSERT_FALSE(window().structure().rows.empty());
+  const auto type = [this](const char* text) {
+    ASSERT_TRUE(
+        session
+            ->perform(ui::Action{
+                .kind = ui::ActionKind::Type, .target = &program->form4.Edit5, .text = text})
+            .accepted);
+    settle();
+  };
+  type("1e300");
+  EXPECT_EQ(window().note().text(), "Ошибка вычисления: переполнение.");
+  EXPECT_TRUE(window().note().isVisible());
+  EXPECT_TRUE(window().structure().rows.empty());
+  // The one journal of the running program, which holds the coefficient as typed.
+  std::vector<std::filesystem::path> journals;
+  for (const auto& item : std::filesystem::directory_iterator(state / "ecofee")) {
+    if (item.path().extension() == ".ecofee") journals.push_back(item.path());
+  }
+  ASSERT_EQ(journals.size(), 1u);
+  const std::filesystem::path journal = journals.front();
+  std::ifstream in(journal);
+  const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  EXPECT_NE(text.find("type Form4.Edit5 1e300\n"), std::string::npos) << text;
+  type("1");
+  EXPECT_FALSE(window().note().isVisible());
+  expectShowsTheLedger();
+  documents.reset();
+  session.reset();
+  EXPECT_FALSE(std::filesystem::exists(journal));
+}
+
 // Readable as it is drawn, at the size of the run (the twice-size run too): no label of
 // a chart cut short, the whole window grabbed to a picture.
 TEST_F(FeeStructureTest, LooksWhole) {
