@@ -2,6 +2,7 @@
 // or writes the reports of a saved enterprise.
 #include <filesystem>
 #include <iostream>
+#include <optional>
 #include <sstream>
 
 #include "Reports.h"
@@ -61,12 +62,16 @@ int main(int argc, char** argv) {
   std::string scriptName;
   std::filesystem::path recoveryFile;
   std::filesystem::path reportFolder;
-  std::filesystem::path workbook;
+  std::optional<std::filesystem::path> workbook;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if (arg == "--program-folder" || arg == "--recovery" || arg == "--reports" || arg == "--xlsx") {
       if (++i >= argc) return usage();
-      if (arg == "--xlsx") workbook = argv[i];
+      if (arg == "--xlsx") {
+        // One workbook, named: an empty name or a second one is a mistake of the command.
+        if (workbook || argv[i][0] == '\0') return usage();
+        workbook = argv[i];
+      }
       if (arg == "--program-folder") programFile = std::filesystem::absolute(argv[i]) / "ecofee";
       if (arg == "--recovery") recoveryFile = std::filesystem::absolute(argv[i]);
       if (arg == "--reports") reportFolder = argv[i];
@@ -77,11 +82,11 @@ int main(int argc, char** argv) {
     }
   }
 
-  if (!workbook.empty() && reportFolder.empty()) return usage();
+  if (workbook && reportFolder.empty()) return usage();
   if (!reportFolder.empty()) {
     if (scriptName.empty() || scriptName == "-" || !recoveryFile.empty()) return usage();
     return script::writeReports(programFile.string(), scriptName, reportFolder, std::cerr,
-                                workbook);
+                                workbook.value_or(std::filesystem::path()));
   }
 
   std::string text;

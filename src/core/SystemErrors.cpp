@@ -4,6 +4,8 @@
 #include <cerrno>
 #include <string_view>
 
+#include "core/Messages.h"
+
 namespace core {
 
 namespace {
@@ -52,6 +54,18 @@ std::string systemReason(int error) {
     if (row.code == error) return std::string(row.text);
   }
   return "ошибка системы (" + std::to_string(error) + ")";
+}
+
+}  // namespace core
+
+namespace core {
+
+std::string writeFailed(const std::string& path, const std::string& reason) {
+  return "Не удалось записать «" + messages::quotedWord(path) + "»: " + reason;
+}
+
+std::string outputIsDocument(const std::string& path) {
+  return "«" + messages::quotedWord(path) + "» — это документ предприятия";
 }
 
 }  // namespace core

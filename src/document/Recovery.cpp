@@ -22,7 +22,7 @@ namespace {
 constexpr std::string_view kPrefix = "recovery-";
 constexpr std::string_view kSuffix = ".ecofee";
 constexpr std::string_view kLockSuffix = ".lock";
-// The next journal, written beside the journal before it is renamed over it.
+// The next journal as older programs wrote it beside the journal: removed with it.
 constexpr std::string_view kNextSuffix = ".next";
 constexpr std::string_view kFileLinePrefix = "# file \"";
 
@@ -130,6 +130,7 @@ void JournalLock::removeJournal() {
   if (fd_ < 0) return;
   ::unlink(journal_.c_str());
   ::unlink(withSuffix(journal_, kNextSuffix).c_str());
+  core::removeStaleTemporaries(journal_);
   release();
 }
 
@@ -258,8 +259,8 @@ std::optional<JournalFile> takeFileLine(std::string& text) {
   return file;
 }
 
-RecoveryJournal::RecoveryJournal(std::filesystem::path path, WriteFunction write)
-    : path_(std::move(path)), write_(write) {
+RecoveryJournal::RecoveryJournal(std::filesystem::path path, core::FileSteps steps)
+    : path_(std::move(path)), steps_(steps) {
   std::error_code error;
   std::filesystem::create_directories(path_.parent_path(), error);
   lock_ = JournalLock(path_);
@@ -269,30 +270,35 @@ RecoveryJournal::~RecoveryJournal() {
   if (fd_ >= 0) ::close(fd_);
 }
 
+void RecoveryJournal::stop() {
+  if (fd_ >= 0) ::close(fd_);
+  fd_ = -1;
+  behind_ = lock_.held();
+}
+
 void RecoveryJournal::append(const std::string& line) {
-  if (fd_ < 0) return;
+  if (fd_ < 0) {
+    behind_ = lock_.held();
+    return;
+  }
   std::string bytes = line;
   bytes += '\n';
-  writeAll(fd_, bytes, write_);  // a full disk loses recovery, never the user's work
+  if (!core::writeAll(fd_, bytes, steps_.write)) stop();
 }
 
 void RecoveryJournal::restart(const std::string& document) {
   if (!lock_.held()) return;
-  const std::filesystem::path next = withSuffix(path_, kNextSuffix);
-  const int fd = ::open(next.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_APPEND | O_CLOEXEC, 0600);
-  if (fd < 0) return;
-  if (!writeAll(fd, document, write_) || ::fsync(fd) != 0 ||
-      ::rename(next.c_str(), path_.c_str()) != 0) {
+  // The journal is this program's own file: a link in its place is replaced.
+  core::AtomicFile next(path_, steps_, core::Links::Replace);
+  if (!next.open() || !next.write(document) || !next.commit()) {
     // The old journal stays whole, as it was; lines appended to it now would follow
     // text the document no longer holds, so none are until a restart succeeds.
-    ::close(fd);
-    ::unlink(next.c_str());
-    if (fd_ >= 0) ::close(fd_);
-    fd_ = -1;
+    stop();
     return;
   }
   if (fd_ >= 0) ::close(fd_);
-  fd_ = fd;
+  fd_ = next.release();
+  behind_ = false;
 }
 
 void RecoveryJournal::remove() {

@@ -77,27 +77,36 @@ class RecoveryJournal {
  public:
   // Takes the journal's lock; the file is written by the first restart. A journal whose
   // lock another program holds, or that cannot be written, is left out without
-  // troubling the user.
-  explicit RecoveryJournal(std::filesystem::path path, WriteFunction write = ::write);
+  // troubling the user: a full disk never stops the user's work.
+  explicit RecoveryJournal(std::filesystem::path path, core::FileSteps steps = {});
   ~RecoveryJournal();
   RecoveryJournal(const RecoveryJournal&) = delete;
   RecoveryJournal& operator=(const RecoveryJournal&) = delete;
 
   const std::filesystem::path& path() const { return path_; }
 
+  // A line appended. After a failed or short append the journal takes no more lines: a
+  // line after a hole would replay into work the user never had. It waits, whole up to
+  // the hole, for the next restart.
   void append(const std::string& line);
-  // The journal begins again with the whole document: written beside it, flushed to the
-  // disk and renamed over it, so that the file on disk is at every moment the old
-  // journal or the new one, whole. A failure (a full disk) keeps the old one as it was.
+  // Lines were left out since the last restart (or the last restart failed): the next
+  // action should restart the journal.
+  bool behind() const { return behind_; }
+  // The journal begins again with the whole document, written as core::AtomicFile
+  // writes, so that the file on disk is at every moment the old journal or the new one,
+  // whole. A failure (a full disk) keeps the old one as it was and takes no lines.
   void restart(const std::string& document);
   // The clean end: the file is removed.
   void remove();
 
  private:
+  void stop();
+
   std::filesystem::path path_;
-  WriteFunction write_;
+  core::FileSteps steps_;
   JournalLock lock_;
   int fd_ = -1;
+  bool behind_ = false;
 };
 
 }  // namespace document

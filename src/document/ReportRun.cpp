@@ -12,7 +12,7 @@ namespace {
 // Told when the run had to press "РАСЧЕТ" after the document.
 const std::string kNoLimits =
     "после документа нажата «РАСЧЕТ»: действуют лимиты, введенные в документе";
-const std::string kRefusedWritten = "отчеты записаны, но документ содержит отклоненные действия";
+constexpr std::string_view kRefused = ", но документ содержит отклоненные действия";
 
 }  // namespace
 
@@ -134,10 +134,10 @@ bool ReportRun::writeOutput(const Output& write) {
   return false;
 }
 
-RunStatus ReportRun::finish() {
+RunStatus ReportRun::finish(std::string_view written) {
   if (failed_ || !computed_) return RunStatus::NotWritten;
   if (refused_) {
-    note(kRefusedWritten);
+    note(std::string(written) + std::string(kRefused));
     return RunStatus::Refused;
   }
   return RunStatus::Written;

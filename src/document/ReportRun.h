@@ -61,8 +61,9 @@ class ReportRun : private ui::MessageService, private ui::DialogService {
                                            const payment::OutputHeading& heading)>;
   bool writeOutput(const Output& write);
 
-  // The status of the whole run; a status of Refused is told on the notes.
-  RunStatus finish();
+  // The status of the whole run; a status of Refused is told on the notes, as `written`
+  // (what the run wrote: "отчеты записаны", "PDF записан") and why it is not 0.
+  RunStatus finish(std::string_view written = "отчеты записаны");
 
  private:
   void showMessage(const std::string& text) override { boxes_.push_back(text); }

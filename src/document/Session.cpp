@@ -99,7 +99,16 @@ void Session::Told::showMessage(const std::string& text) {
 void Session::wire() {
   // Without a recovery journal no line is written out as the actions are done.
   journal_->onLine = nullptr;
-  if (recovery_) journal_->onLine = [this](const std::string& line) { recovery_->append(line); };
+  if (recovery_) {
+    journal_->onLine = [this](const std::string& line) {
+      // A journal left behind by a full disk is tried whole again at each action.
+      if (recovery_->behind()) {
+        restartRecovery();
+      } else {
+        recovery_->append(line);
+      }
+    };
+  }
   journal_->onChange = [this] {
     if (documentChanged_) documentChanged_();
   };

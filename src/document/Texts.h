@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/Messages.h"
+#include "core/SystemErrors.h"
 
 namespace document::texts {
 
@@ -32,7 +33,7 @@ inline std::string recoverQuestion(const std::string& name, const std::string& w
 }
 
 inline const std::string TooLarge = "файл слишком велик";
-inline const std::string NotRegular = "это не обычный файл";
+inline const std::string NotRegular(core::kNotRegular);
 inline const std::string NoFormatLine = "первая строка должна быть «# ecofee document 1»";
 inline std::string NewerFormat(const std::string& version) {
   return "документ версии " + version + " новее этой программы, она читает версию 1";

@@ -67,7 +67,11 @@ QString OutputMenu::askPath(const QString& caption, const QString& filter, const
 
 void OutputMenu::exportWorkbook() {
   exportTo(QStringLiteral("Экспорт в таблицу"), QStringLiteral("Книга Excel (*.xlsx)"),
-           QStringLiteral("xlsx"), sheet::writeWorkbook);
+           QStringLiteral("xlsx"),
+           [](const std::string& file, const payment::FeeLedger& ledger,
+              const payment::OutputHeading& heading) {
+             return sheet::writeWorkbook(file, ledger, heading);
+           });
 }
 
 void OutputMenu::exportTo(const QString& caption, const QString& filter, const QString& suffix,
@@ -105,8 +109,11 @@ void OutputMenu::printFee() {
 }
 
 void OutputMenu::exportPdf() {
-  exportTo(QStringLiteral("Экспорт в PDF"), QStringLiteral("Документ PDF (*.pdf)"),
-           QStringLiteral("pdf"), print::writePdf);
+  exportTo(
+      QStringLiteral("Экспорт в PDF"), QStringLiteral("Документ PDF (*.pdf)"),
+      QStringLiteral("pdf"),
+      [](const std::string& file, const payment::FeeLedger& ledger,
+         const payment::OutputHeading& heading) { return print::writePdf(file, ledger, heading); });
 }
 
 }  // namespace gui

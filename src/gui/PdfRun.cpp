@@ -1,5 +1,7 @@
 #include "gui/PdfRun.h"
 
+#include "core/AtomicFile.h"
+#include "core/SystemErrors.h"
 #include "document/ReportRun.h"
 #include "print/FeePrint.h"
 
@@ -7,6 +9,10 @@ namespace gui {
 
 int writePdfOf(const std::string& programFile, const std::filesystem::path& document,
                const std::filesystem::path& pdf, std::ostream& err) {
+  if (core::sameFile(pdf, document)) {
+    err << "ecofee: " << core::outputIsDocument(pdf.string()) << '\n';
+    return static_cast<int>(document::RunStatus::NotWritten);
+  }
   document::ReportRun run(programFile, "ecofee", err);
   if (run.compute(document)) {
     run.writeOutput(
@@ -14,7 +20,7 @@ int writePdfOf(const std::string& programFile, const std::filesystem::path& docu
           return print::writePdf(pdf.string(), ledger, heading);
         });
   }
-  return static_cast<int>(run.finish());
+  return static_cast<int>(run.finish("PDF записан"));
 }
 
 }  // namespace gui

@@ -1,6 +1,10 @@
 // ecofee: the desktop program.
 #include <QApplication>
+#include <QCommandLineParser>
+#include <QHashFunctions>
 #include <iostream>
+#include <optional>
+#include <vector>
 
 #include "core/CommandLine.h"
 #include "document/Recovery.h"
@@ -13,13 +17,69 @@ namespace {
 
 constexpr std::string_view kUsage =
     "использование: ecofee [--help | --version] [ПАРАМЕТРЫ Qt] [ФАЙЛ]\n"
-    "       ecofee --pdf PDF ДОКУМЕНТ\n"
+    "       ecofee [ПАРАМЕТРЫ Qt] --pdf PDF ДОКУМЕНТ\n"
     "Расчет количества вредных веществ от предприятия и платы за загрязнение окружающей\n"
     "природной среды. Данные cena.dat и rasch.dat читаются из папки программы.\n"
     "ФАЙЛ: описание предприятия (*.ecofee), которое открывается при запуске.\n"
-    "--pdf PDF ДОКУМЕНТ: пишет расчет платы сохраненного предприятия в PDF без окон, с той\n"
+    "--pdf PDF ДОКУМЕНТ (или --pdf=PDF): пишет расчет платы сохраненного предприятия в PDF без "
+    "окон, с той\n"
     "точки документа, что и ecofee-script --reports. Код завершения: 0 записан; 1 не\n"
     "записан; 3 записан, но документ содержит отклоненные действия.\n";
+
+std::string_view withoutFiles() {
+  return kUsage.substr(0, kUsage.find("ФАЙЛ:"));
+}
+
+// `--pdf` among the arguments before "--", as `--pdf FILE` or `--pdf=FILE`: known before
+// the application object exists, which must already have its platform.
+bool asksForPdf(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    if (arg == "--") return false;
+    if (arg == "--pdf" || arg.starts_with("--pdf=")) return true;
+  }
+  return false;
+}
+
+// The bytes of the argument that Qt's parser read as `value`: a file's name is kept as
+// given, even where it is not UTF-8 and Qt's text of it is not the name.
+std::string bytesOf(const QString& value, const std::vector<std::string>& raw, bool option) {
+  for (const std::string& given : raw) {
+    const std::string_view arg = given;
+    const std::string_view bytes = option && arg.starts_with("--pdf=") ? arg.substr(6) : arg;
+    if (QString::fromLocal8Bit(bytes.data(), static_cast<qsizetype>(bytes.size())) == value) {
+      return std::string(bytes);
+    }
+  }
+  return value.toStdString();
+}
+
+// `ecofee [QT OPTIONS] --pdf PDF DOCUMENT`, without a window.
+int pdfMode(int argc, char** argv) {
+  // No window is shown: the offscreen platform, as converters on the command line do.
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  // The fonts are kept in Qt's hashes, whose order the PDF follows: one seed, one file.
+  QHashSeed::setDeterministicGlobalSeed();
+  // Qt's own warnings (a runtime folder missing) are not for the user of a converter.
+  qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+  QApplication qt(argc, argv);  // takes its own options out of argv
+  std::vector<std::string> raw(argv + 1, argv + argc);
+  QStringList args(QStringLiteral("ecofee"));
+  for (const std::string& arg : raw) args << QString::fromLocal8Bit(arg.data());
+  QCommandLineParser parser;
+  const QCommandLineOption pdf(QStringLiteral("pdf"), QString(), QStringLiteral("PDF"));
+  parser.addOption(pdf);
+  const bool parsed = parser.parse(args);
+  const QStringList files = parser.values(pdf);
+  const QStringList documents = parser.positionalArguments();
+  if (!parsed || files.size() != 1 || files.front().isEmpty() || documents.size() != 1) {
+    std::cerr << withoutFiles();
+    return 2;
+  }
+  return gui::writePdfOf(QCoreApplication::applicationFilePath().toStdString(),
+                         bytesOf(documents.front(), raw, false), bytesOf(files.front(), raw, true),
+                         std::cerr);
+}
 
 }  // namespace
 
@@ -30,18 +90,7 @@ int main(int argc, char** argv) {
     return *answered;
   }
   core::ignoreFileSizeSignal();
-  if (argc > 1 && std::string_view(argv[1]) == "--pdf") {
-    if (argc != 4) {
-      std::cerr << kUsage.substr(0, kUsage.find("ФАЙЛ:"));
-      return 2;
-    }
-    // No window is shown: the offscreen platform, as converters on the command line do.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    int qtArgc = 1;
-    QApplication qt(qtArgc, argv);
-    return gui::writePdfOf(QCoreApplication::applicationFilePath().toStdString(), argv[3], argv[2],
-                           std::cerr);
-  }
+  if (asksForPdf(argc, argv)) return pdfMode(argc, argv);
   QApplication qt(argc, argv);
   QApplication::setApplicationName(QStringLiteral("ecofee"));
   gui::setUpApplication(qt);

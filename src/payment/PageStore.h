@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/AtomicFile.h"
+
 namespace payment {
 
 // One page being written.
@@ -27,10 +29,15 @@ class PageStore {
                                            const std::string& fileName) = 0;
 };
 
-// Pages as files of the file system.
+// Pages as files of the file system, each written as core::AtomicFile writes; steps: the
+// system's write and sync, or a test's.
 class FilePageStore : public PageStore {
  public:
+  explicit FilePageStore(core::FileSteps steps = {}) : steps_(steps) {}
   std::unique_ptr<PageSink> create(const std::string& folder, const std::string& fileName) override;
+
+ private:
+  core::FileSteps steps_;
 };
 
 }  // namespace payment

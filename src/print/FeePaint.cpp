@@ -1,7 +1,5 @@
 // The printed fee painted: the same code for the printer and for the PDF writer.
 #include <QPainter>
-#include <QPdfWriter>
-#include <filesystem>
 
 #include "print/FeePrint.h"
 #include "print/FeeStyle.h"
@@ -36,33 +34,6 @@ bool paint(const std::vector<Page>& pages, QPagedPaintDevice& device) {
                      QStringLiteral("Страница %1 из %2").arg(i + 1).arg(of));
   }
   return painter.end();
-}
-
-std::string writePdf(const std::string& file, const payment::FeeLedger& ledger,
-                     const payment::OutputHeading& heading) {
-  const std::filesystem::path target(file);
-  // Written beside the target and put in its place only when complete.
-  std::string hidden(1, '.');
-  hidden.append(target.filename().string()).append(".part");
-  const std::filesystem::path temporary = target.parent_path() / hidden;
-  bool painted = false;
-  {
-    QPdfWriter writer(QString::fromStdString(temporary.string()));
-    writer.setPageSize(QPageSize(QPageSize::A4));
-    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
-    constexpr int kDotsPerInch = 300;
-    writer.setResolution(kDotsPerInch);
-    writer.setTitle(QStringLiteral("Расчет платы за загрязнение окружающей природной среды"));
-    writer.setCreator(QStringLiteral("ecofee"));
-    painted = paint(layOut(ledger, heading, writer), writer);
-  }
-  std::error_code error;
-  if (painted) std::filesystem::rename(temporary, target, error);
-  if (!painted || error) {
-    std::filesystem::remove(temporary, error);
-    return "не удалось записать " + file;
-  }
-  return {};
 }
 
 }  // namespace print

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "core/AtomicFile.h"
 #include "payment/FeeLedger.h"
 #include "payment/Heading.h"
 
@@ -39,9 +40,11 @@ std::vector<Page> layOut(const payment::FeeLedger& ledger, const payment::Output
 // returns false when the device could not be painted on.
 bool paint(const std::vector<Page>& pages, QPagedPaintDevice& device);
 
-// The whole document into a PDF file. Returns an empty text, or why it was not written.
+// The whole document into a PDF file, written as core::AtomicFile writes; steps: the
+// system's write and sync, or a test's. Returns an empty text, or why it was not
+// written ("Не удалось записать «FILE»: REASON").
 std::string writePdf(const std::string& file, const payment::FeeLedger& ledger,
-                     const payment::OutputHeading& heading);
+                     const payment::OutputHeading& heading, core::FileSteps steps = {});
 
 // A number as the printout shows it: the decimal comma, the row's decimals, no padding.
 QString numberText(double value, std::uint8_t decimals);

@@ -1,11 +1,13 @@
 #include "sheet/Workbook.h"
 
-#include <unistd.h>
-
+#include <array>
+#include <cerrno>
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <utility>
 
+#include "core/SystemErrors.h"
 #include "payment/Format.h"
 #include "payment/Texts.h"
 #include "sheet/Xlsx.h"
@@ -13,6 +15,36 @@
 namespace sheet {
 
 namespace {
+
+// What a failed workbook_close means, in Russian: the library's own text is English.
+// The file errors are told by the system's error when the library's call left one.
+struct CloseError {
+  lxw_error code;
+  bool file;  // a file of the library's failed: the system's error says why
+  std::string_view text;
+};
+constexpr auto kCloseErrors = std::to_array<CloseError>({
+    {LXW_ERROR_MEMORY_MALLOC_FAILED, false, "не хватает памяти"},
+    {LXW_ERROR_CREATING_XLSX_FILE, true, "не удалось создать файл книги"},
+    {LXW_ERROR_CREATING_TMPFILE, true, "не удалось создать временный файл книги"},
+    {LXW_ERROR_READING_TMPFILE, true, "не удалось прочитать временный файл книги"},
+    {LXW_ERROR_ZIP_FILE_OPERATION, true, "ошибка записи архива книги"},
+    {LXW_ERROR_ZIP_PARAMETER_ERROR, false, "ошибка архива книги"},
+    {LXW_ERROR_ZIP_BAD_ZIP_FILE, false, "ошибка архива книги"},
+    {LXW_ERROR_ZIP_INTERNAL_ERROR, false, "ошибка архива книги"},
+    {LXW_ERROR_ZIP_FILE_ADD, true, "не удалось добавить часть в архив книги"},
+    {LXW_ERROR_ZIP_CLOSE, true, "не удалось закрыть архив книги"},
+});
+
+std::string closeReason(lxw_error code) {
+  const int error = errno;
+  for (const CloseError& row : kCloseErrors) {
+    if (row.code != code) continue;
+    if (row.file && error != 0) return core::systemReason(error);
+    return std::string(row.text);
+  }
+  return "ошибка библиотеки libxlsxwriter (" + std::to_string(static_cast<int>(code)) + ")";
+}
 
 // Only called once writeWorkbook has found the library.
 const Xlsx& x() {
@@ -34,9 +66,11 @@ constexpr double kAmountWidth = 18;
 
 class Writer {
  public:
-  Writer(const std::string& file, std::time_t made) {
+  // parts: the folder for the library's temporary files of the workbook's parts.
+  Writer(const std::string& file, std::string parts, std::time_t made) : parts_(std::move(parts)) {
     lxw_workbook_options options{};
     options.constant_memory = LXW_FALSE;
+    options.tmpdir = parts_.data();
     book_ = x().workbook_new_opt(file.c_str(), &options);
     if (book_ == nullptr) return;
     properties_.created = made;
@@ -104,6 +138,7 @@ class Writer {
   lxw_format* wrap_ = nullptr;
 
  private:
+  std::string parts_;
   lxw_workbook* book_ = nullptr;
   lxw_doc_properties properties_{};
   std::map<std::pair<std::uint8_t, bool>, lxw_format*> numbers_;
@@ -242,22 +277,20 @@ void tableSheet(Writer& w, const payment::ReportLedger& report, const payment::L
 }  // namespace
 
 std::string writeWorkbook(const std::string& file, const payment::FeeLedger& ledger,
-                          const payment::OutputHeading& heading) {
-  const std::filesystem::path target(file);
-  // Written beside the target and put in its place only when complete.
-  std::string hidden(1, '.');
-  hidden.append(target.filename().string()).append(1, '.').append(std::to_string(::getpid()));
-  const std::filesystem::path temporary = target.parent_path() / hidden;
-  if (xlsx() == nullptr) return "не удалось записать " + file + ": нет библиотеки libxlsxwriter";
-  std::error_code ec;
-  if (!std::filesystem::is_directory(target.parent_path().empty() ? "." : target.parent_path(),
-                                     ec)) {
-    return "не удалось записать " + file + ": нет папки " + target.parent_path().string();
-  }
+                          const payment::OutputHeading& heading, core::FileSteps steps) {
+  if (xlsx() == nullptr) return core::writeFailed(file, "нет библиотеки libxlsxwriter");
+  core::AtomicFile out(file, steps);
+  if (!out.open()) return core::writeFailed(file, out.reason());
+  // The library's parts go to a folder beside the target rather than to TMPDIR: one
+  // disk for them and the workbook, and a killed export's parts found by the next.
+  const std::filesystem::path parts = out.scratchFolder();
+  if (parts.empty()) return core::writeFailed(file, core::systemReason(errno));
   std::string error;
   {
-    Writer w(temporary.string(), heading.made);
-    if (!w.ok()) return "не удалось создать " + file;
+    // The library writes the workbook over the temporary, which keeps the old file's
+    // mode and owner; the writer then syncs it and puts it in place.
+    Writer w(out.temporary().string(), parts.string(), heading.made);
+    if (!w.ok()) return core::writeFailed(file, closeReason(LXW_ERROR_MEMORY_MALLOC_FAILED));
     summarySheet(w, ledger, heading);
     for (const payment::ReportLedger& report : ledger.reports) {
       bool first = true;
@@ -267,17 +300,12 @@ std::string writeWorkbook(const std::string& file, const payment::FeeLedger& led
       }
     }
     error = w.error();
+    errno = 0;
     const lxw_error closed = w.close();
-    if (error.empty() && closed != LXW_NO_ERROR) error = x().lxw_strerror(closed);
+    if (error.empty() && closed != LXW_NO_ERROR) error = closeReason(closed);
   }
-  if (error.empty()) {
-    std::filesystem::rename(temporary, target, ec);
-    if (ec) error = ec.message();
-  }
-  if (!error.empty()) {
-    std::filesystem::remove(temporary, ec);
-    return "не удалось записать " + file + ": " + error;
-  }
+  if (!error.empty()) return core::writeFailed(file, error);
+  if (!out.commit()) return core::writeFailed(file, out.reason());
   return {};
 }
 

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "core/AtomicFile.h"
 #include "payment/FeeLedger.h"
 #include "payment/Heading.h"
 
@@ -15,9 +16,12 @@ namespace sheet {
 inline constexpr std::string_view kSummarySheet = "Сводка";
 inline constexpr std::size_t kMaxSheetName = 31;
 
-// Writes the workbook into `file`, replacing it only once it is complete. Returns an
-// empty text, or why it was not written.
+// Writes the workbook into `file` as core::AtomicFile writes, replacing it only once it
+// is complete and synced; steps: the system's write and sync, or a test's (the library
+// writes its own parts with the system's). Returns an empty text, or why it was not
+// written ("Не удалось записать «FILE»: REASON"). The library also says why on standard
+// error; a program without windows keeps that line from the user.
 std::string writeWorkbook(const std::string& file, const payment::FeeLedger& ledger,
-                          const payment::OutputHeading& heading);
+                          const payment::OutputHeading& heading, core::FileSteps steps = {});
 
 }  // namespace sheet

@@ -393,7 +393,7 @@ TEST_F(Recovery, AKillAtEveryWriteOfARestartLeavesAWholeJournal) {
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
-      document::RecoveryJournal j(file, killing);
+      document::RecoveryJournal j(file, {.write = killing});
       writesLeft = 1 << 30;
       j.restart(before);
       writesLeft = kill;

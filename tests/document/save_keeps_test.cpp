@@ -11,6 +11,7 @@
 #include <cerrno>
 
 #include "DocumentFixture.h"
+#include "core/AtomicFile.h"
 #include "core/SystemErrors.h"
 #include "document/Files.h"
 #include "document/Texts.h"
@@ -111,10 +112,10 @@ TEST_F(Saving, ANameAtTheSystemsLimitIsSaved) {
 }
 
 TEST_F(Saving, RemovesWhatAKilledSaveOfTheSameFileLeft) {
-  const std::string prefix = document::temporaryPrefix(file_);
+  const std::string prefix = core::temporaryPrefix(file_);
   const std::string stale = prefix + "00000001.tmp";
   const std::string writing = prefix + "00000002.tmp";  // a save under way holds it
-  const std::string another = document::temporaryPrefix(folder_.path() / "x") + "00000003.tmp";
+  const std::string another = core::temporaryPrefix(folder_.path() / "x") + "00000003.tmp";
   for (const auto& name : {stale, writing, another}) {
     document_test::writeBytes(folder_.path() / name, "cut");
   }
