@@ -8,9 +8,19 @@ Program::Program(std::string programFile, ui::MessageService& messages, ui::Dial
     : app(messages, dialogs),
       form1(app, totals, [this] { app.show(form4.form); }),
       tsave(app, std::move(programFile)),
-      // The mobile-sources report reads the module's flags as they stand when it runs.
+      // The mobile-sources report reads the module's split by control as it stands when it
+      // runs.
       form4(app, totals, tsave,
-            [this] { return payment::FuelControlFlags(form1.modules().avto->FuelControlFlags()); }),
+            [this] {
+              payment::FuelControlSplit split;
+              static_assert(std::tuple_size_v<payment::FuelControlSplit> ==
+                            sources::TAvto::kFuelCount);
+              const auto& kept = form1.modules().avto->FuelByControl();
+              for (std::size_t k = 0; k < split.size(); ++k) {
+                split[k] = {kept[k].withControl, kept[k].withoutControl};
+              }
+              return split;
+            }),
       details(app) {}
 
 void Program::start() {

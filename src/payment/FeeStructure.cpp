@@ -5,6 +5,7 @@
 
 #include "core/Number.h"
 #include "payment/Format.h"
+#include "payment/Texts.h"
 
 namespace payment {
 
@@ -79,7 +80,22 @@ std::string numbers(const LedgerRow& row, LedgerColumn column, bool halves,
   return text;
 }
 
-StructureRow rowOf(const TableKind& kind, const LedgerRow& row) {
+// Whether another row of the table charges the same substance: a fuel burned partly
+// under control, whose two rows the control column tells apart.
+bool splitByControl(const LedgerTable& table, const LedgerRow& row) {
+  return std::ranges::count(table.rows, row.substance, &LedgerRow::substance) > 1;
+}
+
+std::string_view controlSuffix(const LedgerRow& row) {
+  for (const LedgerCell& cell : row.cells) {
+    if (cell.column == LedgerColumn::Label) {
+      return cell.text == texts::kControlled ? " (контроль есть)" : " (контроля нет)";
+    }
+  }
+  return {};
+}
+
+StructureRow rowOf(const TableKind& kind, const LedgerRow& row, bool split) {
   StructureRow out{.report = kind.report,
                    .reportName = std::string(kind.name),
                    .grid = kind.grid,
@@ -87,6 +103,8 @@ StructureRow rowOf(const TableKind& kind, const LedgerRow& row) {
   for (const LedgerCell& cell : row.cells) {
     if (cell.column == LedgerColumn::Name) out.substance = cell.text;
   }
+  // Its labels stay unique, so that a row is chosen again by its label.
+  if (split) out.substance += controlSuffix(row);
   out.label = out.substance + " — " + out.reportName;
   int nth = 0;
   for (const std::optional<FeeTier>& tier : kind.fees) {
@@ -123,7 +141,7 @@ FeeStructure feeStructure(const FeeLedger& ledger, const std::vector<std::string
       for (const LedgerRow& row : report.tables[t].rows) {
         // A runoff substance that nothing rates is charged nothing: it is among the unrated.
         if (row.category < 0) continue;
-        StructureRow charged = rowOf(*kind, row);
+        StructureRow charged = rowOf(*kind, row, splitByControl(report.tables[t], row));
         if (charged.total != 0) out.rows.push_back(std::move(charged));
       }
     }

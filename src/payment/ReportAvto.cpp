@@ -1,6 +1,7 @@
 // The mobile-sources report: the fee per quantity of fuel burned, at the base rate where
 // control of the vehicles on that fuel is in place and at five times the rate where not.
 #include <string>
+#include <vector>
 
 #include "payment/Fees.h"
 #include "payment/Format.h"
@@ -8,6 +9,26 @@
 #include "payment/Unit4.h"
 
 namespace payment {
+
+namespace {
+
+// A part of a fuel charged as one row: whether control was in place, and its quantity.
+struct ChargedPart {
+  bool controlled = false;
+  double amount = 0;
+};
+
+// The rows of a fuel, "ЕСТЬ" before "НЕТ". A fuel entered both ways is charged in two
+// parts; one entered one way only is charged whole, its quantity as the totals hold it.
+// Without a state that has an amount, no control is in place.
+std::vector<ChargedPart> chargedParts(const FuelByControl& by, double total) {
+  if (by.withControl != 0 && by.withoutControl != 0) {
+    return {{true, by.withControl}, {false, by.withoutControl}};
+  }
+  return {{by.withControl != 0, total}};
+}
+
+}  // namespace
 
 ReportLedger TForm4::mobileLedger(bool /*silent: the report has no limit check*/) const {
   ReportLedger report{.row = SummaryRow::Mobile,
@@ -28,23 +49,26 @@ ReportLedger TForm4::mobileLedger(bool /*silent: the report has no limit check*/
 
   MobileFee sums;
   const core::Ext k = coefficient(Edit1);
-  const FuelControlFlags flags = fuelControl_ ? fuelControl_() : FuelControlFlags{};
+  const FuelControlSplit split = fuelControl_ ? fuelControl_() : FuelControlSplit{};
   for (const Listed& listed : fuelListing()) {
     const auto i = static_cast<std::size_t>(listed.index);
-    const double m = totals_.Main[i];
     const double rate = listed.record->rate1;
-    const bool controlled = flags[static_cast<std::size_t>(listed.index - kFirstFuel)];
-    const MobileFee fee = mobileFee(m, rate, k, controlled);
-    sums += fee;
-    table.rows.push_back(LedgerRow{
-        .substance = listed.index,
-        .category = listed.category,
-        .gridRow = -1,
-        .cells = {textCell(C::Name, core::SubstanceCatalogue[i]),
-                  textCell(C::Label, controlled ? "ЕСТЬ" : "НЕТ"), numberCell(C::Amount, m, 19, 6),
-                  numberCell(C::Rate, rate, 10, 2), numberCell(C::Fee, fee.permissible, 10, 2),
-                  numberCell(C::Fee, fee.excess, 10, 2), numberCell(C::Total, fee.total(), 10, 2)},
-    });
+    const FuelByControl& by = split[static_cast<std::size_t>(listed.index - kFirstFuel)];
+    for (const auto& [controlled, m] : chargedParts(by, totals_.Main[i])) {
+      const MobileFee fee = mobileFee(m, rate, k, controlled);
+      sums += fee;
+      table.rows.push_back(LedgerRow{
+          .substance = listed.index,
+          .category = listed.category,
+          .gridRow = -1,
+          .cells = {textCell(C::Name, core::SubstanceCatalogue[i]),
+                    textCell(C::Label, controlled ? texts::kControlled : texts::kUncontrolled),
+                    numberCell(C::Amount, m, 19, 6), numberCell(C::Rate, rate, 10, 2),
+                    numberCell(C::Fee, fee.permissible, 10, 2),
+                    numberCell(C::Fee, fee.excess, 10, 2),
+                    numberCell(C::Total, fee.total(), 10, 2)},
+      });
+    }
   }
 
   settle(

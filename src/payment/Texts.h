@@ -24,6 +24,9 @@ inline constexpr std::string_view kWaterPage = "расчет - вода.html";
 inline constexpr std::string_view kRunoffPage = "расчет - неорганизованный сброс.html";
 inline constexpr std::string_view kWastePage = "расчет - отходы.html";
 inline constexpr std::string_view kMobilePage = "расчет - передвижные источники.html";
+// The control column of the mobile-sources report.
+inline constexpr std::string_view kControlled = "ЕСТЬ";
+inline constexpr std::string_view kUncontrolled = "НЕТ";
 // The six pages of a run, in the order they are written.
 inline constexpr auto kPages = std::to_array<std::string_view>({
     kAirPage,

@@ -39,7 +39,7 @@ constexpr bool fuelsInFlagRange() {
   return true;
 }
 static_assert(fuelsInFlagRange());
-static_assert(std::tuple_size_v<FuelControlFlags> == kLastFuel - kFirstFuel + 1);
+static_assert(std::tuple_size_v<FuelControlSplit> == kLastFuel - kFirstFuel + 1);
 
 // The twin catalogue entries: the amount of `twin` is counted under `kept`.
 struct Twin {

@@ -22,8 +22,14 @@
 
 namespace payment {
 
-// Whether control of the vehicles is in place, per mobile-source fuel (index - kFirstFuel).
-using FuelControlFlags = std::array<bool, 6>;
+// A fuel burned by the vehicles, tonnes (cubic metres for the gases), by whether control
+// of the vehicles was in place as each was entered.
+struct FuelByControl {
+  double withControl = 0;
+  double withoutControl = 0;
+};
+// Per mobile-source fuel (index - kFirstFuel).
+using FuelControlSplit = std::array<FuelByControl, 6>;
 inline constexpr int kFirstFuel = static_cast<int>(core::indexOf(core::Substance::Kerosene));
 inline constexpr int kLastFuel =
     static_cast<int>(core::indexOf(core::Substance::CompressedNaturalGas));
@@ -37,9 +43,9 @@ struct Listed {
 
 class TForm4 {
  public:
-  // fuelControl reads the mobile-sources module's flags when the report needs them.
+  // fuelControl reads the mobile-sources module's split by control when the report needs it.
   TForm4(ui::Application& app, core::Totals& totals, TTSave& save,
-         std::function<FuelControlFlags()> fuelControl);
+         std::function<FuelControlSplit()> fuelControl);
 
   ui::Form form;
   ui::Label& Label8;
@@ -154,7 +160,7 @@ class TForm4 {
   ui::Application& app_;
   core::Totals& totals_;
   TTSave& save_;
-  std::function<FuelControlFlags()> fuelControl_;
+  std::function<FuelControlSplit()> fuelControl_;
   RateTable rates_;
   KeptLimits kept_;
   std::vector<std::uint8_t> airDecimals_;  // of each air row, as its report rounds its limits

@@ -37,7 +37,7 @@ ui::StringGrid& grid(ui::Form& form, const char* name, ui::Control& sheet, ui::R
 }  // namespace
 
 TForm4::TForm4(ui::Application& app, core::Totals& totals, TTSave& save,
-               std::function<FuelControlFlags()> fuelControl)
+               std::function<FuelControlSplit()> fuelControl)
     : form("Form4", "Form4", ui::Rect{0, 0, 940, 684}, ui::Frame::Fixed),
       Label8(form.add<ui::Label>("Label8", styled(form),
                                  "Коэффициент инфляции:", ui::Rect{8, 12, 224, 20})),

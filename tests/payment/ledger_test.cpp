@@ -113,15 +113,19 @@ void expectPagesShow(const FeeLedger& ledger, const payment::TForm4& form4,
 
 // Every scenario that writes pages, run line by line: before each "Расчет платы" the
 // ledger is computed silently, then the run's pages are read against it.
+// The mixed fleet charges a fuel in two rows.
 TEST(FeeLedger, MatchesThePagesOfTheScenarios) {
-  const int runs =
-      payment_test::forEachPayment("report_run", [](document::Session& session, const auto& press) {
-        const auto journal = [&session] { return session.journal().entries().size(); };
-        const FeeLedger ledger = silentLedger(journal(), journal, session.program().form4);
-        const std::string out = press();
-        expectPagesShow(ledger, session.program().form4, out);
-      });
-  EXPECT_GT(runs, 0);
+  for (const char* scenario : {"report_run", "mixed_fleet"}) {
+    SCOPED_TRACE(scenario);
+    const int runs =
+        payment_test::forEachPayment(scenario, [](document::Session& session, const auto& press) {
+          const auto journal = [&session] { return session.journal().entries().size(); };
+          const FeeLedger ledger = silentLedger(journal(), journal, session.program().form4);
+          const std::string out = press();
+          expectPagesShow(ledger, session.program().form4, out);
+        });
+    EXPECT_GT(runs, 0);
+  }
 }
 
 // The fixture enterprise charges every kind of row: tiers, both waste tables, fuels with

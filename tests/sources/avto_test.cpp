@@ -36,27 +36,34 @@ TEST_F(MobileSources, EntriesOfOneFuelAddUpAtItsIndex) {
   EXPECT_EQ(h.totals().Main, expected);
 }
 
-// The flag of a fuel is the state of the check box at that fuel's latest entry.
-struct FlagCase {
+// Each entry of a fuel counts under the state of the check box when it was added; the flag
+// of a fuel is still the state at its latest entry.
+struct SplitCase {
   const char* name;
   bool first;
   bool second;
+  sources::ControlSplit kerosene;  // the first entry 3 t, the second 4 t
 };
 
-class MobileSourceFlags : public MobileSources, public ::testing::WithParamInterface<FlagCase> {};
+class MobileSourceSplit : public MobileSources, public ::testing::WithParamInterface<SplitCase> {};
 
-TEST_P(MobileSourceFlags, FollowTheLatestEntryOfTheFuel) {
+TEST_P(MobileSourceSplit, CountsEachEntryUnderItsOwnControl) {
   enter("Керосин", "3", GetParam().first);
   enter("Сжиженный газ", "1", true);
   enter("Керосин", "4", GetParam().second);
+  EXPECT_EQ(m().FuelByControl()[0], GetParam().kerosene);
+  EXPECT_EQ(m().FuelByControl()[4], (sources::ControlSplit{1, 0}));
+  EXPECT_EQ(m().FuelByControl()[3], sources::ControlSplit{});
   EXPECT_EQ(m().FuelControlFlags(), (Flags{GetParam().second, false, false, false, true, false}));
   EXPECT_DOUBLE_EQ(m().FuelAmounts[0], 4);
   EXPECT_DOUBLE_EQ(m().FuelAmounts[4], 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Kerosene, MobileSourceFlags,
-                         ::testing::Values(FlagCase{"ControlledThenNot", true, false},
-                                           FlagCase{"NotThenControlled", false, true}),
+INSTANTIATE_TEST_SUITE_P(Kerosene, MobileSourceSplit,
+                         ::testing::Values(SplitCase{"ControlledThenNot", true, false, {3, 4}},
+                                           SplitCase{"NotThenControlled", false, true, {4, 3}},
+                                           SplitCase{"BothControlled", true, true, {7, 0}},
+                                           SplitCase{"NeitherControlled", false, false, {0, 7}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MobileSources, AnEntryNotAddedIsCountedByTheRun) {
@@ -65,6 +72,7 @@ TEST_F(MobileSources, AnEntryNotAddedIsCountedByTheRun) {
       "click BitBtn1\n");
   EXPECT_EQ(h.totals().Main[96], 12.5);
   EXPECT_EQ(m().FuelControlFlags(), (Flags{false, false, false, false, false, true}));
+  EXPECT_EQ(m().FuelByControl()[5], (sources::ControlSplit{12.5, 0}));
   EXPECT_EQ(m().entries.AddedCount(), 0);
 }
 
@@ -73,6 +81,7 @@ TEST_F(MobileSources, ARunWithNoFuelChosenLeavesTheFlags) {
   h.run("click BitBtn1\n");
   EXPECT_EQ(m().Current, core::SubstanceVector{});
   EXPECT_EQ(m().FuelControlFlags(), (Flags{false, true, false, false, false, false}));
+  EXPECT_EQ(m().FuelByControl()[1], (sources::ControlSplit{7, 0}));
 }
 
 TEST_F(MobileSources, SwitchingOffAndOnKeepsAmountsAndFlags) {
@@ -118,6 +127,7 @@ TEST_P(MobileSourceBadNumber, StopsTheActionAndChangesNothing) {
   EXPECT_DOUBLE_EQ(m().FuelAmounts[0], 3);
   EXPECT_FALSE(m().ControlFlags[0]);
   EXPECT_FALSE(m().FuelControlFlags()[0]);
+  EXPECT_EQ(m().FuelByControl()[0], (sources::ControlSplit{0, 3}));
   EXPECT_EQ(g().Edit31.text(), "3 т");
   EXPECT_TRUE(g().CheckBox26.checked());
   EXPECT_EQ(h.totals().Main, core::SubstanceVector{});

@@ -2,15 +2,12 @@
 // report reads more than the sums.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-
-#include "support/Groups.h"
+#include "support/MobilePage.h"
 
 namespace {
 
 using testing_support::Harness;
+using testing_support::mobilePage;
 
 // Livestock entries of k head, for k = from, from+1, ..., to.
 std::string herds(int from, int to) {
@@ -47,19 +44,6 @@ TEST_P(Wrap, RemovingTheFirstRenumbersAsIfItHadNeverBeenAdded) {
 
 INSTANTIATE_TEST_SUITE_P(EightBitCount, Wrap, ::testing::Values(255, 256, 257));
 
-std::string mobilePage(Harness& h, const std::string& entries) {
-  // The rates and the summary template beside the program, read when they are needed.
-  for (const char* data : {"cena.dat", "rasch.dat"}) {
-    std::filesystem::copy_file(std::filesystem::path(ECOFEE_BUILT_DATA) / data, h.folder() / data);
-  }
-  testing_support::switchOn(h, app::ModuleId::Avto);
-  const std::filesystem::path out = h.folder() / "out";
-  std::filesystem::create_directory(out);
-  h.run(entries + "click BitBtn1\ndialog ok " + out.string() + "\nclick Form4.BitBtn1\n");
-  std::ifstream page(out / "расчет - передвижные источники.html", std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(page), {});
-}
-
 // The last diesel entry, without control, removed: the fee for diesel is raised again as
 // the earlier entry with control says, as in a run that never had the later one.
 TEST(MobileSourcesRemoval, TheReportReadsTheControlOfTheEntriesLeft) {
@@ -95,6 +79,7 @@ TEST(MobileSourcesRemoval, SwitchingOffDuringAChangeKeepsTheFlagsOfTheEntries) {
   const sources::TAvto& m = *changed.form1().modules().avto;
   const sources::TAvto& expected = *off.form1().modules().avto;
   EXPECT_EQ(m.FuelControlFlags(), expected.FuelControlFlags());
+  EXPECT_EQ(m.FuelByControl(), expected.FuelByControl());
   EXPECT_EQ(m.ControlFlags, expected.ControlFlags);
   EXPECT_EQ(m.FuelAmounts, expected.FuelAmounts);
   EXPECT_EQ(m.entries.AddedCount(), 0);

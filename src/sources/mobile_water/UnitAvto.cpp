@@ -1,11 +1,24 @@
 #include "sources/mobile_water/UnitAvto.h"
 
+#include "core/Number.h"
 #include "sources/mobile_water/UnitAvtoTables.h"
 
 namespace sources {
 
 using avto::MobileFuels;
 static_assert(MobileFuels.size() == TAvto::kFuelCount);
+
+namespace {
+
+// The amount added to the part of its state, in the checked extended type as the sums of
+// the entries are; a zero leaves the part as it is.
+void addTo(ControlSplit& split, bool controlled, double amount) {
+  if (amount == 0) return;
+  double& part = controlled ? split.withControl : split.withoutControl;
+  part = (core::Ext(part) + amount).toDouble();
+}
+
+}  // namespace
 
 TAvto::TAvto(AvtoControls& controls, core::SwitchListener& main)
     : entries(controls.Memo15, controls.CheckBox22, *this),
@@ -56,11 +69,31 @@ void TAvto::ReadAmount() {
 
 void TAvto::Compute() {
   core::zero(Current);
-  if (!core::picks(FuelIndex, MobileFuels.size())) return;  // the published flags stay
+  if (!core::picks(FuelIndex, MobileFuels.size())) {
+    // The entries alone are counted; the published flags stay.
+    fuelByControl_ = entriesByControl();
+    return;
+  }
   ReadAmount();
   const auto row = static_cast<std::size_t>(FuelIndex);
   core::cell(Current, MobileFuels[row].substance) = FuelAmounts[row];
   fuelControlFlags_ = ControlFlags;
+  // The inputs not added are one more entry, with the state of their own check box.
+  std::array<ControlSplit, kFuelCount> split = entriesByControl();
+  addTo(split[row], ControlFlags[row], FuelAmounts[row]);
+  fuelByControl_ = split;
+}
+
+std::array<ControlSplit, TAvto::kFuelCount> TAvto::entriesByControl() const {
+  std::array<ControlSplit, kFuelCount> split{};
+  entries.forEachCounted(
+      [this, &split](const core::SubstanceVector& amounts, const ui::Snapshot& controls) {
+        const bool controlled = controls.checked(c_.CheckBox26);
+        for (std::size_t r = 0; r < kFuelCount; ++r) {
+          addTo(split[r], controlled, core::cell(amounts, MobileFuels[r].substance));
+        }
+      });
+  return split;
 }
 
 void TAvto::AddEntry() {
@@ -85,8 +118,9 @@ void TAvto::rebuildKept() {
         FuelAmounts[row] = core::cell(amounts, MobileFuels[row].substance);
         ControlFlags[row] = controls.checked(c_.CheckBox26);
       });
-  // The last of those runs' Compute published the module's flags.
+  // The last of those runs' Compute published the module's flags and the split.
   fuelControlFlags_ = ControlFlags;
+  fuelByControl_ = entriesByControl();
 }
 
 void TAvto::OnEnableToggled() {
@@ -102,6 +136,10 @@ void TAvto::describe(core::FieldSink& out) const {
   entries.describe(out);
   for (std::size_t k = 0; k < kFuelCount; ++k) {
     out.integer("ControlFlags[" + std::to_string(k) + "]", ControlFlags[k] ? 1 : 0);
+  }
+  for (std::size_t k = 0; k < kFuelCount; ++k) {
+    out.number("WithControl[" + std::to_string(k) + "]", fuelByControl_[k].withControl);
+    out.number("WithoutControl[" + std::to_string(k) + "]", fuelByControl_[k].withoutControl);
   }
 }
 

@@ -2,7 +2,8 @@
 // Source module TAvto: the fuel that the enterprise's vehicles burned in the year. The
 // fee for mobile sources is charged by the quantity of fuel, so the quantity itself is
 // the amount, at the catalogue index of the fuel; whether control is in place for a fuel
-// raises its fee in the mobile-sources report.
+// raises its fee in the mobile-sources report, each vehicle's fuel as it was entered: a
+// fuel burned partly under control is charged in two parts.
 
 #include <array>
 #include <cstdint>
@@ -12,6 +13,14 @@
 #include "ui/Form.h"
 
 namespace sources {
+
+// A fuel's quantity by whether control of the vehicles on it was in place: tonnes (cubic
+// metres for the gases).
+struct ControlSplit {
+  double withControl = 0;
+  double withoutControl = 0;
+  bool operator==(const ControlSplit&) const = default;
+};
 
 // The controls of GroupBox22, declared like a form file.
 struct AvtoControls {
@@ -44,14 +53,20 @@ class TAvto {
   void describe(core::FieldSink& out) const;
   // The fields of the entry being edited, which an added entry keeps.
   auto entryFields() { return std::tie(FuelIndex, Current); }
-  // More than the sums: the last amount and control of each fuel, and the flags that the
-  // mobile-sources report reads; rebuilt as a run that added the counted entries alone.
-  auto keptFields() { return std::tie(FuelAmounts, ControlFlags, fuelControlFlags_); }
+  // More than the sums: the last amount and control of each fuel, its flags and the split
+  // by control that the mobile-sources report reads; rebuilt as a run that added the
+  // counted entries alone.
+  auto keptFields() {
+    return std::tie(FuelAmounts, ControlFlags, fuelControlFlags_, fuelByControl_);
+  }
   void rebuildKept();
 
   // By fuel row: whether control was in place at the latest Compute that had a fuel
-  // chosen. The mobile-sources report reads it.
+  // chosen.
   const std::array<bool, kFuelCount>& FuelControlFlags() const { return fuelControlFlags_; }
+  // By fuel row: the quantity with control and without, over the counted entries and the
+  // inputs not added, as of the latest Compute. The mobile-sources report reads it.
+  const std::array<ControlSplit, kFuelCount>& FuelByControl() const { return fuelByControl_; }
 
   std::int32_t FuelIndex = -1;  // row of MobileFuels, -1 when none
   // By fuel row: the quantity last read (tonnes, cubic metres for the gases). Kept
@@ -63,9 +78,13 @@ class TAvto {
   std::array<bool, kFuelCount> ControlFlags{};
 
  private:
+  // The split of the counted entries, each by the state of CheckBox26 when it was added.
+  std::array<ControlSplit, kFuelCount> entriesByControl() const;
+
   AvtoControls& c_;
   core::GroupSwitch switch_;
   std::array<bool, kFuelCount> fuelControlFlags_{};
+  std::array<ControlSplit, kFuelCount> fuelByControl_{};
 };
 
 }  // namespace sources
