@@ -16,10 +16,12 @@ constexpr std::string_view kRefused = ", но документ содержит 
 
 }  // namespace
 
-ReportRun::ReportRun(std::string programFile, std::string program, std::ostream& notes)
+ReportRun::ReportRun(std::string programFile, std::string program, std::ostream& notes,
+                     std::string rateFile)
     : program_(std::move(program)),
       notes_(notes),
-      session_({.programFile = std::move(programFile)}, *this, *this) {}
+      session_({.programFile = std::move(programFile), .rateFile = std::move(rateFile)}, *this,
+               *this) {}
 
 void ReportRun::note(const std::string& text) {
   notes_ << program_ << ": " << text << '\n';

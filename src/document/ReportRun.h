@@ -33,8 +33,9 @@ enum class RunStatus : int {
 class ReportRun : private ui::MessageService, private ui::DialogService {
  public:
   // programFile: as for a Session. notes: where the run tells what the user must know
-  // (standard error); its own notes begin with "PROGRAM: ".
-  ReportRun(std::string programFile, std::string program, std::ostream& notes);
+  // (standard error); its own notes begin with "PROGRAM: ". rateFile: as for a Session.
+  ReportRun(std::string programFile, std::string program, std::ostream& notes,
+            std::string rateFile = {});
 
   // Opens the document and brings the program to the point the outputs are computed from.
   // After its last "Расчет платы", when only navigation follows it, the document is

@@ -76,6 +76,7 @@ bool sameFile(const std::filesystem::path& a, const std::filesystem::path& b) {
 Session::Session(Options options, ui::MessageService& messages, ui::DialogService& dialogs)
     : options_(std::move(options)), messages_(messages), dialogs_(dialogs) {
   program_ = std::make_unique<app::Program>(options_.programFile, told_, dialogs_);
+  program_->form4.useRateFile(options_.rateFile);
   program_->start();
   journal_ = std::make_unique<Journal>(*program_);
   if (!options_.recoveryFile.empty()) {
@@ -167,10 +168,16 @@ void Session::adopt(Replayed replayed) {
   install(std::move(replayed.program));
 }
 
+std::unique_ptr<app::Program> Session::fresh() {
+  auto program = freshProgram(options_.programFile, silence_);
+  program->form4.useRateFile(options_.rateFile);
+  return program;
+}
+
 Session::Replayed Session::replayText(const std::string& text, const std::filesystem::path& shown,
                                       bool savedAtEnd, std::string& failure) {
   Replayed r;
-  r.program = freshProgram(options_.programFile, silence_);
+  r.program = fresh();
   r.journal = std::make_unique<Journal>(*r.program);
   try {
     const std::vector<Command> commands = readDocument(text, *r.program);
@@ -187,14 +194,14 @@ Session::Replayed Session::replayText(const std::string& text, const std::filesy
 }
 
 std::unique_ptr<app::Program> Session::replayEntries(const std::vector<Entry>& entries) {
-  auto fresh = freshProgram(options_.programFile, silence_);
-  replay(commandsOf(entries), *fresh, silence_, nullptr);
-  return fresh;
+  auto program = fresh();
+  replay(commandsOf(entries), *program, silence_, nullptr);
+  return program;
 }
 
 Session::Result Session::newDocument() {
   Replayed r;
-  r.program = freshProgram(options_.programFile, silence_);
+  r.program = fresh();
   r.journal = std::make_unique<Journal>(*r.program);
   adopt(std::move(r));
   holdFile({}, {});

@@ -53,6 +53,9 @@ class Session {
     // Leave the recovery journal in place at the end (the runner's --recovery, which a
     // person asked for by name); the desktop program removes it.
     bool keepRecoveryFile = false;
+    // The rate file the payment window reads; empty: cena.dat in the program's folder.
+    // Documents hold no rates: another year's enterprise is computed with its own file.
+    std::string rateFile;
   };
 
   // What a command of the "Файл" and "Правка" menus did. message: the text of a box to
@@ -180,6 +183,8 @@ class Session {
   Replayed replayText(const std::string& text, const std::filesystem::path& shown, bool savedAtEnd,
                       std::string& failure);
   std::unique_ptr<app::Program> replayEntries(const std::vector<Entry>& entries);
+  // A fresh program, started, reading the session's rate file.
+  std::unique_ptr<app::Program> fresh();
   void install(std::unique_ptr<app::Program> fresh);
   void adopt(Replayed replayed);
   void wire();

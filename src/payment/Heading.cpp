@@ -126,9 +126,9 @@ std::optional<FeeLedger> outputLedger(ui::Application& app, const TForm4& form4)
   return std::move(outcome.ledger);
 }
 
-OutputHeading headingOf(const TForm4& form4, const TTSave& save, EnterpriseDetails details) {
+OutputHeading headingOf(const TForm4& form4, const TTSave& /*save*/, EnterpriseDetails details) {
   OutputHeading h{.details = std::move(details), .made = outputClock()};
-  h.rateFile = save.ProgramFolder() + std::string(texts::kRateFile);
+  h.rateFile = form4.rateFile();
   h.rateFileTime = fileTime(h.rateFile);
   h.inflation = form4.Edit5.text();
   h.ecological = {{"воздух и передвижные источники", form4.Edit1.text()},

@@ -90,7 +90,7 @@ void empty(ui::StringGrid& grid) {
 
 void TForm4::OpenCena() {
   rates_.clear();
-  const RecordRead read = readRecords(save_.ProgramFolder() + std::string(texts::kRateFile));
+  const RecordRead read = readRecords(rateFile());
   for (const RateRecord& r : read.records) rates_.append(r);
   if (!read.ok()) {
     app_.showMessage(std::string(texts::kRatesDamaged));
@@ -223,6 +223,7 @@ void TForm4::showUnrated() {
 }
 
 std::string TForm4::rateFile() const {
+  if (!rateFileOverride_.empty()) return rateFileOverride_;
   return save_.ProgramFolder() + std::string(texts::kRateFile);
 }
 

@@ -127,7 +127,10 @@ class TForm4 {
   // amount: its report's categories in the rate file rate it (runoff rows are listed
   // rated or not).
   bool rated(const ui::StringGrid& grid, std::string_view substance) const;
+  // The rate file the window reads at each activation: cena.dat in the program's folder,
+  // unless another one was given (last year's rates, for a comparison).
   std::string rateFile() const;
+  void useRateFile(std::string file) { rateFileOverride_ = std::move(file); }
 
  private:
   struct Tiered;
@@ -168,7 +171,8 @@ class TForm4 {
   FilePageStore files_;
   PageLedger ledger_{files_};
   PageStore* store_ = &ledger_;
-  std::string pagesFolder_;  // where the last run wrote
+  std::string pagesFolder_;       // where the last run wrote
+  std::string rateFileOverride_;  // empty: cena.dat beside the program
 };
 
 }  // namespace payment
