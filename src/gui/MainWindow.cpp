@@ -18,21 +18,18 @@ MainWindow::MainWindow(ui::Application& app, ui::Form& form)
       status_(new QLabel),
       open_(new QPushButton(QStringLiteral("Открыть отчет"))),
       structure_(new QPushButton(QStringLiteral("Структура платы"))),
+      openWritten_(new QPushButton(QStringLiteral("Открыть"))),
       duties_(*this, app, form, [this](const ui::Action& a) { view_->perform(a); }) {
   setCentralWidget(view_);
   statusBar()->setSizeGripEnabled(false);
   status_->setTextFormat(Qt::PlainText);
   statusBar()->addWidget(status_, 1);
+  statusBar()->addPermanentWidget(openWritten_);
   statusBar()->addPermanentWidget(open_);
   statusBar()->addPermanentWidget(structure_);
-  open_->setVisible(false);
-  structure_->setVisible(false);
-  QObject::connect(open_, &QPushButton::clicked, this, [this] {
-    // Without a browser the desktop says nothing: the user must learn where the page is.
-    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(page_))) {
-      app_->showMessage("Не удалось открыть «" + fromQt(QDir::toNativeSeparators(page_)) + "»");
-    }
-  });
+  for (QPushButton* button : {open_, structure_, openWritten_}) button->setVisible(false);
+  QObject::connect(open_, &QPushButton::clicked, this, [this] { openFile(page_); });
+  QObject::connect(openWritten_, &QPushButton::clicked, this, [this] { openFile(written_); });
   // The frame takes the size of its contents, bars included, and keeps it.
   layout()->setSizeConstraint(QLayout::SetFixedSize);
   observe();
@@ -61,8 +58,22 @@ void MainWindow::rebind(ui::Application& app, ui::Form& form) {
   duties_.rebind(app, form);
 }
 
+void MainWindow::openFile(const QString& file) const {
+  // Without a program for it the desktop says nothing: the user must learn where it is.
+  if (!QDesktopServices::openUrl(QUrl::fromLocalFile(file))) {
+    app_->showMessage("Не удалось открыть «" + fromQt(QDir::toNativeSeparators(file)) + "»");
+  }
+}
+
+void MainWindow::showWritten(const QString& text, const QString& file) {
+  status_->setText(text);
+  written_ = file;
+  openWritten_->setVisible(true);
+}
+
 void MainWindow::showPages(const ui::PagesReport& report) {
   status_->setText(toQt(ui::pagesStatus(report)));
+  openWritten_->setVisible(false);
   page_ = toQt(report.folder + report.openPage);
   open_->setVisible(!report.openPage.empty());
   structure_->setVisible(true);

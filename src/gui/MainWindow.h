@@ -2,8 +2,8 @@
 // The frame of the main window: the main form's view as its contents, at the form's
 // size, and a status bar that tells what the last run of the reports wrote, with a
 // button that opens the summary page in the user's browser and one that shows where the
-// fee comes from. The document's menus have
-// their place above the contents.
+// fee comes from; after an export, where it wrote, with a button that opens the file. The
+// document's menus have their place above the contents.
 
 #include <QLabel>
 #include <QMainWindow>
@@ -29,6 +29,10 @@ class MainWindow : public QMainWindow {
   void setMayClose(std::function<bool()> mayClose) { mayClose_ = std::move(mayClose); }
   QLabel& status() const { return *status_; }
   QPushButton& openReport() const { return *open_; }
+  // Tells in the status bar that `file` was written, with the button "Открыть" that opens
+  // it in the desktop's program for it.
+  void showWritten(const QString& text, const QString& file);
+  QPushButton& openWritten() const { return *openWritten_; }
   // "Структура платы", on show once the reports have been run.
   QPushButton& feeStructure() const { return *structure_; }
 
@@ -38,6 +42,8 @@ class MainWindow : public QMainWindow {
 
  private:
   void showPages(const ui::PagesReport& report);
+  // Opens the file with the desktop's program; without one the user is told where it is.
+  void openFile(const QString& file) const;
 
   void observe();
 
@@ -48,7 +54,9 @@ class MainWindow : public QMainWindow {
   QLabel* status_;
   QPushButton* open_;
   QPushButton* structure_;
-  QString page_;  // the full path of the page that the button opens
+  QPushButton* openWritten_;
+  QString page_;     // the full path of the page that the button opens
+  QString written_;  // the full path of the file that "Открыть" opens
   WindowDuties duties_;
   int observer_ = 0;
   int pagesObserver_ = 0;

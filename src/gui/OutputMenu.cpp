@@ -1,8 +1,7 @@
 #include "gui/OutputMenu.h"
 
+#include <QDir>
 #include <QFileDialog>
-#include <QPrintDialog>
-#include <QPrinter>
 
 #include "gui/Look.h"
 #include "gui/MenuTexts.h"
@@ -13,8 +12,11 @@
 namespace gui {
 
 OutputMenu::OutputMenu(document::Session& session, Modals& modals, QMenu& menu, QAction& after,
-                       QWidget& window)
-    : session_(session), modals_(modals), window_(window) {
+                       MainWindow& window)
+    : session_(session),
+      modals_(modals),
+      window_(window),
+      runPreview_([](QPrintPreviewDialog& dialog, QPrinter&) { dialog.exec(); }) {
   const QList<QAction*> items = menu.actions();
   const qsizetype at = items.indexOf(&after);
   QAction* before = at >= 0 && at + 1 < items.size() ? items[at + 1] : nullptr;
@@ -71,11 +73,12 @@ void OutputMenu::exportWorkbook() {
            [](const std::string& file, const payment::FeeLedger& ledger,
               const payment::OutputHeading& heading) {
              return sheet::writeWorkbook(file, ledger, heading);
-           });
+           },
+           {});
 }
 
 void OutputMenu::exportTo(const QString& caption, const QString& filter, const QString& suffix,
-                          const Writer& write) {
+                          const Writer& write, const QString& written) {
   app::Program& p = session_.program();
   if (p.app.modalOpen() || !filled()) return;
   const std::optional<payment::FeeLedger> ledger = payment::outputLedger(p.app, p.form4);
@@ -84,7 +87,11 @@ void OutputMenu::exportTo(const QString& caption, const QString& filter, const Q
   if (path.isEmpty()) return;
   const std::string failed =
       write(fromQt(path), *ledger, payment::headingOf(p.form4, p.tsave, p.details.details()));
-  if (!failed.empty()) modals_.showMessage(failed);
+  if (!failed.empty()) {
+    modals_.showMessage(failed);
+  } else if (!written.isEmpty()) {
+    window_.showWritten(written + QDir::toNativeSeparators(path), path);
+  }
 }
 
 }  // namespace gui
@@ -96,16 +103,30 @@ void OutputMenu::printFee() {
   if (p.app.modalOpen() || !filled()) return;
   const std::optional<payment::FeeLedger> ledger = payment::outputLedger(p.app, p.form4);
   if (!ledger) return;
+  const payment::OutputHeading heading = payment::headingOf(p.form4, p.tsave, p.details.details());
   QPrinter printer(QPrinter::HighResolution);
   printer.setPageSize(QPageSize(QPageSize::A4));
+  printer.setPageOrientation(QPageLayout::Portrait);
   printer.setFullPage(true);
   printer.setDocName(QStringLiteral("Расчет платы"));
-  QPrintDialog dialog(&printer, &window_);
-  if (dialog.exec() != QDialog::Accepted) return;
-  const payment::OutputHeading heading = payment::headingOf(p.form4, p.tsave, p.details.details());
-  if (!print::paint(print::layOut(*ledger, heading, printer), printer)) {
-    modals_.showMessage("Не удалось напечатать расчет платы.");
-  }
+  painted_ = QPageLayout::Portrait;
+  chosen_.reset();
+  QPrintPreviewDialog dialog(&printer, &window_);
+  dialog.setWindowTitle(QStringLiteral("Предварительный просмотр"));
+  QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
+                   [&](QPrinter* shown) { paintPages(*ledger, heading, *shown); });
+  runPreview_(dialog, printer);
+}
+
+void OutputMenu::paintPages(const payment::FeeLedger& ledger, const payment::OutputHeading& heading,
+                            QPrinter& printer) {
+  const QPageLayout::Orientation now = printer.pageLayout().orientation();
+  if (now != painted_) chosen_ = now;
+  const QPageRanges range =
+      printer.printRange() == QPrinter::PageRange ? printer.pageRanges() : QPageRanges();
+  const bool done = print::paint(print::layOut(ledger, heading, printer, chosen_), printer, range);
+  painted_ = printer.pageLayout().orientation();
+  if (!done) modals_.showMessage("Не удалось напечатать расчет платы.");
 }
 
 void OutputMenu::exportPdf() {
@@ -113,7 +134,8 @@ void OutputMenu::exportPdf() {
       QStringLiteral("Экспорт в PDF"), QStringLiteral("Документ PDF (*.pdf)"),
       QStringLiteral("pdf"),
       [](const std::string& file, const payment::FeeLedger& ledger,
-         const payment::OutputHeading& heading) { return print::writePdf(file, ledger, heading); });
+         const payment::OutputHeading& heading) { return print::writePdf(file, ledger, heading); },
+      QStringLiteral("PDF записан в "));
 }
 
 }  // namespace gui

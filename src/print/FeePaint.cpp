@@ -6,16 +6,22 @@
 
 namespace print {
 
-bool paint(const std::vector<Page>& pages, QPagedPaintDevice& device) {
-  if (pages.empty()) return false;
-  device.setPageOrientation(pages.front().orientation);
+bool paint(const std::vector<Page>& pages, QPagedPaintDevice& device, const QPageRanges& range) {
+  const auto chosen = [&range](std::size_t i) {
+    return range.isEmpty() || range.contains(static_cast<int>(i) + 1);
+  };
+  std::size_t first = 0;
+  while (first < pages.size() && !chosen(first)) ++first;
+  if (first == pages.size()) return false;
+  device.setPageOrientation(pages[first].orientation);
   QPainter painter;
   if (!painter.begin(&device)) return false;
   const double dpmm = dotsPerMm(device);
   const QString of = QString::number(pages.size());
-  for (std::size_t i = 0; i < pages.size(); ++i) {
+  for (std::size_t i = first; i < pages.size(); ++i) {
+    if (!chosen(i)) continue;
     const Page& page = pages[i];
-    if (i > 0) {
+    if (i > first) {
       device.setPageOrientation(page.orientation);
       if (!device.newPage()) return false;
     }
@@ -26,7 +32,7 @@ bool paint(const std::vector<Page>& pages, QPagedPaintDevice& device) {
       const double pad = dpmm * kPad;
       painter.drawText(piece.box.adjusted(pad, pad, -pad, -pad), piece.flags, piece.text);
     }
-    const QSizeF size = pageSizeMm(page.orientation) * dpmm;
+    const QSizeF size = page.paperMm * dpmm;
     const QRectF footer(kMargin * dpmm, size.height() - (kMargin + kFooter) * dpmm,
                         size.width() - 2 * kMargin * dpmm, kFooter * dpmm);
     painter.setFont(fontOf(9, false));

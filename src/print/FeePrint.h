@@ -1,13 +1,17 @@
 #pragma once
-// The fee as a printed document of A4 pages, the same for the printer and for a PDF: a
-// heading page (the enterprise's details, when the document was made, the rate file and
-// the coefficients), the five reports, each table fitted to the page's width with its
-// header rows repeated on every page and each report in the orientation its table needs,
-// then the summary as a table of the matrix; "Страница N из M" on every page.
+// The fee as a printed document, the same for the printer and for a PDF: a heading page
+// (the enterprise's details, when the document was made, the rate file and the
+// coefficients), the five reports, each table fitted to the page's width with its header
+// rows repeated on every page and each report in the orientation its table needs, then
+// the summary as a table of the matrix; "Страница N из M" on every page. The pages are
+// laid out for the device's paper; a report with no charged row is a short section on
+// the page before, so that the pages handed in carry no empty report.
 
 #include <QPageLayout>
+#include <QPageRanges>
 #include <QPagedPaintDevice>
 #include <QString>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,16 +33,23 @@ struct Piece {
 
 struct Page {
   QPageLayout::Orientation orientation = QPageLayout::Portrait;
+  QSizeF paperMm;  // the paper in this page's orientation
   std::vector<Piece> pieces;
 };
 
-// The pages of the fee laid out for the device's resolution.
+// The pages of the fee laid out for the device's paper and resolution. Each report takes
+// the orientation its widest table needs, unless the user chose one for the whole
+// document (in the print dialog or the preview): then every page takes that.
 std::vector<Page> layOut(const payment::FeeLedger& ledger, const payment::OutputHeading& heading,
-                         const QPaintDevice& device);
+                         const QPagedPaintDevice& device,
+                         std::optional<QPageLayout::Orientation> chosen = std::nullopt);
 
-// Paints the pages onto the device, a QPdfWriter or a QPrinter, set up by the caller;
-// returns false when the device could not be painted on.
-bool paint(const std::vector<Page>& pages, QPagedPaintDevice& device);
+// Paints the pages onto the device, a QPdfWriter or a QPrinter, set up by the caller:
+// those of `range` only (counted from 1; empty: all), each numbered out of all the
+// pages. Returns false when the device could not be painted on or the range holds none
+// of the pages.
+bool paint(const std::vector<Page>& pages, QPagedPaintDevice& device,
+           const QPageRanges& range = {});
 
 // The whole document into a PDF file, written as core::AtomicFile writes; steps: the
 // system's write and sync, or a test's. Returns an empty text, or why it was not

@@ -3,7 +3,7 @@
 
 #include <QFont>
 #include <QPageLayout>
-#include <QPaintDevice>
+#include <QPagedPaintDevice>
 #include <QSizeF>
 
 namespace print {
@@ -14,10 +14,12 @@ inline constexpr double kFooter = 10;  // the page number's band above the botto
 inline constexpr double kGap = 2;
 inline constexpr double kPad = 1;  // inside a table's cell
 
-inline QSizeF pageSizeMm(QPageLayout::Orientation orientation) {
-  constexpr double kShort = 210;
-  constexpr double kLong = 297;
-  return orientation == QPageLayout::Landscape ? QSizeF(kLong, kShort) : QSizeF(kShort, kLong);
+// The device's paper (A4, Letter, A3, as the dialog or the writer set it) in that
+// orientation, in millimetres.
+inline QSizeF paperMm(const QPagedPaintDevice& device, QPageLayout::Orientation orientation) {
+  QPageLayout layout = device.pageLayout();
+  layout.setOrientation(orientation);
+  return layout.fullRect(QPageLayout::Millimeter).size();
 }
 
 inline double dotsPerMm(const QPaintDevice& device) {
@@ -25,11 +27,14 @@ inline double dotsPerMm(const QPaintDevice& device) {
   return device.logicalDpiY() / kMmPerInch;
 }
 
-// Black on white, in the typeface the package installs.
+// Black on white, in the typeface the package installs. Unshaped, so that the PDF's text
+// is the text typed: shaping joins "fi" into one ligature, which a search of the PDF
+// for "fi" does not find and a copy of it pastes as one character.
 inline QFont fontOf(double points, bool bold) {
   QFont font(QStringLiteral("DejaVu Sans"));
   font.setPointSizeF(points);
   font.setBold(bold);
+  font.setStyleStrategy(QFont::PreferNoShaping);
   return font;
 }
 

@@ -70,6 +70,7 @@ class ManualTest : public ProgramFixture {
       for (QAction* item : menu->actions()) names << item->text().remove('&');
     }
     names << documents->mainWindow().openReport().text().remove('&');
+    names << documents->mainWindow().openWritten().text().remove('&');
     return names;
   }
 };

@@ -1,9 +1,12 @@
 // The items of "Файл" that hand the fee in: the enterprise's details as a step of the
-// document, and the workbook, which waits for a "РАСЧЕТ".
+// document, the workbook, which waits for a "РАСЧЕТ", the print through its preview on the
+// user's paper and range, and the PDF, which the status bar offers to open.
 #include <QLineEdit>
 #include <QMenu>
+#include <QPrintPreviewWidget>
 #include <QTest>
 
+#include "PdfText.h"
 #include "ProgramFixture.h"
 
 namespace gui_test {
@@ -17,7 +20,80 @@ class OutputMenuTest : public ProgramFixture {
     item.trigger();
     settle();
   }
+  // "РАСЧЕТ", with the air report charging one row: three pages, the heading, the air
+  // report, the summary.
+  void calculate() {
+    click(at("BitBtn1"));
+    settle();
+    program->totals.Main[0] = 1;  // Оксид азота, rated in the shipped rates
+    program->form4.FormActivate();
+    settle();
+  }
+  // The preview as the user sees it, then its "Печать" to a PDF after `setUp` has set the
+  // printer as the print dialog would; the PDF's page sizes.
+  std::vector<std::string> printThroughPreview(const std::function<void(QPrinter&)>& setUp,
+                                               bool landscapeClicked = false) {
+    int runs = 0;
+    documents->outputs().setPreviewRunner([&](QPrintPreviewDialog& dialog, QPrinter& printer) {
+      ++runs;
+      auto* preview = dialog.findChild<QPrintPreviewWidget*>();
+      ASSERT_NE(preview, nullptr);
+      preview->updatePreview();
+      EXPECT_EQ(preview->pageCount(), 3);
+      if (landscapeClicked) preview->setLandscapeOrientation();
+      printer.setOutputFormat(QPrinter::PdfFormat);
+      printer.setOutputFileName(QString::fromStdString(printed().string()));
+      setUp(printer);
+      preview->print();
+    });
+    trigger(documents->outputs().printItem());
+    EXPECT_EQ(runs, 1);
+    return pageSizesOf(printed());
+  }
+  std::filesystem::path printed() const { return folder / "printed.pdf"; }
 };
+
+TEST_F(OutputMenuTest, PrintsTheRangeOnTheUsersPaperNumberedOutOfAll) {
+  calculate();
+  const std::vector<std::string> sizes = printThroughPreview([](QPrinter& printer) {
+    printer.setPageSize(QPageSize(QPageSize::Letter));
+    printer.setPrintRange(QPrinter::PageRange);
+    printer.setFromTo(2, 3);
+  });
+  ASSERT_EQ(sizes.size(), 2U);
+  for (const std::string& size : sizes) EXPECT_NE(size.find("(letter)"), std::string::npos) << size;
+  const std::vector<std::string> pages = pagesOf(printed());
+  ASSERT_EQ(pages.size(), 2U);
+  EXPECT_NE(pages[0].find("Страница 2 из 3"), std::string::npos) << pages[0];
+  EXPECT_NE(pages[1].find("Страница 3 из 3"), std::string::npos) << pages[1];
+}
+
+// "Альбомная" in the preview: every page across, the heading and the summary too.
+TEST_F(OutputMenuTest, TheOrientationChosenInThePreviewTakesEveryPage) {
+  calculate();
+  const std::vector<std::string> sizes = printThroughPreview([](QPrinter&) {}, true);
+  ASSERT_EQ(sizes.size(), 3U);
+  for (const std::string& size : sizes) {
+    EXPECT_EQ(size.rfind("842 x 595 pts (A4)", 0), 0U) << size;
+  }
+}
+
+TEST_F(OutputMenuTest, ThePdfIsToldInTheStatusBarAndOpened) {
+  calculate();
+  gui::MainWindow& frame = documents->mainWindow();
+  EXPECT_FALSE(frame.openWritten().isVisible());
+  const std::filesystem::path file = folder / "fee.pdf";
+  watch.expectFile(file);
+  trigger(documents->outputs().pdfItem());
+  ASSERT_TRUE(std::filesystem::exists(file));
+  EXPECT_EQ(frame.status().text(), QString::fromStdString("PDF записан в " + file.string()));
+  ASSERT_TRUE(frame.openWritten().isVisible());
+  EXPECT_EQ(frame.openWritten().text(), "Открыть");
+  UrlCatcher viewer("file");
+  click(&frame.openWritten());
+  ASSERT_EQ(viewer.opened.size(), 1U);
+  EXPECT_EQ(viewer.opened.front(), QUrl::fromLocalFile(QString::fromStdString(file.string())));
+}
 
 TEST_F(OutputMenuTest, DetailsOkMakesTheDocumentChanged) {
   watch.expectDialog([](gui::FormView& view) {

@@ -1,40 +1,30 @@
-// The printed fee as a PDF, read back by poppler's own tools: the A4 pages, every number
-// of the ledger in the printout's form, the details and the page numbers, the header
-// rows of a long table on each of its pages; and the batch run of `ecofee --pdf`.
+// The printed fee as a PDF, read back by poppler's own tools: every number of the ledger
+// in the printout's form, the details and the page numbers; what a reader needs together
+// kept on one page where a table crosses pages; the device's paper and a range of pages;
+// and the batch run of `ecofee --pdf`.
 #include <gtest/gtest.h>
 
-#include <cstdio>
+#include <QPdfWriter>
 #include <sstream>
 
+#include "PdfText.h"
 #include "document/DocumentFixture.h"
 #include "gui/PdfRun.h"
+#include "payment/HandedText.h"
 #include "payment/ReportFixture.h"
+#include "payment/Texts.h"
 #include "print/FeePrint.h"
 #include "support/ScopedEnv.h"
 
 namespace gui_test {
 namespace {
 
-std::string output(const std::string& command) {
-  std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
-  std::string all;
-  std::array<char, 4096> chunk{};
-  for (std::size_t n; (n = fread(chunk.data(), 1, chunk.size(), pipe.get())) > 0;) {
-    all.append(chunk.data(), n);
-  }
-  return all;
+bool holds(const std::string& page, const std::string& text) {
+  return page.find(text) != std::string::npos;
 }
 
-// The text of each page, as pdftotext lays it out.
-std::vector<std::string> pagesOf(const std::filesystem::path& pdf) {
-  const std::string text = output("pdftotext -layout '" + pdf.string() + "' -");
-  std::vector<std::string> pages;
-  std::istringstream all(text);
-  for (std::string page; std::getline(all, page, '\f');) pages.push_back(page);
-  if (!pages.empty() && pages.back().find_first_not_of(" \n") == std::string::npos) {
-    pages.pop_back();
-  }
-  return pages;
+std::string grandTotal() {
+  return payment::handedText(payment::texts::kGrandTotalLabel);
 }
 
 class PrintTest : public testing::Test {
@@ -50,24 +40,33 @@ class PrintTest : public testing::Test {
             .rateFile = "cena.dat",
             .inflation = "1,2"};
   }
-  std::vector<std::string> written(const payment::FeeLedger& ledger) {
-    EXPECT_EQ(print::writePdf(pdf().string(), ledger, heading()), "");
-    const std::string info = output("pdfinfo -f 1 -l 1000 '" + pdf().string() + "'");
-    std::istringstream lines(info);
-    int sized = 0;
-    for (std::string line; std::getline(lines, line);) {
-      if (line.find(" size:") == std::string::npos || !line.starts_with("Page")) continue;
-      EXPECT_NE(line.find("(A4)"), std::string::npos) << line;
-      ++sized;
-    }
+  // The pages, each numbered out of all of them; every page of the paper named.
+  std::vector<std::string> numbered(const std::string& paper) {
+    const std::vector<std::string> sizes = pageSizesOf(pdf());
     const std::vector<std::string> pages = pagesOf(pdf());
-    EXPECT_EQ(sized, static_cast<int>(pages.size()));
+    EXPECT_EQ(sizes.size(), pages.size());
+    for (const std::string& size : sizes) EXPECT_TRUE(holds(size, "(" + paper + ")")) << size;
     for (std::size_t i = 0; i < pages.size(); ++i) {
       const std::string number =
           "Страница " + std::to_string(i + 1) + " из " + std::to_string(pages.size());
-      EXPECT_NE(pages[i].find(number), std::string::npos) << number;
+      EXPECT_TRUE(holds(pages[i], number)) << number;
     }
     return pages;
+  }
+  std::vector<std::string> written(const payment::FeeLedger& ledger) {
+    EXPECT_EQ(print::writePdf(pdf().string(), ledger, heading()), "");
+    return numbered("A4");
+  }
+  // The pages painted onto a PDF writer of that paper; only those of the range.
+  void paintOn(const payment::FeeLedger& ledger, QPageSize::PageSizeId paper,
+               const QPageRanges& range, std::size_t* all = nullptr) {
+    QPdfWriter writer(QString::fromStdString(pdf().string()));
+    writer.setPageSize(QPageSize(paper));
+    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+    writer.setResolution(300);
+    const std::vector<print::Page> pages = print::layOut(ledger, heading(), writer);
+    if (all != nullptr) *all = pages.size();
+    EXPECT_TRUE(print::paint(pages, writer, range));
   }
 
   test_support::ScopedEnv epoch_{"SOURCE_DATE_EPOCH", "1767225600"};  // 2026-01-01 00:00 UTC
@@ -84,8 +83,14 @@ TEST_F(PrintTest, HoldsEveryNumberOfTheLedgerAndTheDetails) {
   for (const char* shown :
        {"Предприятие: ООО Ромашка", "ИНН: 7701234567", "Отчетный период: I квартал 2026 г.",
         "Расчет выполнил: Иванова", "Дата расчета: 01.01.2026 00:00",
-        "Ошибка в расчете! Вода: ВСС меньше ПДС"}) {
-    EXPECT_NE(all.find(shown), std::string::npos) << shown;
+        "Ошибка в расчете! Вода: ВСС меньше ПДС", "Всего по предприятию –",
+        "в пределах установленных лимитов размещения", "за сверхлимитные сбросы",
+        "при выбросе загрязняющих веществ"}) {
+    EXPECT_TRUE(holds(all, shown)) << shown;
+  }
+  // The pages' typos are the pages' own.
+  for (const char* typo : {"предпиятию", "установленых", "выбросе за загрязняющих", "с бросы"}) {
+    EXPECT_FALSE(holds(all, typo)) << typo;
   }
   for (const payment::ReportLedger& report : ledger.reports) {
     for (const payment::LedgerTable& table : report.tables) {
@@ -93,47 +98,199 @@ TEST_F(PrintTest, HoldsEveryNumberOfTheLedgerAndTheDetails) {
         for (const payment::LedgerCell& cell : row.cells) {
           if (!cell.isNumber()) continue;
           const std::string text = print::numberText(cell.value, cell.decimals).toStdString();
-          EXPECT_NE(all.find(text), std::string::npos) << table.name << ": " << text;
+          EXPECT_TRUE(holds(all, text)) << table.name << ": " << text;
         }
       }
     }
     const std::string total = print::numberText(report.grandTotal, 2).toStdString() + " руб.";
-    EXPECT_NE(all.find(total), std::string::npos) << total;
+    EXPECT_TRUE(holds(all, total)) << total;
   }
   for (const auto& row : ledger.matrix) {
     for (const double cell : row) {
-      EXPECT_NE(all.find(print::numberText(cell, 2).toStdString()), std::string::npos) << cell;
+      EXPECT_TRUE(holds(all, print::numberText(cell, 2).toStdString())) << cell;
     }
   }
 }
 
-// A table longer than a page: its header rows on each of its pages.
-TEST_F(PrintTest, RepeatsTheHeaderOfALongTableOnEveryPage) {
+// Searched and copied as typed: "fi" is two letters, not the ligature U+FB01.
+TEST_F(PrintTest, HoldsTheLettersTypedWithoutLigatures) {
   payment_test::openFixture(p);
-  payment::FeeLedger ledger = p.form4().feeLedger();
-  payment::LedgerTable& air = ledger.reports.front().tables.front();
-  const payment::LedgerRow model = air.rows.front();
-  for (int i = 0; i < 120; ++i) air.rows.push_back(model);
-  const std::vector<std::string> pages = written(ledger);
-  int airPages = 0;
-  for (const std::string& page : pages) {
-    if (page.find("Оксид азота") == std::string::npos) continue;
-    ++airPages;
-    EXPECT_NE(page.find("Нормативы выброса"), std::string::npos) << page;
-    EXPECT_NE(page.find("Сверхлимит"), std::string::npos);
-  }
-  EXPECT_GE(airPages, 3);
+  payment::OutputHeading h = heading();
+  h.details.name = "Profit office fi";
+  ASSERT_EQ(print::writePdf(pdf().string(), p.form4().feeLedger(), h), "");
+  const std::vector<std::string> pages = pagesOf(pdf());
+  ASSERT_FALSE(pages.empty());
+  EXPECT_TRUE(holds(pages.front(), "Предприятие: Profit office fi")) << pages.front();
+  EXPECT_FALSE(holds(pages.front(), "\xEF\xAC\x81"));  // U+FB01 in UTF-8
 }
 
-// No rated substance: each report shows its headers and sums of 0.
-TEST_F(PrintTest, ShowsTheHeadersAndZeroSumsOfAnEnterpriseWithNoRatedSubstance) {
+// A table crossing pages, with as many rows as its case says: each page of it starts
+// with its header, its first two rows stay with the header and its last two with the
+// report's notes and sums, which stay whole; no page holds only notes or sums.
+struct Crossing {
+  const char* name;
+  std::size_t report;  // of the ledger
+  std::size_t rows;    // of its last table
+};
+
+class CrossingTable : public PrintTest, public testing::WithParamInterface<Crossing> {};
+
+TEST_P(CrossingTable, KeepsTogetherWhatIsReadTogether) {
+  payment_test::openFixture(p);
+  payment::FeeLedger ledger = p.form4().feeLedger();
+  payment::ReportLedger& report = ledger.reports[GetParam().report];
+  payment::LedgerTable& table = report.tables.back();
+  ASSERT_FALSE(table.rows.empty());
+  const payment::LedgerRow model = table.rows.front();
+  table.rows.assign(GetParam().rows, model);
+  const std::string name = payment::corrected(
+      model.cells[table.columns.front() == payment::LedgerColumn::Name ? 0 : 1].text);
+  const std::string headerWord = payment::handedText(table.header[0][0].html).substr(0, 10);
+  // The first words of every table's header: one of them begins each page of a report.
+  std::vector<std::string> headers;
+  for (const payment::ReportLedger& r : ledger.reports) {
+    for (const payment::LedgerTable& t : r.tables) {
+      const std::string text = payment::handedText(t.header[0][0].html);
+      headers.push_back(text.substr(0, text.find(' ')));
+    }
+  }
+  const std::string title = payment::handedText(report.title).substr(0, 40);
+  const std::vector<std::string> pages = written(ledger);
+  std::size_t rowsSeen = 0;
+  int notesPage = -1;
+  int sumsPage = -1;
+  int lastRowsPage = -1;
+  for (std::size_t i = 1; i < pages.size(); ++i) {
+    const std::string& page = pages[i];
+    // Every page past the heading holds a table's header: the summary's, or a report's.
+    EXPECT_TRUE(holds(page, "Сводная таблица") ||
+                std::any_of(headers.begin(), headers.end(),
+                            [&page](const std::string& h) { return holds(page, h); }))
+        << i << "\n"
+        << page;
+    if (!holds(page, title) && !holds(page, name)) continue;
+    std::size_t at = page.find(name);
+    std::size_t here = 0;
+    for (; at != std::string::npos; at = page.find(name, at + name.size())) ++here;
+    if (here > 0) {
+      EXPECT_LT(page.find(headerWord), page.find(name)) << "the header first on page " << i;
+      lastRowsPage = static_cast<int>(i);
+      if (rowsSeen == 0 && GetParam().rows >= 2) {
+        EXPECT_GE(here, 2U) << "first rows, page " << i;
+      }
+    }
+    rowsSeen += here;
+    if (holds(page, "Примечание:")) notesPage = static_cast<int>(i);
+    if (holds(page, grandTotal())) {
+      sumsPage = static_cast<int>(i);
+      for (const payment::LedgerSum& sum : report.sums) {
+        EXPECT_TRUE(holds(page, payment::handedText(sum.label))) << "the sums together";
+      }
+      EXPECT_TRUE(holds(page, "в том числе:"));
+    }
+    if (notesPage == static_cast<int>(i)) {
+      for (const payment::LedgerNote& note : report.notes) {
+        EXPECT_TRUE(holds(page, payment::handedText(note.text).substr(0, 30))) << "notes together";
+      }
+    }
+  }
+  EXPECT_GE(rowsSeen, GetParam().rows);  // the name may also stand in another report
+  EXPECT_EQ(notesPage, lastRowsPage);
+  EXPECT_EQ(sumsPage, lastRowsPage);
+  if (GetParam().rows >= 2) {
+    const std::string& last = pages[static_cast<std::size_t>(lastRowsPage)];
+    std::size_t onLast = 0;
+    for (std::size_t at = last.find(name); at != std::string::npos;
+         at = last.find(name, at + name.size())) {
+      ++onLast;
+    }
+    EXPECT_GE(onLast, 2U) << "the last two rows with the sums";
+  }
+}
+
+// The counts put the page's end before, among and after the last rows and the sums
+// (about 28 rows of the air table fill a landscape A4 page with its header).
+INSTANTIATE_TEST_SUITE_P(
+    Rows, CrossingTable,
+    testing::Values(Crossing{"Air3", 0, 3}, Crossing{"Air20", 0, 20}, Crossing{"Air22", 0, 22},
+                    Crossing{"Air24", 0, 24}, Crossing{"Air26", 0, 26}, Crossing{"Air28", 0, 28},
+                    Crossing{"Air30", 0, 30}, Crossing{"Air55", 0, 55}, Crossing{"Air58", 0, 58},
+                    Crossing{"Air120", 0, 120}, Crossing{"WasteHalfYear24", 3, 24},
+                    Crossing{"WasteHalfYear30", 3, 30}),
+    [](const testing::TestParamInfo<Crossing>& info) { return std::string(info.param.name); });
+
+// No rated substance: no report has a page, each is a short section on the heading page.
+TEST_F(PrintTest, GivesAReportWithoutRowsNoPage) {
   p.setRates({});
   p.open([](core::Totals& t) { t.Main[0] = 1; });
-  const std::vector<std::string> pages = written(p.form4().feeLedger());
-  ASSERT_EQ(pages.size(), 7U);  // the heading, five reports, the summary
-  for (std::size_t i = 1; i <= 5; ++i) {
-    EXPECT_NE(pages[i].find("Всего по предпиятию – 0,00 руб."), std::string::npos) << pages[i];
+  const payment::FeeLedger ledger = p.form4().feeLedger();
+  const std::vector<std::string> pages = written(ledger);
+  ASSERT_EQ(pages.size(), 2U);  // the heading with the five sections, the summary
+  std::size_t sections = 0;
+  for (std::size_t at = pages[0].find("Плата не начислена"); at != std::string::npos;
+       at = pages[0].find("Плата не начислена", at + 1)) {
+    ++sections;
   }
+  EXPECT_EQ(sections, 5U);
+  for (const payment::ReportLedger& report : ledger.reports) {
+    EXPECT_TRUE(holds(pages[0], payment::handedText(report.title).substr(0, 30)));
+  }
+  EXPECT_FALSE(holds(pages[0], grandTotal()));
+  EXPECT_TRUE(holds(pages[1], "Сводная таблица"));
+}
+
+// One report without rows among others: on the last page of the report before it.
+TEST_F(PrintTest, PutsAReportWithoutRowsOnThePageBefore) {
+  payment_test::openFixture(p);
+  payment::FeeLedger ledger = p.form4().feeLedger();
+  const std::size_t before = ledger.reports.size();
+  payment::ReportLedger& water = ledger.reports[1];
+  for (payment::LedgerTable& t : water.tables) t.rows.clear();
+  const std::string waterTitle = payment::handedText(water.title);
+  const std::string airTitle = payment::handedText(ledger.reports[0].title).substr(0, 40);
+  const std::vector<std::string> pages = written(ledger);
+  EXPECT_EQ(pages.size(), before + 1);  // the heading, four reports, the summary
+  ASSERT_GT(pages.size(), 1U);
+  EXPECT_TRUE(holds(pages[1], airTitle));
+  EXPECT_TRUE(holds(pages[1], waterTitle)) << pages[1];
+  EXPECT_TRUE(holds(pages[1], "Плата не начислена"));
+}
+
+// Letter and A3 lay out for their own paper: every page of that paper, the tables' end
+// within it.
+TEST_F(PrintTest, LaysOutForTheDevicesPaper) {
+  payment_test::openFixture(p);
+  const payment::FeeLedger ledger = p.form4().feeLedger();
+  for (const auto& [paper, name] :
+       {std::pair{QPageSize::Letter, "letter"}, {QPageSize::A3, "A3"}}) {
+    paintOn(ledger, paper, {});
+    const std::vector<std::string> pages = numbered(name);
+    std::string all;
+    for (const std::string& page : pages) all += page;
+    const std::string total = print::numberText(ledger.matrix.back().back(), 2).toStdString();
+    EXPECT_TRUE(holds(all, total)) << name;
+  }
+}
+
+// Pages 2 to 3 of all M: two pages, numbered as in the whole document.
+TEST_F(PrintTest, PaintsOnlyTheRangeNumberedOutOfAll) {
+  payment_test::openFixture(p);
+  QPageRanges range;
+  range.addRange(2, 3);
+  std::size_t all = 0;
+  paintOn(p.form4().feeLedger(), QPageSize::A4, range, &all);
+  ASSERT_GT(all, 3U);
+  const std::vector<std::string> pages = pagesOf(pdf());
+  ASSERT_EQ(pages.size(), 2U);
+  for (std::size_t i = 0; i < 2; ++i) {
+    const std::string number = "Страница " + std::to_string(i + 2) + " из " + std::to_string(all);
+    EXPECT_TRUE(holds(pages[i], number)) << pages[i];
+  }
+  QPdfWriter writer(QString::fromStdString((p.h.folder() / "none.pdf").string()));
+  QPageRanges beyond;
+  beyond.addPage(100);
+  EXPECT_FALSE(
+      print::paint(print::layOut(p.form4().feeLedger(), heading(), writer), writer, beyond));
 }
 
 TEST(PdfRun, WritesTheDocumentsPdfOrFails) {
