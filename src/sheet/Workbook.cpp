@@ -9,6 +9,7 @@
 
 #include "core/SystemErrors.h"
 #include "payment/Format.h"
+#include "payment/HandedText.h"
 #include "payment/Texts.h"
 #include "sheet/Xlsx.h"
 
@@ -213,7 +214,7 @@ void tableSheet(Writer& w, const payment::ReportLedger& report, const payment::L
                 bool first) {
   lxw_worksheet* s = w.sheet(table.name);
   if (s == nullptr) return;
-  std::string title = payment::plainText(report.title);
+  std::string title = payment::handedText(report.title);
   for (const std::string& warning : report.warnings) {
     title += " (Ошибка в расчете! " + warning + ")";
   }
@@ -221,7 +222,7 @@ void tableSheet(Writer& w, const payment::ReportLedger& report, const payment::L
   // The header's cells as the page spans them, over the two rows below the title.
   constexpr lxw_row_t kHeaderTop = 1;
   for (const payment::PlacedHeader& h : payment::placedHeader(table)) {
-    const std::string text = payment::plainText(h.cell->html);
+    const std::string text = payment::handedText(h.cell->html);
     const auto top = static_cast<lxw_row_t>(kHeaderTop + h.row);
     const auto col = static_cast<lxw_col_t>(h.col);
     const auto last = static_cast<lxw_col_t>(h.col + h.cell->colSpan - 1);
@@ -242,7 +243,7 @@ void tableSheet(Writer& w, const payment::ReportLedger& report, const payment::L
       if (cell.isNumber()) {
         write(w, s, row, col, cell.value, cell.decimals, true);
       } else {
-        write(s, row, col, cell.text,
+        write(s, row, col, payment::corrected(cell.text),
               cell.column == payment::LedgerColumn::Label ? w.centred_ : w.text_);
       }
     }
@@ -260,16 +261,16 @@ void tableSheet(Writer& w, const payment::ReportLedger& report, const payment::L
   ++row;
   write(s, row++, 0, "Примечание:", w.bold_);
   for (const payment::LedgerNote& note : report.notes) {
-    write(s, row++, 0, payment::plainText(note.text) + note.typed, nullptr);
+    write(s, row++, 0, payment::handedText(note.text) + note.typed, nullptr);
   }
   if (report.resort) {
-    write(s, row++, 0, payment::plainText(payment::texts::kResortNote), nullptr);
+    write(s, row++, 0, payment::handedText(payment::texts::kResortNote), nullptr);
   }
   ++row;
-  write(s, row, labelCol, payment::plainText(payment::texts::kGrandTotalLabel), w.right_);
+  write(s, row, labelCol, payment::handedText(payment::texts::kGrandTotalLabel), w.right_);
   write(w, s, row++, valueCol, report.grandTotal, 2, false);
   for (const payment::LedgerSum& sum : report.sums) {
-    write(s, row, labelCol, payment::plainText(sum.label), w.right_);
+    write(s, row, labelCol, payment::handedText(sum.label), w.right_);
     write(w, s, row++, valueCol, sum.value, 2, false);
   }
 }

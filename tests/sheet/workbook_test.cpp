@@ -9,6 +9,7 @@
 #include <set>
 
 #include "payment/Format.h"
+#include "payment/HandedText.h"
 #include "payment/ReportFixture.h"
 #include "payment/Texts.h"
 #include "support/ScopedEnv.h"
@@ -132,14 +133,14 @@ void expectTables(const Book& book, const FeeLedger& ledger) {
       EXPECT_EQ(book.sheets[k++], std::make_pair(s, std::string("A4")));
       const Cell* title = book.at(s, 0, 0);
       ASSERT_NE(title, nullptr);
-      EXPECT_TRUE(title->value.starts_with(payment::plainText(report.title)));
+      EXPECT_TRUE(title->value.starts_with(payment::handedText(report.title)));
       for (const std::string& warning : report.warnings) {
         EXPECT_NE(title->value.find(warning), std::string::npos) << title->value;
       }
       // The first header row's cells from the left, each spanning as on the page.
       int col = 0;
       for (const payment::HeaderCell& cell : table.header[0]) {
-        expectText(book, s, 1, col, payment::plainText(cell.html));
+        expectText(book, s, 1, col, payment::handedText(cell.html));
         col += cell.colSpan;
       }
       EXPECT_EQ(col, static_cast<int>(table.columns.size()));
@@ -150,7 +151,7 @@ void expectTables(const Book& book, const FeeLedger& ledger) {
           if (cell.isNumber()) {
             expectNumber(book, s, row, static_cast<int>(c), cell.value, cell.decimals);
           } else {
-            expectText(book, s, row, static_cast<int>(c), cell.text);
+            expectText(book, s, row, static_cast<int>(c), payment::corrected(cell.text));
           }
         }
         ++row;
@@ -163,10 +164,10 @@ void expectTables(const Book& book, const FeeLedger& ledger) {
         const int valueCol = static_cast<int>(table.columns.size()) - 1;
         int sumsRow = row + 5 + (report.resort ? 1 : 0);
         expectText(book, s, sumsRow, valueCol - 1,
-                   payment::plainText(payment::texts::kGrandTotalLabel));
+                   payment::handedText(payment::texts::kGrandTotalLabel));
         expectNumber(book, s, sumsRow++, valueCol, report.grandTotal, 2);
         for (const payment::LedgerSum& sum : report.sums) {
-          expectText(book, s, sumsRow, valueCol - 1, payment::plainText(sum.label));
+          expectText(book, s, sumsRow, valueCol - 1, payment::handedText(sum.label));
           expectNumber(book, s, sumsRow++, valueCol, sum.value, 2);
         }
       }
@@ -198,6 +199,13 @@ class Workbook : public testing::Test {
     }
     expectSummary(book, ledger, heading);
     expectTables(book, ledger);
+    // The pages' typos and double blanks are the pages' own.
+    for (const auto& [where, cell] : book.cells) {
+      for (const payment::Correction& c : payment::kCorrections) {
+        EXPECT_EQ(cell.value.find(c.typed), std::string::npos) << cell.value;
+      }
+      EXPECT_EQ(cell.value.find("  "), std::string::npos) << cell.value;
+    }
   }
 
   test_support::ScopedEnv epoch_{"SOURCE_DATE_EPOCH", "1767225600"};
