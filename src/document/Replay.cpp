@@ -69,6 +69,73 @@ std::vector<Command> readChecked(std::string_view text, const app::Program* prog
   return commands;
 }
 
+// A command as a document writes it: its words, a quoted one quoted again.
+std::string lineText(const Command& c) {
+  std::string text;
+  for (const Word& w : c.words) {
+    if (!text.empty()) text += ' ';
+    text += w.quoted ? document::quoted(w.text) : w.text;
+  }
+  return text;
+}
+
+// The last `type` or `cell` line of each text typed in the replay, so that a box about a
+// text that is not a number names the line that typed it.
+class TypedLines {
+ public:
+  void performed(const ui::Action& action, const Command& c) {
+    if (action.kind != ui::ActionKind::Type && action.kind != ui::ActionKind::Cell) return;
+    Typed typed{action.target, action.col, rowName(action.target, action.row), action.text, &c};
+    const auto same = std::ranges::find_if(lines_, [&typed](const Typed& t) {
+      return t.sameText(typed.control, typed.col, typed.row);
+    });
+    if (same != lines_.end()) {
+      *same = std::move(typed);
+    } else {
+      lines_.push_back(std::move(typed));
+    }
+  }
+  // " (введено в строке N: LINE)" for the text an error's place holds, where the last line
+  // that typed it set what stands there now; empty where it came otherwise.
+  std::string typedAt(const ui::Place& place) const {
+    if (place.control == nullptr) return {};
+    const std::string row = rowName(place.control, place.row);
+    const auto line = std::ranges::find_if(
+        lines_, [&](const Typed& t) { return t.sameText(place.control, place.col, row); });
+    if (line == lines_.end() || textAt(place) != line->text) return {};
+    return " " + texts::TypedOnLine(line->command->line, lineText(*line->command));
+  }
+
+ private:
+  struct Typed {
+    const ui::Control* control;
+    int col;
+    std::string row;  // a cell's substance, which its limit follows from row to row
+    std::string text;
+    const Command* command;  // of the replay's commands, which outlive it
+    bool sameText(const ui::Control* c, int column, const std::string& name) const {
+      return c == control && column == col && name == row;
+    }
+  };
+  static const ui::StringGrid* gridOf(const ui::Control* control) {
+    return control->kind() == ui::Kind::StringGrid ? static_cast<const ui::StringGrid*>(control)
+                                                   : nullptr;
+  }
+  static std::string rowName(const ui::Control* control, int row) {
+    const ui::StringGrid* grid = gridOf(control);
+    return grid != nullptr && row >= 0 && row < grid->rowCount() ? grid->cell(0, row)
+                                                                 : std::string();
+  }
+  static std::string textAt(const ui::Place& place) {
+    const ui::StringGrid* grid = gridOf(place.control);
+    if (grid == nullptr) return place.control->text();
+    return place.row >= 0 && place.row < grid->rowCount() ? grid->cell(place.col, place.row)
+                                                          : std::string();
+  }
+
+  std::vector<Typed> lines_;
+};
+
 }  // namespace
 
 bool looksLikeDocument(std::string_view text) {
@@ -93,19 +160,29 @@ ReplayReport replay(const std::vector<Command>& commands, app::Program& program,
                     Journal* journal) {
   ReplayReport report;
   silence.take();  // the program's start belongs to no line
+  TypedLines typed;
+  // The first line refused, as a line that stops the replay later names it.
+  std::string cause;
+  const auto refuse = [&](const Command& c, std::string text) {
+    if (cause.empty()) cause = texts::CauseLine(c.line, lineText(c), text);
+    report.refused.push_back({c.line, std::move(text)});
+  };
   // The boxes of the line last performed wait for the line after it: its mark, if any.
-  int performed = 0;
+  const Command* performed = nullptr;
   std::vector<std::string> boxes;
   const auto tell = [&] {
-    for (std::string& text : boxes) report.refused.push_back({performed, std::move(text)});
+    for (std::string& text : boxes) refuse(*performed, std::move(text));
     boxes.clear();
-    performed = 0;
+    performed = nullptr;
+  };
+  const auto stop = [&](int line, const std::string& why) {
+    return LineError(line, cause.empty() ? why : why + "; " + cause);
   };
   for (const Command& c : commands) {
     if (c.mark == Mark::Message) {
-      if (performed != 0) {
+      if (performed != nullptr) {
         boxes.clear();
-        performed = 0;
+        performed = nullptr;
         if (journal != nullptr) journal->markMessage();
       }
       continue;
@@ -137,15 +214,18 @@ ReplayReport replay(const std::vector<Command>& commands, app::Program& program,
       // the line is left out and told, and the rest of the document still opens.
       if (!outcome.accepted && outcome.refusal == ui::refusal::ReadOnlyCell &&
           t.action->kind == ui::ActionKind::Cell) {
-        report.refused.push_back({c.line, outcome.refusal});
+        refuse(c, outcome.refusal);
         continue;
       }
-      if (!outcome.accepted) throw LineError(c.line, outcome.refusal);
+      if (!outcome.accepted) throw stop(c.line, outcome.refusal);
+      boxes = silence.take();
+      // The error box comes last: it stops the action.
+      if (!boxes.empty()) boxes.back() += typed.typedAt(program.app.lastErrorPlace());
+      typed.performed(*t.action, c);
     } catch (const CommandError& error) {
-      throw LineError(c.line, error.what());
+      throw stop(c.line, error.what());
     }
-    performed = c.line;
-    boxes = silence.take();
+    performed = &c;
   }
   tell();
   return report;

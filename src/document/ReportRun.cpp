@@ -33,12 +33,17 @@ void ReportRun::tell(const std::vector<std::string>& boxes) {
 
 bool ReportRun::compute(const std::filesystem::path& document) {
   const Session::Result opened = session_.open(document);
+  const std::string shown = document.string();
   if (!opened.ok) {
-    notes_ << opened.message << '\n';
+    // A line that stopped the replay in the batch form, as the refused lines are told.
+    if (opened.stoppedAt > 0) {
+      notes_ << shown << ':' << opened.stoppedAt << ": " << opened.stoppedWhy << '\n';
+    } else {
+      notes_ << opened.message << '\n';
+    }
     failed_ = true;
     return false;
   }
-  const std::string shown = document.string();
   for (const Refusal& r : session_.refused()) {
     notes_ << shown << ':' << r.line << ": " << r.text << '\n';
   }

@@ -175,18 +175,24 @@ std::unique_ptr<app::Program> Session::fresh() {
 }
 
 Session::Replayed Session::replayText(const std::string& text, const std::filesystem::path& shown,
-                                      bool savedAtEnd, std::string& failure) {
+                                      bool savedAtEnd, Result& failure) {
   Replayed r;
   r.program = fresh();
   r.journal = std::make_unique<Journal>(*r.program);
+  bool read = false;
   try {
     const std::vector<Command> commands = readDocument(text, *r.program);
+    read = true;
     r.report = replay(commands, *r.program, silence_, r.journal.get());
     bool saved = false;
     for (const Command& c : commands) saved = saved || c.mark == Mark::Saved;
     if (!saved && savedAtEnd) r.journal->markSaved();
   } catch (const LineError& error) {
-    failure = texts::openFailed(shown.string(), error.line(), error.what());
+    failure = {false, texts::openFailed(shown.string(), error.line(), error.what())};
+    if (read) {
+      failure.stoppedAt = error.line();
+      failure.stoppedWhy = error.what();
+    }
     r.journal.reset();
     r.program.reset();
   }
@@ -214,24 +220,46 @@ Session::Result Session::open(const std::filesystem::path& path) {
   FileStamp stamp;
   const std::optional<std::string> text = readWhole(path, reason, &stamp);
   if (!text) return {false, texts::openFailed(path.string(), reason)};
-  std::string failure;
-  Replayed r = replayText(*text, path, true, failure);
-  if (!r.program) return {false, failure};
+  return openText(*text, path, &stamp);
+}
+
+Session::Result Session::openText(const std::string& text, const std::filesystem::path& path,
+                                  const FileStamp* stamp, std::string copyName) {
+  Result failure;
+  Replayed r = replayText(text, path, true, failure);
+  if (!r.program) return failure;
   adopt(std::move(r));
-  holdFile(path, stamp);
+  if (stamp != nullptr) {
+    holdFile(path, *stamp);
+  } else {
+    // The document as opened, unchanged, but with no file to save into, nor one that a
+    // recovery would give back.
+    holdFile({}, {});
+    copyName_ = std::move(copyName);
+  }
   restartRecovery();
   return told({true, openedText(skipped_, refused_)});
 }
 
 Session::Result Session::openCopy(const std::filesystem::path& path, std::string name) {
-  Result result = open(path);
-  if (!result.ok) return result;
-  // The document as opened, unchanged, but with no file to save into, nor one that a
-  // recovery would give back.
-  holdFile({}, {});
-  copyName_ = std::move(name);
-  restartRecovery();
-  return told(result);
+  std::string reason;
+  const std::optional<std::string> text = readWhole(path, reason);
+  if (!text) return {false, texts::openFailed(path.string(), reason)};
+  return openText(*text, path, nullptr, std::move(name));
+}
+
+Session::Result Session::openBefore(const std::filesystem::path& path, int line) {
+  std::string reason;
+  const std::optional<std::string> text = readWhole(path, reason);
+  if (!text) return {false, texts::openFailed(path.string(), reason)};
+  // The lines before `line`, each with its end.
+  std::size_t end = 0;
+  for (int n = 1; n < line && end != std::string::npos; ++n) {
+    end = text->find('\n', end);
+    if (end != std::string::npos) ++end;
+  }
+  return openText(text->substr(0, end), path, nullptr,
+                  texts::BeforeLine(path.filename().string(), line));
 }
 
 Session::Result Session::save(bool force) {
@@ -347,7 +375,7 @@ void Session::scanOrphans(const std::filesystem::path& folder) {
       continue;
     }
     const std::optional<JournalFile> file = takeFileLine(text);
-    std::string failure;
+    Result failure;
     Replayed r = replayText(text, orphan.path, false, failure);
     if (!r.program) continue;  // kept on disk for a person to read; never asked about
     if (!r.journal->changed()) {
@@ -380,9 +408,9 @@ Session::Result Session::recover(const std::filesystem::path& orphan) {
   if (!read) return {false, texts::openFailed(orphan.string(), reason)};
   std::string text = wholeLines(*read);
   const std::optional<JournalFile> file = takeFileLine(text);
-  std::string failure;
+  Result failure;
   Replayed r = replayText(text, orphan, false, failure);
-  if (!r.program) return {false, failure};
+  if (!r.program) return failure;
   r.journal->markNeverSaved();
   r.report.refused.clear();  // the user saw them when the lines were written
   adopt(std::move(r));

@@ -67,6 +67,12 @@ class Session {
     // Not saved because the file changed on disk since it was opened or saved here;
     // message is the question "Файл «NAME» изменен после открытия. Перезаписать его?".
     bool changedOnDisk = false;
+    // An open whose replay stopped at a line: that line (from 1) and why, with the first
+    // line refused before it; 0 where the file could not be read or failed its read check
+    // before any replay (the format line, a text not in UTF-8, a verb a document may not
+    // hold).
+    int stoppedAt = 0;
+    std::string stoppedWhy;
   };
 
   Session(Options options, ui::MessageService& messages, ui::DialogService& dialogs);
@@ -93,6 +99,10 @@ class Session {
   // "Открыть пример": the file replayed as open() does, but as an unsaved copy shown as
   // `name`: the file itself is never written ("Сохранить" asks for a name).
   Result openCopy(const std::filesystem::path& path, std::string name);
+  // "Да" to "Открыть документ до строки N?" after an open that stopped at line N: lines 1
+  // to N-1 of the file as they stand, marks among them, replayed as an unsaved copy
+  // "NAME (до строки N)" with no file, so that nothing is saved over the original unasked.
+  Result openBefore(const std::filesystem::path& path, int line);
   // "Сохранить": into file(); without a file nothing is written and the result is not ok
   // with no message: the view asks for a name and calls saveAs(). Unless forced, a file
   // whose modification time or size differ from those it had when it was opened or
@@ -181,7 +191,11 @@ class Session {
   // A document without `# saved` was saved at its end when savedAtEnd (a file the user
   // opens), never otherwise (a recovery journal).
   Replayed replayText(const std::string& text, const std::filesystem::path& shown, bool savedAtEnd,
-                      std::string& failure);
+                      Result& failure);
+  // The file replayed from `text` and made the document; its file kept when `stamp` is
+  // given, else an unsaved copy named `copyName`.
+  Result openText(const std::string& text, const std::filesystem::path& path,
+                  const FileStamp* stamp, std::string copyName = {});
   std::unique_ptr<app::Program> replayEntries(const std::vector<Entry>& entries);
   // A fresh program, started, reading the session's rate file.
   std::unique_ptr<app::Program> fresh();

@@ -2,6 +2,7 @@
 // What the document's files and replays tell the user, in one place. Every path or word
 // they quote is cut as core::messages::quotedWord cuts it.
 
+#include <algorithm>
 #include <string>
 
 #include "core/Messages.h"
@@ -60,10 +61,28 @@ inline const std::string RefusedOnOpen = "Действия, отклоненны
 inline std::string RefusedLine(int line, const std::string& text) {
   return "строка " + std::to_string(line) + ": " + text;
 }
+// After a refused line's box about a text that is not a number: the line that typed it.
+inline std::string TypedOnLine(int line, const std::string& command) {
+  return "(введено в строке " + std::to_string(line) + ": " + command + ")";
+}
+// After the reason of a line that stopped an open: the first line refused before it, with
+// its box on one line.
+inline std::string CauseLine(int line, const std::string& command, std::string box) {
+  std::ranges::replace(box, '\r', ' ');
+  return "причина — строка " + std::to_string(line) + ": " + command + " — " + box;
+}
 inline std::string RefusedMore(std::size_t count) {
   return "и еще " + std::to_string(count);
 }
 
 inline const std::string NewDocument = "Новое предприятие";
+// After an open that stopped at a line: the offer of what stands before it, and the name
+// of the unsaved copy it opens.
+inline std::string OpenBeforeQuestion(int line) {
+  return "Открыть документ до строки " + std::to_string(line) + "?";
+}
+inline std::string BeforeLine(const std::string& name, int line) {
+  return name + " (до строки " + std::to_string(line) + ")";
+}
 
 }  // namespace document::texts

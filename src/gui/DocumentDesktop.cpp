@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "app/Help.h"
+#include "document/Texts.h"
 #include "gui/Look.h"
 #include "gui/MenuTexts.h"
 
@@ -267,7 +268,8 @@ void DocumentDesktop::openDocument() {
 }
 
 void DocumentDesktop::openFile(const QString& path) {
-  const document::Session::Result result = session_.open(std::filesystem::path(fromQt(path)));
+  const std::filesystem::path file(fromQt(path));
+  const document::Session::Result result = session_.open(file);
   if (result.ok) {
     recentDocuments_.add(path);
   } else if (!QFileInfo::exists(path)) {
@@ -276,6 +278,12 @@ void DocumentDesktop::openFile(const QString& path) {
   showRecent();
   showState();
   show(result);
+  // A line stopped the replay: what stands before it may still be the user's work.
+  if (result.stoppedAt > 1 &&
+      ask(toQt(document::texts::OpenBeforeQuestion(result.stoppedAt)), false) == Answer::Yes) {
+    show(session_.openBefore(file, result.stoppedAt));
+    showState();
+  }
 }
 
 void DocumentDesktop::openSample() {

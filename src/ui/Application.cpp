@@ -88,6 +88,7 @@ bool Application::guarded(const std::function<void()>& code) {
     code();
     return true;
   } catch (const UserError& error) {
+    lastErrorPlace_ = error.place();
     showMessage(error.what());
     const Place& place = error.place();
     if (place.control != nullptr && place.control->showing()) errorPlaces_.tell(place);
@@ -247,6 +248,7 @@ std::optional<Action> enterAction(Control& control) {
 }
 
 Outcome Application::perform(const Action& action) {
+  if (performing_ == 0) lastErrorPlace_ = {};
   Outcome outcome = check(action);
   if (!outcome.accepted) return outcome;
   Form& form = action.target != nullptr ? action.target->form() : *action.form;

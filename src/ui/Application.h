@@ -125,6 +125,9 @@ class Application {
     return errorPlaces_.add(std::move(observer));
   }
   void unobserveErrorPlace(int id) { errorPlaces_.remove(id); }
+  // The place of the last error box the last top-level action showed, on show or not;
+  // none when it showed none or its error had no place.
+  const Place& lastErrorPlace() const { return lastErrorPlace_; }
   // Takes the user to a place on show, as after an error box: its observers are told.
   void showPlace(const Place& place) {
     if (place.control != nullptr && place.control->showing()) errorPlaces_.tell(place);
@@ -153,6 +156,7 @@ class Application {
   int modalDepth_ = 0;  // message boxes and dialogs
   Observers<Form*> activation_;
   Observers<const Place&> errorPlaces_;
+  Place lastErrorPlace_;
   Observers<const PagesReport&> pages_;
 };
 

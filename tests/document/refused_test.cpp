@@ -18,6 +18,11 @@ using document_test::kBoiler;
 using document_test::kBoilerLines;
 
 const std::string kNotANumber = "\"9O0\" не является числом.";
+// The box of a typo added on `line`, the line before it having typed it.
+std::string typoAdded(int line) {
+  return "строка " + std::to_string(line) + ": " + kNotANumber + " (введено в строке " +
+         std::to_string(line - 1) + ": type Form1.Edit2 9O0)";
+}
 // The boiler's amount mistyped and added: lines 6 and 7 after kBoilerLines.
 const std::string kTypo = "type Form1.Edit2 9O0\npopup Form1.GroupBox2 Добавить\n";
 
@@ -92,40 +97,40 @@ TEST_P(OpenTells, TheBoxesOfUnmarkedLines) {
 
 INSTANTIATE_TEST_SUITE_P(
     Documents, OpenTells,
-    testing::Values(
-        OpenCase{"TypedByHand", "", kBoilerLines + kTypo, false, {"строка 7: " + kNotANumber}},
-        OpenCase{"CorrectedInTheProgram",
-                 kBoiler + "type Edit2 9O0\nadd\ntype Edit2 900\nadd\nclick BitBtn1\n",
-                 "",
-                 false,
-                 {}},
-        // The mark covers the line before it alone.
-        OpenCase{"MarkedLineThenAnotherTypo",
-                 "",
-                 kBoilerLines + kTypo + "# message\n" + kTypo,
-                 false,
-                 {"строка 10: " + kNotANumber}},
-        // A mark after another mark belongs to no action.
-        OpenCase{"MarkAfterAPaymentMark",
-                 "",
-                 kBoilerLines + kTypo + "# Расчет платы\n# message\n",
-                 false,
-                 {"строка 7: " + kNotANumber}},
-        // A limit kept by row beside no name, as older documents could hold it, is left
-        // out and told; the limit beside a name after it opens as any other.
-        OpenCase{"ALimitBesideNoName",
-                 "",
-                 kBoilerLines + "type Form1.Edit2 100\npopup Form1.GroupBox2 Добавить\n"
-                                "click Form1.BitBtn1\nselect Form4.PageControl1 \"Воздух\"\n"
-                                "cell Form4.StringGrid1 1 30 7\n"
-                                "cell Form4.StringGrid1 1 \"Диоксид серы\" 5\n",
-                 false,
-                 {"строка 10: " + ui::refusal::ReadOnlyCell}},
-        OpenCase{"TheRateFileMissingAtTheCalculation",
-                 document_test::kCalculated,
-                 "",
-                 true,
-                 {"строка 8: " + std::string(payment::texts::kRatesDamaged)}}),
+    testing::Values(OpenCase{"TypedByHand", "", kBoilerLines + kTypo, false, {typoAdded(7)}},
+                    OpenCase{"CorrectedInTheProgram",
+                             kBoiler + "type Edit2 9O0\nadd\ntype Edit2 900\nadd\nclick BitBtn1\n",
+                             "",
+                             false,
+                             {}},
+                    // The mark covers the line before it alone.
+                    OpenCase{"MarkedLineThenAnotherTypo",
+                             "",
+                             kBoilerLines + kTypo + "# message\n" + kTypo,
+                             false,
+                             {typoAdded(10)}},
+                    // A mark after another mark belongs to no action.
+                    OpenCase{"MarkAfterAPaymentMark",
+                             "",
+                             kBoilerLines + kTypo + "# Расчет платы\n# message\n",
+                             false,
+                             {typoAdded(7)}},
+                    // A limit kept by row beside no name, as older documents could hold it, is left
+                    // out and told; the limit beside a name after it opens as any other.
+                    OpenCase{"ALimitBesideNoName",
+                             "",
+                             kBoilerLines +
+                                 "type Form1.Edit2 100\npopup Form1.GroupBox2 Добавить\n"
+                                 "click Form1.BitBtn1\nselect Form4.PageControl1 \"Воздух\"\n"
+                                 "cell Form4.StringGrid1 1 30 7\n"
+                                 "cell Form4.StringGrid1 1 \"Диоксид серы\" 5\n",
+                             false,
+                             {"строка 10: " + ui::refusal::ReadOnlyCell}},
+                    OpenCase{"TheRateFileMissingAtTheCalculation",
+                             document_test::kCalculated,
+                             "",
+                             true,
+                             {"строка 8: " + std::string(payment::texts::kRatesDamaged)}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Refused, TheBoxListsTheLimitsFirstThenTenLinesAndCountsTheRest) {
@@ -134,7 +139,7 @@ TEST_F(Refused, TheBoxListsTheLimitsFirstThenTenLinesAndCountsTheRest) {
   std::vector<std::string> shown;
   for (int k = 0; k < 12; ++k) {
     text += kTypo;
-    if (k < 10) shown.push_back("строка " + std::to_string(9 + 2 * k) + ": " + kNotANumber);
+    if (k < 10) shown.push_back(typoAdded(9 + 2 * k));
   }
   written(text);
   Runner r(folder_);
@@ -154,7 +159,7 @@ TEST_F(Refused, UndoAndRedoTellNothingAndKeepTheMarks) {
   Runner r(folder_);
   const document::Session::Result opened = r.session().open(file());
   ASSERT_TRUE(opened.ok);
-  ASSERT_EQ(opened.message, refusedBox({"строка 10: " + kNotANumber}));
+  ASSERT_EQ(opened.message, refusedBox({typoAdded(10)}));
   const std::string text = r.session().journal().text();
   const document::Session::Result undone = r.session().undo();
   EXPECT_TRUE(undone.ok);

@@ -448,11 +448,74 @@ TEST_F(StartTest, ARefusedLineIsToldInOneBoxAfterTheReplay) {
   writeFile(file, kHeatingDocument +
                       "select Form1.ComboBox1 \"ВОДОГРЕЙНЫЙ\"\nselect Form1.ComboBox5 \"УГОЛЬ\"\n"
                       "type Form1.Edit2 9O0\npopup Form1.GroupBox2 Добавить\n");
-  expectedBoxes = {"Действия, отклоненные при открытии:\nстрока 7: \"9O0\" не является числом."};
+  expectedBoxes = {
+      "Действия, отклоненные при открытии:\nстрока 7: \"9O0\" не является числом. (введено в "
+      "строке 6: type Form1.Edit2 9O0)"};
   launch({QString::fromStdString(file.string())});
   EXPECT_EQ(title(), titled("Зотрил.ecofee"));
   EXPECT_TRUE(heatingOn());
 }
+
+// A document whose line 6 cannot be done (no payment window yet): the error box, then
+// the offer of lines 1 to 5, which "Да" opens as an unsaved copy with a recovery journal.
+// A document whose line 6 cannot be done (no payment window yet), named on the command
+// line: the error box, then the offer of lines 1 to 5, which "Да" opens as an unsaved copy
+// with a recovery journal.
+struct OfferCase {
+  std::string name;
+  std::string document;
+  std::string error;  // after "Не удалось открыть «PATH»: "
+  QString answer;     // empty: no offer
+  QString title;
+};
+
+void PrintTo(const OfferCase& row, std::ostream* out) {
+  *out << row.name;
+}
+
+class OfferTest : public StartTest, public ::testing::WithParamInterface<OfferCase> {};
+
+TEST_P(OfferTest, OffersWhatStandsBeforeTheStoppedLine) {
+  const OfferCase& row = GetParam();
+  const std::filesystem::path file = home / "Зотрил.ecofee";
+  writeFile(file, row.document);
+  expectedBoxes = {"Не удалось открыть «" + file.string() + "»: " + row.error};
+  if (!row.answer.isEmpty()) {
+    watch.expectQuestion(row.answer);
+    expectedBoxes.push_back("Открыть документ до строки 6?");
+  }
+  launch({QString::fromStdString(file.string())});
+  EXPECT_EQ(title(), titled(row.title));
+  EXPECT_FALSE(session->hasFile());
+  EXPECT_FALSE(session->changed());
+  const bool copied = row.answer == QStringLiteral("Да");
+  EXPECT_EQ(heatingOn(), copied);
+  EXPECT_EQ(readFile(file), row.document) << "the original as it was";
+  // The program's one journal: the copy's lines, no file named.
+  std::vector<std::filesystem::path> journals;
+  for (const auto& item : std::filesystem::directory_iterator(state / "ecofee")) {
+    if (item.path().extension() == ".ecofee") journals.push_back(item.path());
+  }
+  ASSERT_EQ(journals.size(), 1u);
+  EXPECT_EQ(readFile(journals.front()), session->journal().text());
+  EXPECT_EQ(session->journal().text().starts_with(kHeatingDocument), copied);
+}
+
+const std::string kStopsAtLine6 = kHeatingDocument +
+                                  "select Form1.ComboBox1 #1\nselect Form1.ComboBox5 #0\n"
+                                  "select Form4.PageControl1 \"Воздух\"\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, OfferTest,
+    ::testing::Values(OfferCase{"YesOpensTheLinesBefore", kStopsAtLine6,
+                                "строка 6: окно Form4 не показано", "Да",
+                                "Зотрил.ecofee (до строки 6)"},
+                      OfferCase{"NoOpensNothing", kStopsAtLine6, "строка 6: окно Form4 не показано",
+                                "Нет", "Новое предприятие"},
+                      OfferCase{"NoOfferWhereTheReadCheckFails", kStopsAtLine6 + "dump totals\n",
+                                "строка 7: в документе не бывает команды «dump»", "",
+                                "Новое предприятие"}),
+    [](const auto& info) { return info.param.name; });
 
 TEST_F(StartTest, AFileOnTheCommandLineThatCannotBeOpenedIsAnErrorBox) {
   const std::string file = (home / "нет.ecofee").string();
