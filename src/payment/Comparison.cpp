@@ -30,6 +30,7 @@ struct Gathered {
   double uncontrolled = 0;
   double fee = 0;
   int gridRow = -1;
+  std::uint8_t decimals = 6;
 };
 
 using Key = std::tuple<SummaryRow, int, std::string, int>;
@@ -40,6 +41,13 @@ std::vector<double> numbersOf(const LedgerRow& row, LedgerColumn column) {
     if (cell.column == column) found.push_back(cell.value);
   }
   return found;
+}
+
+std::uint8_t decimalsOf(const LedgerRow& row) {
+  for (const LedgerCell& cell : row.cells) {
+    if (cell.column == LedgerColumn::Amount) return cell.decimals;
+  }
+  return kDecimals;
 }
 
 std::string textOf(const LedgerRow& row, LedgerColumn column) {
@@ -86,7 +94,8 @@ std::vector<Gathered> gather(const FeeLedger& ledger) {
                    .limits = numbersOf(row, LedgerColumn::Limit),
                    .rates = numbersOf(row, LedgerColumn::Rate),
                    .fee = roundedTo(total, 2),
-                   .gridRow = row.gridRow};
+                   .gridRow = row.gridRow,
+                   .decimals = decimalsOf(row)};
         if (fuel) (controlled ? g.controlled : g.uncontrolled) = amount;
         at.emplace(Key{report.row, g.table, std::move(name), occurrence}, rows.size());
         rows.push_back(std::move(g));
@@ -188,7 +197,8 @@ ComparedRow rowOf(const Gathered& g) {
           .table = g.table,
           .tableName = g.tableName,
           .name = g.name,
-          .occurrence = g.occurrence};
+          .occurrence = g.occurrence,
+          .decimals = g.decimals};
 }
 
 std::string only(std::string_view name) {

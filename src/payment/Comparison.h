@@ -3,6 +3,7 @@
 // years) row by row, with what changed in each row's inputs and how much of the change
 // of its fee the amount alone explains. Plain data from two ledgers; no program, no page.
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,7 +33,8 @@ struct ComparedRow {
   // table has two); a fuel's amount with and without control together.
   std::vector<double> otherAmounts;
   std::vector<double> thisAmounts;
-  double otherFee = 0;  // roubles, rounded to kopecks
+  std::uint8_t decimals = 6;  // of the amounts, as their page writes them
+  double otherFee = 0;        // roubles, rounded to kopecks
   double thisFee = 0;
   // The change of the fee, and the part the amount alone gives: this amount charged with
   // the other's limits, rates and coefficients, less the other's fee; both in roubles.

@@ -132,6 +132,16 @@ std::string commaNumber(double value, int decimals) {
   return text;
 }
 
+std::string_view tableName(SummaryRow report, std::size_t table) {
+  const TableKind* kind = kindOf(report, table);
+  return kind == nullptr ? std::string_view() : kind->name;
+}
+
+FeeGrid tableGrid(SummaryRow report, std::size_t table) {
+  const TableKind* kind = kindOf(report, table);
+  return kind == nullptr ? FeeGrid::None : kind->grid;
+}
+
 FeeStructure feeStructure(const FeeLedger& ledger, const std::vector<std::string>& unratedLines) {
   FeeStructure out;
   for (const ReportLedger& report : ledger.reports) {

@@ -85,4 +85,9 @@ FeeStructure feeStructure(const FeeLedger& ledger, const std::vector<std::string
 // A number with a decimal comma and `decimals` digits after it.
 std::string commaNumber(double value, int decimals);
 
+// How the structure names a report's table ("воздух", "отходы, полугодия"), and the grid
+// of the payment window it is listed in; empty and None for a table it does not know.
+std::string_view tableName(SummaryRow report, std::size_t table);
+FeeGrid tableGrid(SummaryRow report, std::size_t table);
+
 }  // namespace payment

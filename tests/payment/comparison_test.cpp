@@ -8,6 +8,8 @@
 #include <cmath>
 
 #include "PaymentHarness.h"
+#include "payment/ComparisonView.h"
+#include "payment/FeeStructure.h"
 #include "payment/Format.h"
 
 namespace {
@@ -151,5 +153,43 @@ INSTANTIATE_TEST_SUITE_P(
              Pair::Part::Amount},
         Pair{"ItselfListsNothing", Side{}, Side{}, {}, Pair::Part::Both}),
     [](const ::testing::TestParamInfo<Pair>& info) { return std::string(info.param.name); });
+
+}  // namespace
+
+namespace {
+
+// Seventeen substances, each grown by a tenth of a tonne more than the one before: the
+// fifteen largest changes get bars, the two smallest share "прочие".
+TEST(ComparisonView, LeadsWithTheTotalAndBarsTheLargestChanges) {
+  Side before;
+  Side after;
+  before.rates.clear();
+  before.air.clear();
+  after.air.clear();
+  for (int i = 0; i < 17; ++i) {
+    before.rates.push_back({i, 0, 10, 0});
+    before.air.emplace_back(i, 1);
+    after.air.emplace_back(i, 1 + 0.1 * (i + 1));
+  }
+  after.rates = before.rates;
+  const payment::FeeLedger other = ledgerOf(before);
+  const payment::FeeLedger now = ledgerOf(after);
+  const payment::Comparison c = payment::compare({&other, "2025.ecofee"}, {&now, "2026.ecofee"});
+  const payment::ComparisonView view = payment::comparisonView(c);
+  EXPECT_EQ(view.title, "Сравнение с «2025.ecofee»");
+  EXPECT_EQ(view.headers[2], "Количество, «2025.ecofee»");
+  EXPECT_EQ(view.headers[3], "Количество, «2026.ecofee»");
+  ASSERT_EQ(view.lines.size(), 18U);
+  EXPECT_EQ(view.lines[0].cells[0], "Итого");
+  EXPECT_EQ(view.lines[0].cells[7], payment::commaNumber(c.change, 2));
+  EXPECT_EQ(view.lines[1].row, 0);
+  EXPECT_EQ(view.lines[1].cells[1], std::string(core::SubstanceCatalogue[16]));  // the largest
+  EXPECT_EQ(view.lines[1].cells[4], "1,700000");
+  ASSERT_EQ(view.bars.size(), 16U);
+  EXPECT_EQ(view.bars[0].label, std::string(core::SubstanceCatalogue[16]) + " — воздух");
+  EXPECT_EQ(view.bars.back().label, "прочие");
+  EXPECT_EQ(view.bars.back().rows, (std::vector<std::size_t>{15, 16}));
+  EXPECT_DOUBLE_EQ(view.bars.back().change, c.rows[15].change + c.rows[16].change);
+}
 
 }  // namespace
