@@ -1,16 +1,19 @@
 #include "document/Comparing.h"
 
+#include <functional>
 #include <sstream>
 
 namespace document {
 
-ComparedDocument computeForComparison(const std::string& programFile,
-                                      const std::filesystem::path& file,
-                                      const std::string& rateFile) {
-  ComparedDocument compared{.file = file};
+namespace {
+
+ComparedDocument computed(const std::string& programFile, std::filesystem::path file,
+                          const std::string& rateFile,
+                          const std::function<bool(ReportRun&)>& compute) {
+  ComparedDocument compared{.file = std::move(file)};
   std::ostringstream notes;
   ReportRun run(programFile, "ecofee-script", notes, rateFile);
-  if (run.compute(file)) {
+  if (compute(run)) {
     compared.rateFile = run.program().form4.rateFile();
     run.writeOutput(
         [&compared](const payment::FeeLedger& ledger, const payment::OutputHeading& heading) {
@@ -23,6 +26,20 @@ ComparedDocument computeForComparison(const std::string& programFile,
   compared.status = compared.ledger ? status : RunStatus::NotWritten;
   compared.notes = std::move(notes).str();
   return compared;
+}
+
+}  // namespace
+
+ComparedDocument computeForComparison(const std::string& programFile,
+                                      const std::filesystem::path& file,
+                                      const std::string& rateFile) {
+  return computed(programFile, file, rateFile, [&](ReportRun& run) { return run.compute(file); });
+}
+
+ComparedDocument computeForComparison(const std::string& programFile, const std::string& text,
+                                      const std::string& name, const std::string& rateFile) {
+  return computed(programFile, name, rateFile,
+                  [&](ReportRun& run) { return run.compute(text, name); });
 }
 
 payment::Comparison compareDocuments(const ComparedDocument& other,

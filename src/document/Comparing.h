@@ -14,8 +14,8 @@
 namespace document {
 
 struct ComparedDocument {
-  std::filesystem::path file;
-  std::string rateFile;  // the rate file it was computed with
+  std::filesystem::path file;  // a document without a file: its name
+  std::string rateFile;        // the rate file it was computed with
   std::optional<payment::FeeLedger> ledger;
   payment::OutputHeading heading;
   // NotWritten: not computed (the notes say why); Refused: computed, but the document
@@ -28,6 +28,10 @@ struct ComparedDocument {
 ComparedDocument computeForComparison(const std::string& programFile,
                                       const std::filesystem::path& file,
                                       const std::string& rateFile);
+
+// The same for a document as a session holds it now (its journal's text), named `name`.
+ComparedDocument computeForComparison(const std::string& programFile, const std::string& text,
+                                      const std::string& name, const std::string& rateFile);
 
 // The comparison of `current` against `other`, named by their files' names.
 payment::Comparison compareDocuments(const ComparedDocument& other,

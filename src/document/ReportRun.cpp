@@ -32,8 +32,14 @@ void ReportRun::tell(const std::vector<std::string>& boxes) {
 }
 
 bool ReportRun::compute(const std::filesystem::path& document) {
-  const Session::Result opened = session_.open(document);
-  const std::string shown = document.string();
+  return settle(session_.open(document), document.string());
+}
+
+bool ReportRun::compute(const std::string& text, const std::string& name) {
+  return settle(session_.openJournal(text, name), name);
+}
+
+bool ReportRun::settle(const Session::Result& opened, const std::string& shown) {
   if (!opened.ok) {
     // A line that stopped the replay in the batch form, as the refused lines are told.
     if (opened.stoppedAt > 0) {

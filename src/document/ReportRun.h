@@ -46,6 +46,8 @@ class ReportRun : private ui::MessageService, private ui::DialogService {
   // could not be put back. False when the document cannot be opened or rewound, or
   // "РАСЧЕТ" showed a box: there is nothing to write.
   bool compute(const std::filesystem::path& document);
+  // The same from a document's text as another session holds it, named `name`.
+  bool compute(const std::string& text, const std::string& name);
 
   // The program at the computed point: the payment window as "Расчет платы" would read it.
   app::Program& program() { return session_.program(); }
@@ -72,6 +74,7 @@ class ReportRun : private ui::MessageService, private ui::DialogService {
   // The boxes a button showed.
   std::vector<std::string> press(ui::Button& button);
   void note(const std::string& text);
+  bool settle(const Session::Result& opened, const std::string& shown);
   void tell(const std::vector<std::string>& boxes);
 
   std::string program_;

@@ -103,6 +103,11 @@ class Session {
   // to N-1 of the file as they stand, marks among them, replayed as an unsaved copy
   // "NAME (до строки N)" with no file, so that nothing is saved over the original unasked.
   Result openBefore(const std::filesystem::path& path, int line);
+  // Another session's document as it stands, unsaved changes included (its journal's
+  // text), replayed here as an unsaved copy named `name`: a comparison's view of it.
+  Result openJournal(const std::string& text, const std::string& name) {
+    return openText(text, name, nullptr, name);
+  }
   // "Сохранить": into file(); without a file nothing is written and the result is not ok
   // with no message: the view asks for a name and calls saveAs(). Unless forced, a file
   // whose modification time or size differ from those it had when it was opened or

@@ -96,3 +96,29 @@ TEST(ComparingDocuments, ADocumentThatCannotBeOpenedIsNotComputedAndSaysWhy) {
 }
 
 }  // namespace
+
+namespace {
+
+// The document on show, unsaved changes included, against its own file: the differences
+// are those changes; neither the session nor the file changes.
+TEST(ComparingDocuments, TheDocumentAsItStandsAgainstItsFileShowsTheUnsavedChanges) {
+  DocumentFolder folder;
+  const auto file = saved(folder, "2026.ecofee", "100");
+  Runner live(folder);
+  ASSERT_TRUE(live.session().open(file).ok);
+  live.run(
+      "activate Form1\nselect ComboBox1 ВОДОГРЕЙНЫЙ\nselect ComboBox5 УГОЛЬ\ntype Edit2 50\nadd\n"
+      "click BitBtn1\n");
+  const std::string journal = live.session().journal().text();
+  const auto other = document::computeForComparison(folder.programFile(), file, "");
+  const auto current = document::computeForComparison(folder.programFile(), journal,
+                                                      live.session().displayName(), "");
+  ASSERT_TRUE(other.ledger && current.ledger) << other.notes << current.notes;
+  const payment::Comparison c = document::compareDocuments(other, current);
+  ASSERT_FALSE(c.rows.empty());
+  for (const payment::ComparedRow& row : c.rows) EXPECT_EQ(row.reasons, "количество") << row.name;
+  EXPECT_EQ(live.session().journal().text(), journal);
+  EXPECT_TRUE(live.session().changed());
+}
+
+}  // namespace
