@@ -91,6 +91,8 @@ bool ReportRun::settle(const Session::Result& opened, const std::string& shown) 
       const Translation t = translate(c, program(), MissingName::Skip);
       if (t.action) session_.perform(*t.action);
     }
+    // A line the dialog's rule refused was told with the open's refused lines.
+    boxes_.clear();
   } else if (program().app.activeForm() != &program().form4.form) {
     note(kNoLimits);
     // A box of "РАСЧЕТ" stopped it: the outputs would not show the enterprise.

@@ -1,6 +1,7 @@
 #include "payment/Details.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 
 namespace payment {
@@ -12,6 +13,71 @@ constexpr int kLastYear = 2100;
 
 bool digits(std::string_view text) {
   return std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// What a text field must hold besides its length.
+enum class Rule { Text, Inn, Year };
+
+// The text fields of the dialog in the order of its rows: the name a box gives each, its
+// length at most (characters) and its rule.
+struct TextField {
+  std::string_view name;
+  std::size_t maxLength;
+  Rule rule;
+};
+constexpr auto kTextFields = std::to_array<TextField>({
+    {"Наименование", 300, Rule::Text},
+    {"ИНН", 100, Rule::Inn},
+    {"Адрес", 300, Rule::Text},
+    {"Отчетный год", 100, Rule::Year},
+    {"Расчет выполнил", 100, Rule::Text},
+});
+
+// A control character of C0, DEL or C1 (U+0080 to U+009F, in UTF-8 C2 80 to C2 9F).
+bool hasControl(std::string_view text) {
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    if (c < 0x20 || c == 0x7F) return true;
+    if (c == 0xC2 && i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) >= 0x80 &&
+        static_cast<unsigned char>(text[i + 1]) <= 0x9F) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// Characters of UTF-8: every byte but the continuing ones.
+std::size_t characters(std::string_view text) {
+  return static_cast<std::size_t>(std::ranges::count_if(
+      text, [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
+
+bool yearFits(std::string_view year) {
+  int value = 0;
+  const auto [end, error] = std::from_chars(year.data(), year.data() + year.size(), value);
+  return error == std::errc() && end == year.data() + year.size() && value >= kFirstYear &&
+         value <= kLastYear;
+}
+
+// Why the text may not stand in the field; empty when it may.
+std::string reasonOf(const TextField& field, std::string_view text) {
+  if (hasControl(text)) return "в тексте не может быть управляющих символов.";
+  const bool given = !text.empty();
+  if (field.rule == Rule::Inn && given &&
+      (!digits(text) || (text.size() != 10 && text.size() != 12))) {
+    return "ИНН состоит из 10 или 12 цифр или не указан.";
+  }
+  if (field.rule == Rule::Year && given && !yearFits(text)) {
+    return "год от 1990 до 2100 или не указан.";
+  }
+  if (characters(text) > field.maxLength) {
+    return "не более " + std::to_string(field.maxLength) + " знаков.";
+  }
+  return {};
+}
+
+std::vector<std::string_view> textsOf(const EnterpriseDetails& d) {
+  return {d.name, d.inn, d.address, d.year, d.author};
 }
 
 // The label and the edit of one field, in one row of the dialog.
@@ -30,16 +96,9 @@ ui::Rect fieldAt(int row, int width = kFieldWidth) {
 }  // namespace
 
 std::string faultOf(const EnterpriseDetails& d) {
-  if (!d.inn.empty() && (!digits(d.inn) || (d.inn.size() != 10 && d.inn.size() != 12))) {
-    return "ИНН";
-  }
-  if (!d.year.empty()) {
-    int year = 0;
-    const auto [end, error] = std::from_chars(d.year.data(), d.year.data() + d.year.size(), year);
-    if (error != std::errc() || end != d.year.data() + d.year.size() || year < kFirstYear ||
-        year > kLastYear) {
-      return "Отчетный год";
-    }
+  const std::vector<std::string_view> texts = textsOf(d);
+  for (std::size_t i = 0; i < kTextFields.size(); ++i) {
+    if (!reasonOf(kTextFields[i], texts[i]).empty()) return std::string(kTextFields[i].name);
   }
   return {};
 }
@@ -68,6 +127,11 @@ TDetails::TDetails(ui::Application& app)
   ComboBox1.setItemIndex(0);
   OKBtn.setDefault(true);
   OKBtn.OnClick = [this] { OKBtnClick(); };
+  // A document's line for a field of the closed dialog is held to the rule of "OK".
+  form.OnKeptFieldText = [this](const ui::Control& field, const std::string& text) {
+    const std::string refused = refusal(field, text);
+    if (!refused.empty()) throw ui::UserError(refused);
+  };
   CancelBtn.OnClick = [this] { CancelBtnClick(); };
 }
 
@@ -82,6 +146,18 @@ EnterpriseDetails TDetails::details() const {
 
 std::vector<ui::Control*> TDetails::fields() const {
   return {&Edit1, &Edit2, &Edit3, &Edit4, &ComboBox1, &Edit5};
+}
+
+std::string TDetails::refusal(const ui::Control& field, std::string_view text) const {
+  const std::array<const ui::Edit*, kTextFields.size()> edits = {&Edit1, &Edit2, &Edit3, &Edit4,
+                                                                 &Edit5};
+  for (std::size_t i = 0; i < edits.size(); ++i) {
+    if (edits[i] != &field) continue;
+    const std::string reason = reasonOf(kTextFields[i], text);
+    if (reason.empty()) return {};
+    return "Неверное поле «" + std::string(kTextFields[i].name) + "»:\r" + reason;
+  }
+  return {};
 }
 
 bool TDetails::Open() {
@@ -109,12 +185,12 @@ bool TDetails::Open() {
 }
 
 void TDetails::OKBtnClick() {
-  const std::string fault = faultOf(details());
-  if (!fault.empty()) {
-    app_.showMessage("Неверное поле «" + fault + "»:\r" +
-                     (fault == "ИНН" ? "ИНН состоит из 10 или 12 цифр или не указан."
-                                     : "год от 1990 до 2100 или не указан."));
-    return;
+  for (const ui::Control* field : fields()) {
+    const std::string refused = refusal(*field, field->text());
+    if (!refused.empty()) {
+      app_.showMessage(refused);
+      return;
+    }
   }
   form.setModalResult(ui::ModalResult::Ok);
 }

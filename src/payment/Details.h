@@ -18,7 +18,8 @@ inline constexpr auto kPeriods = std::to_array<std::string_view>(
 static_assert(kPeriods.size() == 5);
 
 // The field at fault, or an empty text when the details may be accepted: ИНН empty or
-// of 10 or 12 digits, the year empty or from 1990 to 2100.
+// of 10 or 12 digits, the year empty or from 1990 to 2100, no control characters in any
+// text, the name and the address at most 300 characters, the others 100.
 std::string faultOf(const EnterpriseDetails& details);
 
 class TDetails {
@@ -50,6 +51,9 @@ class TDetails {
   EnterpriseDetails details() const;
   // The fields in the order a document writes them.
   std::vector<ui::Control*> fields() const;
+  // Why a text may not stand in a text field, as the box of "OK" says it ("Неверное поле
+  // «ИНН»:\r…"); empty when it may.
+  std::string refusal(const ui::Control& field, std::string_view text) const;
 
  private:
   ui::Application& app_;

@@ -185,9 +185,12 @@ void Application::run(const Action& action) {
           break;
       }
       break;
-    case ActionKind::Type:
+    case ActionKind::Type: {
+      const Form& form = target->form();
+      if (!form.shown() && form.OnKeptFieldText) form.OnKeptFieldText(*target, action.text);
       target->setText(action.text);
       break;
+    }
     case ActionKind::Click:
       switch (target->kind()) {
         case Kind::CheckBox: {

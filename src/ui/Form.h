@@ -50,6 +50,9 @@ class Form : public Control {
   // typed texts and choices, which is how a document puts them back.
   bool keepsFields() const { return keepsFields_; }
   void setKeepsFields(bool on) { keepsFields_ = on; }
+  // Checks a text typed into a kept field while the dialog is closed, by the rule of its
+  // "OK": a UserError thrown here is the box, and the field keeps what it held.
+  std::function<void(const Control& field, const std::string& text)> OnKeptFieldText;
   // The section of the user manual about this window: the anchor of its heading.
   const std::string& helpTopic() const { return helpTopic_; }
   void setHelpTopic(std::string topic) { helpTopic_ = std::move(topic); }
