@@ -169,13 +169,20 @@ void ScriptRunner::runModal(ui::Form& dialog) {
   if (answers_.empty()) throw ScriptError("диалог " + dialog.name() + " открыт, ответа нет");
   const Answer answer = answers_.front();
   answers_.pop_front();
-  if (!answer.ok) {
+  if (answer.ending == Ending::Close) {
     perform(ui::Action{.kind = ui::ActionKind::Close, .form = &dialog});
     return;
   }
   auto* folders = dialog.find("DirectoryListBox1");
   auto* ok = dialog.find("OKBtn");
-  if (folders == nullptr || ok == nullptr) throw ScriptError("у диалога нет списка папок");
+  auto* cancel = dialog.find("CancelBtn");
+  if (folders == nullptr || ok == nullptr || cancel == nullptr) {
+    throw ScriptError("у диалога нет списка папок");
+  }
+  if (answer.ending == Ending::Cancel) {
+    perform(ui::Action{.kind = ui::ActionKind::Click, .target = cancel});
+    return;
+  }
   perform(ui::Action{.kind = ui::ActionKind::Folder, .target = folders, .text = answer.folder});
   perform(ui::Action{.kind = ui::ActionKind::Click, .target = ok});
 }
@@ -193,8 +200,8 @@ void ScriptRunner::need(const Words& words, std::size_t count) {
 }
 
 void ScriptRunner::dialog(const Words& w) {
-  if (w.size() == 2 && w[1] == "close") {
-    answers_.push_back(Answer{false, "", line_});
+  if (w.size() == 2 && (w[1] == "close" || w[1] == "cancel")) {
+    answers_.push_back(Answer{w[1] == "close" ? Ending::Close : Ending::Cancel, "", line_});
     return;
   }
   if (w.size() == 3 && w[1] == "ok") {
@@ -203,10 +210,10 @@ void ScriptRunner::dialog(const Words& w) {
     if (error || !std::filesystem::is_directory(folder, error)) {
       throw ScriptError("нет папки " + w[2]);
     }
-    answers_.push_back(Answer{true, folder.lexically_normal().string(), line_});
+    answers_.push_back(Answer{Ending::Ok, folder.lexically_normal().string(), line_});
     return;
   }
-  throw ScriptError("dialog ok ПАПКА или dialog close");
+  throw ScriptError("dialog ok ПАПКА, dialog cancel или dialog close");
 }
 
 void ScriptRunner::dump(const Words& w) {

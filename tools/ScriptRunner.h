@@ -62,8 +62,10 @@ class ScriptRunner : private ui::MessageService, private ui::DialogService {
 
   std::ostream& out_;
   document::Session session_;
+  // How the report-folder dialog is to end: "OK" on a folder, "Отмена" or the close box.
+  enum class Ending { Ok, Cancel, Close };
   struct Answer {
-    bool ok = false;
+    Ending ending = Ending::Close;
     std::string folder;
     int line = 0;
   };

@@ -102,6 +102,7 @@ void Journal::beforeAction(const ui::Action& a) {
   if (a.kind == ui::ActionKind::Click && a.target->role() == ui::Role::WritesPages) {
     // Never replayed: a replay must not write pages.
     pending_.payment = true;
+    pending_.folderAsked = p.tsave.form.modalShows();
     return;
   }
   std::optional<Said> s = said(a);
@@ -164,6 +165,11 @@ void Journal::afterAction(const ui::Action& a) {
     return;
   }
   if (pending.payment) {
+    // A run cancelled in the report-folder dialog did nothing to mark.
+    const ui::Form& dialog = program_->tsave.form;
+    if (dialog.modalShows() != pending.folderAsked && dialog.modalResult() != ui::ModalResult::Ok) {
+      return;
+    }
     addPaymentMark();
     // The window hides at the end of the run; a replay ends with the windows as they stood.
     const ui::Form& window = a.target->form();

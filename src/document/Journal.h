@@ -102,6 +102,7 @@ class Journal : public ui::ActionObserver {
   struct Pending {
     bool skip = false;
     bool payment = false;  // "Расчет платы" pressed
+    int folderAsked = 0;   // the report-folder dialog's modal shows before it
     bool details = false;  // "OK" of the enterprise's details pressed
     bool step = false;     // known before it runs
     bool compare = false;  // a step when the value below changed

@@ -193,13 +193,16 @@ void FormView::closeEvent(QCloseEvent* event) {
 }
 
 void FormView::keyPressEvent(QKeyEvent* event) {
-  // Enter that no control took presses the default button of the window.
+  // Enter that no control took presses the default button of the window, Escape its
+  // cancel button.
   const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-  if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+  const bool escape = event->key() == Qt::Key_Escape;
+  if ((enter || escape) && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
     for (const auto& owned : form_->controls()) {
       if (owned->kind() != ui::Kind::Button) continue;
       auto& button = static_cast<ui::Button&>(*owned);
-      if (button.isDefault() && button.showing() && button.usable()) {
+      const bool pressed = enter ? button.isDefault() : button.isCancel();
+      if (pressed && button.showing() && button.usable()) {
         perform(ui::Action{.kind = ui::ActionKind::Click, .target = &button});
         return;
       }

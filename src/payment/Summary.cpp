@@ -57,8 +57,9 @@ static_assert(std::is_sorted(kCells.begin(), kCells.end(),
 }  // namespace
 
 void TForm4::BitBtn1Click() {
-  // However the dialog is closed, the run goes on with the report folder as it stands.
-  app_.showModal(save_.form);
+  // A dialog that ends without "OK" ("Отмена", Escape, its close box) cancels the run:
+  // no page, and the matrix and the last run's pages stay as they were.
+  if (app_.showModal(save_.form) != ui::ModalResult::Ok) return;
   ledger_.start();
   pagesFolder_ = save_.ReportFolder();
   // However the run ends, the user learns which pages it wrote.

@@ -33,7 +33,8 @@ TTSave::TTSave(ui::Application& app, std::string programFile, std::vector<std::s
       DriveComboBox1(form.add<ui::DriveList>("DriveComboBox1", form, ui::Rect{8, 8, 464, 24})),
       DirectoryListBox1(
           form.add<ui::FolderList>("DirectoryListBox1", form, ui::Rect{8, 104, 464, 224})),
-      OKBtn(form.add<ui::Button>("OKBtn", form, "OK", ui::Rect{392, 340, 80, 32})),
+      OKBtn(form.add<ui::Button>("OKBtn", form, "OK", ui::Rect{304, 340, 80, 32})),
+      CancelBtn(form.add<ui::Button>("CancelBtn", form, "Отмена", ui::Rect{392, 340, 80, 32})),
       app_(app),
       programFile_(std::move(programFile)),
       drives_([drives = std::move(drives)] { return drives; }),
@@ -47,6 +48,7 @@ TTSave::TTSave(ui::Application& app, std::string programFile, std::vector<std::s
     Label1.setText(withSeparator(DirectoryListBox1.folder()));
   };
   OKBtn.setDefault(true);
+  CancelBtn.setCancel(true);
   form.OnCreate = [this] { FormCreate(); };
   form.OnActivate = [this] { FormActivate(); };
   // The drives are the system's, not the user's: listed while the dialog is open only.
@@ -56,6 +58,7 @@ TTSave::TTSave(ui::Application& app, std::string programFile, std::vector<std::s
     }
   });
   OKBtn.OnClick = [this] { OKBtnClick(); };
+  CancelBtn.OnClick = [this] { form.setModalResult(ui::ModalResult::Cancel); };
 }
 
 bool canWriteInto(const std::string& folder) {

@@ -34,6 +34,7 @@ class TTSave {
   ui::DriveList& DriveComboBox1;
   ui::FolderList& DirectoryListBox1;
   ui::Button& OKBtn;
+  ui::Button& CancelBtn;  // "Отмена", Escape and the close box: no folder, no reports
 
   void FormCreate();
   void FormActivate();

@@ -54,6 +54,7 @@ void Application::hide(Form& form) {
 ModalResult Application::showModal(Form& dialog) {
   Form* below = active_;
   dialog.modalResult_ = ModalResult::None;
+  ++dialog.modalShows_;
   modalStack_.push_back(&dialog);
   ++modalDepth_;
   dialog.setShown(true);

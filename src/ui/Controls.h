@@ -91,9 +91,13 @@ class Button : public Control {
   // The default button of its window: the one that Enter presses.
   bool isDefault() const { return default_; }
   void setDefault(bool on) { default_ = on; }
+  // The cancel button of its window: the one that Escape presses.
+  bool isCancel() const { return cancel_; }
+  void setCancel(bool on) { cancel_ = on; }
 
  private:
   bool default_ = false;
+  bool cancel_ = false;
 };
 
 // Its click handler runs whenever the state really changes, by the user or by code.

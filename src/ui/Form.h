@@ -61,6 +61,8 @@ class Form : public Control {
 
   ModalResult modalResult() const { return modalResult_; }
   void setModalResult(ModalResult result);
+  // How many times the window has been shown modally: whether an action asked it.
+  int modalShows() const { return modalShows_; }
 
   using Observer = Observers<const Change&>::Observer;
   int observe(Observer observer) { return observers_.add(std::move(observer)); }
@@ -78,6 +80,7 @@ class Form : public Control {
   bool shown_ = false;
   bool keepsFields_ = false;
   ModalResult modalResult_ = ModalResult::None;
+  int modalShows_ = 0;
   std::vector<std::unique_ptr<Control>> controls_;
   // The controls by name, the names kept by the controls themselves: a window declares
   // hundreds, and each new one is checked against all before it. An open-addressing

@@ -93,7 +93,7 @@ TEST(ScriptRefusals, StopTheScript) {
 
 TEST(ScriptRefusals, AnAnswerLeftUnusedStopsAtTheEnd) {
   Harness h;
-  EXPECT_THROW(h.run("dialog close"), script::ScriptError);
+  EXPECT_THROW(h.run("dialog ok ."), script::ScriptError);
 }
 
 TEST(ScriptDumps, ControlProperties) {

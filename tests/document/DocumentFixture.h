@@ -15,6 +15,7 @@
 #include "ScriptRunner.h"
 #include "app/SourceTable.h"
 #include "payment/PaymentFiles.h"
+#include "support/ScopedCwd.h"
 #include "support/ScopedEnv.h"
 
 namespace document_test {
@@ -76,11 +77,12 @@ class DocumentFolder {
 class Runner {
  public:
   explicit Runner(const DocumentFolder& folder, const std::filesystem::path& recovery = {})
-      : runner_(folder.programFile(), out_, recovery) {}
+      : folder_(folder.path()), runner_(folder.programFile(), out_, recovery) {}
 
-  // Runs script lines; returns what they printed.
+  // Runs script lines from the program's folder; returns what they printed.
   std::string run(const std::string& lines) {
     out_.str("");
+    const test_support::ScopedCwd here(folder_);
     runner_.run(document::parseScript(lines));
     return out_.str();
   }
@@ -109,6 +111,7 @@ class Runner {
   }
 
  private:
+  std::filesystem::path folder_;
   std::ostringstream out_;
   script::ScriptRunner runner_;
 };

@@ -230,7 +230,7 @@ TEST(DetailsDocument, TypedAfterThePaymentAreReplayedAfterTheRewind) {
   {
     Runner made(folder);
     made.run(document_test::kCalculated + document_test::kAirTab +
-             "cell Form4.StringGrid1 1 0 1\ndialog close\nclick Form4.BitBtn1\n"
+             "cell Form4.StringGrid1 1 0 1\ndialog ok .\nclick Form4.BitBtn1\n"
              "type Details.Edit1 \"ООО «Ромашка»\"\ntype Details.Edit2 7701234567\n"
              "type Details.Edit3 \"\"\ntype Details.Edit4 2026\nselect Details.ComboBox1 год\n"
              "type Details.Edit5 Иванов\n");

@@ -88,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(
         OpenFailure{"UnknownCommand", kFormat + "frobnicate\n", 2,
                     texts::NotInDocument("frobnicate")},
         OpenFailure{"ADump", kFormat + "dump totals\n", 2, texts::NotInDocument("dump")},
-        OpenFailure{"ADialogAnswer", kFormat + "dialog close\n", 2, texts::NotInDocument("dialog")},
+        OpenFailure{"ADialogAnswer", kFormat + "dialog ok .\n", 2, texts::NotInDocument("dialog")},
         OpenFailure{"AnUndo", kFormat + "undo\n", 2, texts::NotInDocument("undo")},
         OpenFailure{"AnOpen", kFormat + "open other.ecofee\n", 2, texts::NotInDocument("open")},
         OpenFailure{"TheRunnersShortAdd", kFormat + "add\n", 2, texts::NotInDocument("add")},

@@ -206,6 +206,23 @@ TEST(UndoRedo, TheJournalGoesByTheRolesTheWindowsDeclare) {
   }
 }
 
+// "Расчет платы" cancelled in the report-folder dialog wrote nothing, so the document
+// keeps no mark of it and the payment window stays, as the user left it.
+TEST(UndoRedo, ARunCancelledInTheFolderDialogLeavesNoMark) {
+  for (const char* answer : {"dialog close\n", "dialog cancel\n"}) {
+    SCOPED_TRACE(answer);
+    DocumentFolder folder;
+    Runner r(folder);
+    r.run(document_test::kCalculated);
+    const std::size_t setup = r.session().journal().entries().size();
+    r.run(std::string(answer) + "click Form4.BitBtn1\n");
+    EXPECT_EQ(linesAfter(r, setup), "");
+    EXPECT_TRUE(r.session().program().form4.form.shown());
+    r.run("dialog ok .\nclick Form4.BitBtn1\n");
+    EXPECT_EQ(linesAfter(r, setup), std::string(document::kPaymentMark) + "\nclose Form4\n");
+  }
+}
+
 TEST(UndoRedo, NothingToUndoInAnEmptyEnterprise) {
   DocumentFolder folder;
   Runner r(folder);

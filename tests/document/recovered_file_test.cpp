@@ -139,7 +139,7 @@ TEST_F(RecoveredFile, TheMarksSurviveTheRecoveryAndTheSaveAfterIt) {
   {
     Runner crashed(folder_, journal("recovery-1.ecofee"));
     crashed.run(document_test::kCalculated + document_test::kAirTab +
-                "cell Form4.StringGrid1 1 \"Диоксид серы\" 5\ndialog close\n"
+                "cell Form4.StringGrid1 1 \"Диоксид серы\" 5\ndialog ok .\n"
                 "click Form4.BitBtn1\n");
     ASSERT_TRUE(crashed.session().saveAs(file_).ok);
     crashed.run("click Form1.CheckBox6\n");

@@ -18,7 +18,7 @@ using document_test::Runner;
 const std::string kCalculated = document_test::kCalculated + document_test::kAirTab +
                                 "cell Form4.StringGrid1 1 0 1\ncell Form4.StringGrid1 2 0 2\n"
                                 "click Form4.CheckBox8\n";
-const std::string kPaid = kCalculated + "dialog close\nclick Form4.BitBtn1\n";
+const std::string kPaid = kCalculated + "dialog ok .\nclick Form4.BitBtn1\n";
 
 // The pages in a folder, by file name.
 std::map<std::string, std::string> pages(const std::filesystem::path& folder) {
@@ -83,7 +83,7 @@ INSTANTIATE_TEST_SUITE_P(
         // A warning box does not stop the reports: it is told, and the pages count.
         ReportCase{"WithALimitWarning",
                    document_test::kCalculated + document_test::kAirTab +
-                       "cell Form4.StringGrid1 1 0 1\ndialog close\nclick Form4.BitBtn1\n",
+                       "cell Form4.StringGrid1 1 0 1\ndialog ok .\nclick Form4.BitBtn1\n",
                    true, "Ошибка в расчете!\rВоздух: ВСВ меньше ПДВ\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 

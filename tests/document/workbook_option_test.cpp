@@ -11,7 +11,7 @@ namespace {
 using document_test::DocumentFolder;
 
 const std::string kPaid = document_test::kCalculated + document_test::kAirTab +
-                          "cell Form4.StringGrid1 1 0 1\ndialog close\nclick Form4.BitBtn1\n";
+                          "cell Form4.StringGrid1 1 0 1\ndialog ok .\nclick Form4.BitBtn1\n";
 
 std::filesystem::path saved(const DocumentFolder& folder, const std::string& script) {
   const std::filesystem::path file = folder.path() / "enterprise.ecofee";

@@ -103,10 +103,14 @@ class Messages : public ui::MessageService {
   void showMessage(const std::string& text) override { shown.push_back(text); }
 };
 
-// The report-folder dialog closed with its close box.
+// The report-folder dialog answered with "OK" on the folder it opens at, so that every
+// input writes the pages (a dialog ended otherwise cancels the run).
 class Dialogs : public ui::DialogService {
  public:
-  void runModal(ui::Form&) override {}
+  payment::TTSave* save = nullptr;
+  void runModal(ui::Form&) override {
+    if (save != nullptr) save->OKBtnClick();
+  }
 };
 
 // One program for the whole run, in a folder of its own that holds cena.dat and a
@@ -121,6 +125,7 @@ struct World {
     std::ofstream(folder / "rasch.dat", std::ios::binary) << templ;
     program = std::make_unique<app::Program>((folder / "ecofee").string(), messages, dialogs);
     program->start();
+    dialogs.save = &program->tsave;
     program->form4.setPageStore(store);
   }
   ~World() {

@@ -65,9 +65,11 @@ struct Probe {
   ui::Button& otherOpener =
       other.add<ui::Button>("Button2", other, "Диалог", ui::Rect{8, 48, 200, 32});
 
-  // A modal dialog with an "OK" that sets its result.
+  // A modal dialog with an "OK" and an "Отмена" that set its result.
   ui::Form dialog{"Dialog1", "Сохранение отчетов...", ui::Rect{0, 0, 240, 120}, ui::Frame::Dialog};
-  ui::Button& ok = dialog.add<ui::Button>("OKBtn", dialog, "OK", ui::Rect{152, 80, 80, 32});
+  ui::Button& ok = dialog.add<ui::Button>("OKBtn", dialog, "OK", ui::Rect{64, 80, 80, 32});
+  ui::Button& cancel =
+      dialog.add<ui::Button>("CancelBtn", dialog, "Отмена", ui::Rect{152, 80, 80, 32});
   ui::ModalResult result = ui::ModalResult::None;
 
   // What the handlers saw.
@@ -99,6 +101,8 @@ struct Probe {
     opener.OnClick = [this] { result = app.showModal(dialog); };
     ok.OnClick = [this] { dialog.setModalResult(ui::ModalResult::Ok); };
     ok.setDefault(true);
+    cancel.setCancel(true);
+    cancel.OnClick = [this] { dialog.setModalResult(ui::ModalResult::Cancel); };
     other.OnActivate = [this] { ++otherActivations; };
     failing.OnClick = [] {
       throw ui::UserError("Невозможно создать файл!\rотчеты/Расчет платы.html");

@@ -114,7 +114,7 @@ class FeeStructureTest : public ProgramFixture {
 
 // The whole road of the shipped rates: a coal boiler, waste water, kerosene under control.
 constexpr const char* kReportRun = "report_run.script";
-constexpr std::string_view kBeforePayment = "dialog close";
+constexpr std::string_view kBeforePayment = "dialog ok .";
 
 TEST_F(FeeStructureTest, IsAnItemOfTheFileMenuWithItsShortcutAndAButtonAfterTheReports) {
   QAction& item = documents->feeStructureAction();

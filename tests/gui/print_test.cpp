@@ -298,7 +298,7 @@ TEST(PdfRun, WritesTheDocumentsPdfOrFails) {
   const std::filesystem::path file = folder.path() / "enterprise.ecofee";
   {
     document_test::Runner made(folder);
-    made.run(document_test::kCalculated + "dialog close\nclick Form4.BitBtn1\n");
+    made.run(document_test::kCalculated + "dialog ok .\nclick Form4.BitBtn1\n");
     ASSERT_TRUE(made.session().saveAs(file).ok);
   }
   std::ostringstream err;

@@ -94,6 +94,19 @@ TEST_F(WindowTest, EnterPressesTheDefaultButtonOfTheDialog) {
   EXPECT_EQ(p.result, ui::ModalResult::Ok);
 }
 
+TEST_F(WindowTest, EscapePressesTheCancelButtonOfTheDialog) {
+  int cancels = 0;
+  p.cancel.OnClick = [&] {
+    ++cancels;
+    p.dialog.setModalResult(ui::ModalResult::Cancel);
+  };
+  watch.expectDialog([](gui::FormView& shown) { QTest::keyClick(&shown, Qt::Key_Escape); });
+  click(main->widgetOf("Button2"));
+  EXPECT_EQ(p.result, ui::ModalResult::Cancel);
+  EXPECT_EQ(cancels, 1);
+  EXPECT_FALSE(dialog->isVisible());
+}
+
 TEST_F(WindowTest, TheCloseBoxOfTheModalDialogCancelsIt) {
   watch.expectDialog([](gui::FormView& shown) { shown.close(); });
   click(main->widgetOf("Button2"));

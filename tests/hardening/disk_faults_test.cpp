@@ -297,7 +297,7 @@ TEST(RateFileOnDisk, AnEmptyFileRatesNothingAndSaysSo) {
     EXPECT_NE(std::find(unrated.begin(), unrated.end(), line), unrated.end()) << line;
   }
   p.copyTemplate();
-  EXPECT_EQ(p.run("dialog close\nclick Form4.BitBtn1"), "");
+  EXPECT_EQ(p.run("dialog ok .\nclick Form4.BitBtn1"), "");
   EXPECT_TRUE(std::filesystem::exists(p.h.folder() / "Расчет платы.html"));
   for (const auto& row : f.matrix()) {
     for (double cell : row) EXPECT_EQ(cell, 0);
@@ -311,7 +311,7 @@ TEST(RateFileOnDisk, EightMegabytesAreReadWhole) {
   PaymentHarness small(payment_test::kFixtureRates);
   small.copyTemplate();
   payment_test::openFixture(small);
-  small.run(std::string(payment_test::kFixtureLimits) + "dialog close\nclick Form4.BitBtn1");
+  small.run(std::string(payment_test::kFixtureLimits) + "dialog ok .\nclick Form4.BitBtn1");
 
   PaymentHarness big(payment_test::kFixtureRates);
   big.copyTemplate();
@@ -350,7 +350,7 @@ TEST(RateFileOnDisk, EightMegabytesAreReadWhole) {
     EXPECT_EQ(big.column(*grids(f)[k], 0), small.column(*grids(small.form4())[k], 0))
         << grids(f)[k]->name();
   }
-  big.run(std::string(payment_test::kFixtureLimits) + "dialog close\nclick Form4.BitBtn1");
+  big.run(std::string(payment_test::kFixtureLimits) + "dialog ok .\nclick Form4.BitBtn1");
   for (const RunPage& page : kRun) {
     EXPECT_EQ(payment_test::readBytes(big.h.folder() / page.file),
               payment_test::readBytes(small.h.folder() / page.file))

@@ -66,7 +66,7 @@ ecofee-rates table "$prefix/lib/ecofee/cena.dat" >"$work/rates.tsv" || fail "eco
 
 # The whole road into a folder of the user's, with the installed data.
 mkdir "$work/reports"
-run() { sed "s|^dialog close\$|dialog ok $work/reports|" "$scenarios/report_run.script"; }
+run() { sed "s|^dialog ok \\.\$|dialog ok $work/reports|" "$scenarios/report_run.script"; }
 (cd "$work" && run | ecofee-script >"$work/out.txt" 2>&1) || {
   cat "$work/out.txt"
   fail "ecofee-script failed on report_run.script"

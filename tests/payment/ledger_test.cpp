@@ -141,7 +141,7 @@ TEST(FeeLedger, MatchesThePagesOfTheFixtureEnterprise) {
     const FeeLedger ledger = silentLedger(0, none, p.form4());
     EXPECT_EQ(ledger.report(payment::SummaryRow::Water)->warnings, Strings{"Вода: ВСС меньше ПДС"});
     EXPECT_EQ(ledger.report(payment::SummaryRow::Waste)->tables.size(), 2U);
-    const std::string out = p.run("dialog close\nclick Form4.BitBtn1");
+    const std::string out = p.run("dialog ok .\nclick Form4.BitBtn1");
     expectPagesShow(ledger, p.form4(), out);
   }
 }

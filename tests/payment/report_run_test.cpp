@@ -67,22 +67,45 @@ TEST_F(ReportRun, WritesTheSixPagesAndHidesTheWindow) {
   EXPECT_EQ(p.h.program().tsave.ReportFolder(), out.string() + "/");
 }
 
-TEST_F(ReportRun, AReportFolderThatIsAFileFailsEachPageAndTheRunGoesOn) {
+TEST_F(ReportRun, EveryPageThatCannotBeCreatedFailsAndTheRunGoesOn) {
   pressOk();
-  std::filesystem::remove_all(out);
-  payment_test::writeBytes(out, "not a folder");
   reopen([](core::Totals&) {});
+  // A folder in each page's place: no page can be created.
+  std::filesystem::remove_all(out);
+  for (const std::string& page : kPageFiles) std::filesystem::create_directories(out / page);
   const std::string folder = out.string() + "/";
   std::string expected;
   for (const std::string& page : kPageFiles) {
     expected += "message \"Невозможно создать файл!\\r" + folder + page + "\"\n";
   }
-  EXPECT_EQ(press("dialog close"), expected);
+  EXPECT_EQ(pressOk(), expected);
   EXPECT_FALSE(p.form4().form.shown());
   for (const auto& row : p.form4().matrix()) {
     for (double cell : row) EXPECT_EQ(cell, 0);
   }
-  EXPECT_EQ(payment_test::readBytes(out), "not a folder");
+  for (const std::string& page : kPageFiles) EXPECT_TRUE(std::filesystem::is_directory(out / page));
+}
+
+// "Отмена", Escape and the close box end the dialog alike, as the runner's "dialog close":
+// nothing is written, and the last run's pages, sums and status stay as they were.
+TEST_F(ReportRun, ADialogClosedWithoutOkCancelsTheRun) {
+  pressOk();
+  const std::string oldAir = bytes("расчет - атмосфера.html");
+  const payment::SummaryMatrix oldMatrix = p.form4().matrix();
+  const std::string oldPages = p.run("dump pages");
+  reopen([](core::Totals& t) { t.Main[0] = 2; });  // a new air page would differ
+  for (const char* answer : {"dialog close", "dialog cancel"}) {
+    SCOPED_TRACE(answer);
+    EXPECT_EQ(press(answer), "");
+    EXPECT_TRUE(p.form4().form.shown());
+    EXPECT_EQ(p.h.program().app.activeForm(), &p.form4().form);
+    EXPECT_EQ(bytes("расчет - атмосфера.html"), oldAir);
+    EXPECT_EQ(filesIn(out), sorted(kPageFiles));
+    EXPECT_FALSE(std::filesystem::exists(p.h.folder() / "Расчет платы.html"));
+    EXPECT_EQ(p.form4().matrix(), oldMatrix);
+    EXPECT_EQ(p.run("dump pages"), oldPages);
+    EXPECT_EQ(p.h.program().tsave.ReportFolder(), out.string() + "/");
+  }
 }
 
 TEST_F(ReportRun, WithoutTheTemplateNoSummaryIsWritten) {
@@ -224,9 +247,10 @@ TEST_F(ReportRun, TheDialogKeepsTheFolderChosenLast) {
   EXPECT_EQ(save.ProgramFolder(), program);
   EXPECT_EQ(save.ReportFolder(), program);
 
-  // Closed with its close box: the program's folder.
+  // Closed with its close box: no page anywhere, the folder as it was.
   press("dialog close");
-  EXPECT_TRUE(std::filesystem::exists(p.h.folder() / "Расчет платы.html"));
+  EXPECT_FALSE(std::filesystem::exists(p.h.folder() / "Расчет платы.html"));
+  EXPECT_EQ(save.ReportFolder(), program);
 
   // A subfolder highlighted and OK: all six pages there, and the next opening starts there.
   std::filesystem::create_directory(out / "2024");

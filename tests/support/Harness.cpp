@@ -4,6 +4,8 @@
 
 #include <atomic>
 
+#include "support/ScopedCwd.h"
+
 namespace testing_support {
 
 Harness::Harness() {
@@ -23,6 +25,7 @@ Harness::~Harness() {
 
 std::string Harness::run(const std::string& lines) {
   out_.str("");
+  const test_support::ScopedCwd here(folder_);
   runner_->run(document::parseScript(lines));
   return out_.str();
 }
