@@ -9,8 +9,7 @@ namespace test_support {
 
 class ScopedCwd {
  public:
-  explicit ScopedCwd(const std::filesystem::path& folder)
-      : old_(std::filesystem::current_path()) {
+  explicit ScopedCwd(const std::filesystem::path& folder) : old_(std::filesystem::current_path()) {
     std::filesystem::current_path(folder);
   }
   ~ScopedCwd() {
