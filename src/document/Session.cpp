@@ -81,7 +81,7 @@ Session::Session(Options options, ui::MessageService& messages, ui::DialogServic
   journal_ = std::make_unique<Journal>(*program_);
   if (!options_.recoveryFile.empty()) {
     if (options_.findOrphans) scanOrphans(options_.recoveryFile.parent_path());
-    recovery_ = std::make_unique<RecoveryJournal>(options_.recoveryFile);
+    recovery_ = std::make_unique<RecoveryJournal>(options_.recoveryFile, options_.recoverySteps);
     restartRecovery();
   }
   wire();
@@ -175,7 +175,7 @@ std::unique_ptr<app::Program> Session::fresh() {
 }
 
 Session::Replayed Session::replayText(const std::string& text, const std::filesystem::path& shown,
-                                      bool savedAtEnd, Result& failure) {
+                                      bool savedAtEnd, Result& failure, Stop* stop) {
   Replayed r;
   r.program = fresh();
   r.journal = std::make_unique<Journal>(*r.program);
@@ -189,6 +189,7 @@ Session::Replayed Session::replayText(const std::string& text, const std::filesy
     if (!saved && savedAtEnd) r.journal->markSaved();
   } catch (const LineError& error) {
     failure = {false, texts::openFailed(shown.string(), error.line(), error.what())};
+    if (stop != nullptr) *stop = {error.line(), error.what()};
     if (read) {
       failure.stoppedAt = error.line();
       failure.stoppedWhy = error.what();
@@ -376,8 +377,17 @@ void Session::scanOrphans(const std::filesystem::path& folder) {
     }
     const std::optional<JournalFile> file = takeFileLine(text);
     Result failure;
-    Replayed r = replayText(text, orphan.path, false, failure);
-    if (!r.program) continue;  // kept on disk for a person to read; never asked about
+    Stop stop;
+    Replayed r = replayText(text, orphan.path, false, failure, &stop);
+    if (!r.program) {
+      // The line as the journal numbers it: its file line, the second, was taken out.
+      if (file && stop.line >= 2) ++stop.line;
+      // Offered for removal with the reason, never left in the folder unseen.
+      std::string question = texts::unreplayedJournal(orphan.path.filename().string(),
+                                                      texts::atLine(stop.line, stop.why));
+      orphans_.push_back({std::move(orphan), std::move(question), false});
+      continue;
+    }
     if (!r.journal->changed()) {
       orphan.lock.removeJournal();
       continue;
@@ -393,6 +403,13 @@ std::vector<std::filesystem::path> Session::orphans() const {
   paths.reserve(orphans_.size());
   for (const Pending& p : orphans_) paths.push_back(p.orphan.path);
   return paths;
+}
+
+bool Session::replays(const std::filesystem::path& orphan) const {
+  for (const Pending& p : orphans_) {
+    if (p.orphan.path == orphan) return p.replays;
+  }
+  return false;
 }
 
 std::string Session::recoveryQuestion(const std::filesystem::path& orphan) const {

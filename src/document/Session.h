@@ -56,6 +56,8 @@ class Session {
     // The rate file the payment window reads; empty: cena.dat in the program's folder.
     // Documents hold no rates: another year's enterprise is computed with its own file.
     std::string rateFile;
+    // The recovery journal's write and sync: the system's, or a test's.
+    core::FileSteps recoverySteps;
   };
 
   // What a command of the "Файл" and "Правка" menus did. message: the text of a box to
@@ -160,7 +162,12 @@ class Session {
   // "Восстановить несохраненные изменения в «NAME» (DD.MM.YYYY HH:MM)?": the document's
   // file name ("Новое предприятие" for one never saved) and when its last line was
   // written, local time.
+  // For an orphan that does not replay (a line that cannot be read or done), the
+  // question is "Журнал «NAME» не удалось восстановить: строка N: WHY. Удалить его?",
+  // NAME the journal's file name: "Да" is discardOrphan, which removes it; "Нет" leaves
+  // it for the next start.
   std::string recoveryQuestion(const std::filesystem::path& orphan) const;
+  bool replays(const std::filesystem::path& orphan) const;
   // "Да": the orphan opened under its file's name, changed; it is removed, and the
   // orphans not yet asked about are let go untouched for the next start.
   Result recover(const std::filesystem::path& orphan);
@@ -195,8 +202,13 @@ class Session {
 
   // A document without `# saved` was saved at its end when savedAtEnd (a file the user
   // opens), never otherwise (a recovery journal).
+  // stop, if given, gets the line (from 1) and the reason of a replay that failed.
+  struct Stop {
+    int line = 0;
+    std::string why;
+  };
   Replayed replayText(const std::string& text, const std::filesystem::path& shown, bool savedAtEnd,
-                      Result& failure);
+                      Result& failure, Stop* stop = nullptr);
   // The file replayed from `text` and made the document; its file kept when `stamp` is
   // given, else an unsaved copy named `copyName`.
   Result openText(const std::string& text, const std::filesystem::path& path,
@@ -227,6 +239,7 @@ class Session {
   struct Pending {
     Orphan orphan;
     std::string question;
+    bool replays = true;
   };
 
   std::filesystem::path file_;

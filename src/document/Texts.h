@@ -17,8 +17,11 @@ inline std::string quote(const std::string& word) {
 inline std::string openFailed(const std::string& path, const std::string& reason) {
   return "Не удалось открыть " + quote(path) + ": " + reason;
 }
+inline std::string atLine(int line, const std::string& reason) {
+  return "строка " + std::to_string(line) + ": " + reason;
+}
 inline std::string openFailed(const std::string& path, int line, const std::string& reason) {
-  return "Не удалось открыть " + quote(path) + ": строка " + std::to_string(line) + ": " + reason;
+  return "Не удалось открыть " + quote(path) + ": " + atLine(line, reason);
 }
 inline std::string saveFailed(const std::string& path, const std::string& reason) {
   return "Не удалось сохранить " + quote(path) + ": " + reason;
@@ -31,6 +34,11 @@ inline std::string changedOnDisk(const std::string& name) {
 // At start, one question for each journal a program left; `written`: DD.MM.YYYY HH:MM.
 inline std::string recoverQuestion(const std::string& name, const std::string& written) {
   return "Восстановить несохраненные изменения в " + quote(name) + " (" + written + ")?";
+}
+
+// At start, for a journal whose lines cannot be replayed; `where`: "строка N: WHY".
+inline std::string unreplayedJournal(const std::string& name, const std::string& where) {
+  return "Журнал " + quote(name) + " не удалось восстановить: " + where + ". Удалить его?";
 }
 
 inline const std::string TooLarge = "файл слишком велик";

@@ -243,6 +243,13 @@ void DocumentDesktop::start(const QStringList& files) {
   // One question for each journal left behind, newest first: "Нет" gives up that one,
   // "Да" restores it and leaves the others for the next start.
   for (const std::filesystem::path& orphan : session_.orphans()) {
+    // One that does not replay is offered for removal; "Нет" keeps it for the next start.
+    if (!session_.replays(orphan)) {
+      if (ask(toQt(session_.recoveryQuestion(orphan)), false) == Answer::Yes) {
+        session_.discardOrphan(orphan);
+      }
+      continue;
+    }
     if (ask(toQt(session_.recoveryQuestion(orphan)), false) == Answer::No) {
       session_.discardOrphan(orphan);
       continue;

@@ -415,3 +415,100 @@ TEST_F(Recovery, AKillAtEveryWriteOfARestartLeavesAWholeJournal) {
 }
 
 }  // namespace
+
+namespace {
+
+// The disk of the journal, full from a chosen write for a number of writes: the write at
+// which it fills takes half of its bytes, as a nearly full disk does.
+struct FillingDisk {
+  static inline int calls = 0;
+  static inline int fullFrom = -1;
+  static inline int fullFor = 0;
+  static ssize_t write(int fd, const void* bytes, std::size_t count) {
+    const int call = calls++;
+    if (call == fullFrom) return ::write(fd, bytes, count / 2);
+    if (call > fullFrom && call <= fullFrom + fullFor) {
+      errno = ENOSPC;
+      return -1;
+    }
+    return ::write(fd, bytes, count);
+  }
+};
+
+struct HoleCase {
+  const char* name;
+  int fullFor;         // writes refused after the short one
+  std::string after;   // the actions after the hole
+  const char* edit2;   // Edit2 as recovered: 5 before "Добавить", 0 after it
+  const char* medium;  // ComboBox10 as recovered
+};
+
+class JournalHole : public Recovery, public testing::WithParamInterface<HoleCase> {};
+
+// A failed append leaves a hole: the journal takes no line after it (a line after a torn
+// one would replay into work the user never had), and a later action writes it whole
+// once the disk has room. A crash at any point gives back what the user had.
+TEST_P(JournalHole, GivesBackWhatTheUserHadAfterACrash) {
+  FillingDisk::calls = 0;
+  FillingDisk::fullFrom = 1 << 30;
+  FillingDisk::fullFor = GetParam().fullFor;
+  {
+    document::Session crashed(
+        document::Session::Options{.programFile = folder_.programFile(),
+                                   .recoveryFile = journal("recovery-crashed.ecofee"),
+                                   .keepRecoveryFile = true,
+                                   .recoverySteps = {.write = FillingDisk::write}},
+        silence_, silence_);
+    const auto perform = [&crashed](const std::string& lines) {
+      for (const document::Command& c : document::parseScript(lines)) {
+        ASSERT_TRUE(
+            crashed
+                .perform(*document::translate(c, crashed.program(), document::MissingName::Refuse)
+                              .action)
+                .accepted);
+      }
+    };
+    perform(kBoiler + "type Edit2 5\n");
+    FillingDisk::fullFrom = FillingDisk::calls;  // the line of "Добавить" is cut short
+    perform("add\n");
+    perform(GetParam().after);
+  }
+  const auto next = start();
+  ASSERT_EQ(next->orphans(), std::vector<std::filesystem::path>{journal("recovery-crashed.ecofee")})
+      << document_test::readBytes(journal("recovery-crashed.ecofee"));
+  const auto result = next->recover(journal("recovery-crashed.ecofee"));
+  ASSERT_TRUE(result.ok) << result.message;
+  EXPECT_EQ(next->program().form1.form.find("Edit2")->text(), GetParam().edit2);
+  EXPECT_EQ(next->program().form1.form.find("ComboBox10")->text(), GetParam().medium);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Recovery, JournalHole,
+    testing::Values(
+        // Killed at once: the work up to the torn line.
+        HoleCase{"KilledRightAfterTheHole", 1000, "", "5", "Воздух"},
+        // The disk stays full: the later actions wait, none of them follows the hole.
+        HoleCase{"KilledWhileTheDiskIsFull", 1000, "select ComboBox10 Отходы\n", "5", "Воздух"},
+        // Room again: the next action writes the journal whole, every action in it.
+        HoleCase{"KilledOnceTheDiskHasRoom", 1, "select ComboBox10 Отходы\n", "0", "Отходы"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A journal that no longer replays is offered with its reason, and "Да" removes it.
+TEST_F(Recovery, AJournalThatDoesNotReplayIsOfferedForRemoval) {
+  leave("recovery-9.ecofee", kBoilerLines.substr(0, 20) +
+                                 document::fileLine({"/d/boiler.ecofee", {1, 2}}) + '\n' +
+                                 kBoilerLines.substr(20) + "frobnicate Form1.Edit2\n");
+  const auto session = start();
+  ASSERT_EQ(session->orphans(), std::vector<std::filesystem::path>{journal("recovery-9.ecofee")});
+  EXPECT_FALSE(session->replays(journal("recovery-9.ecofee")));
+  const std::string question = session->recoveryQuestion(journal("recovery-9.ecofee"));
+  const int line = static_cast<int>(std::count(kBoilerLines.begin(), kBoilerLines.end(), '\n')) + 2;
+  EXPECT_TRUE(question.starts_with("Журнал «recovery-9.ecofee» не удалось восстановить: строка " +
+                                   std::to_string(line) + ": "))
+      << question;
+  EXPECT_TRUE(question.ends_with(". Удалить его?")) << question;
+  session->discardOrphan(journal("recovery-9.ecofee"));
+  EXPECT_FALSE(std::filesystem::exists(journal("recovery-9.ecofee")));
+}
+
+}  // namespace
