@@ -10,7 +10,7 @@ packages=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev libgl-dev qt6-qpa-plugins qt6-translations-l10n
   qt6-charts-dev libqt6opengl6-dev
-  libxlsxwriter-dev pkg-config python3-openpyxl poppler-utils
+  libxlsxwriter-dev pkg-config python3-openpyxl poppler-utils libreoffice-calc-nogui
   fonts-dejavu-core fonts-liberation
   xvfb xauth openbox xdotool x11-utils
   chromium

@@ -5,6 +5,7 @@
 // from it, and so are the other outputs of the fee (print, PDF, the workbook), which
 // therefore show the same numbers.
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <initializer_list>
@@ -109,6 +110,14 @@ struct ReportLedger {
   // What the report would say in a box, such as "Воздух: ВСВ меньше ПДВ".
   std::vector<std::string> warnings;
 };
+
+// Whether a report is printed across the paper (landscape): its widest table has more
+// than eight columns. The print and the workbook's page setup decide alike.
+inline bool printedAcross(const ReportLedger& report) {
+  constexpr std::size_t kPortraitColumns = 8;
+  return std::any_of(report.tables.begin(), report.tables.end(),
+                     [](const LedgerTable& t) { return t.columns.size() > kPortraitColumns; });
+}
 
 // A report's ledger completed: its notes, its sums (the unrounded sums of its rows, in the
 // page's order) rounded to kopecks, and its grand total from the unrounded sums.

@@ -52,8 +52,9 @@ std::string dateTimeText(std::time_t time) {
 
 std::vector<HeadingLine> OutputHeading::lines() const {
   std::vector<HeadingLine> out;
-  const auto add = [&out](std::string_view label, const std::string& text) {
-    if (!text.empty()) out.push_back({std::string(label), text});
+  const auto add = [&out](std::string_view label, const std::string& text,
+                          bool coefficient = false) {
+    if (!text.empty()) out.push_back({std::string(label), text, coefficient});
   };
   add("Предприятие", details.name);
   add("ИНН", details.inn);
@@ -67,9 +68,9 @@ std::vector<HeadingLine> OutputHeading::lines() const {
   add("Дата расчета", dateTimeText(made));
   add("Файл ставок",
       rateFile + (rateFileTime != 0 ? ", изменен " + dateTimeText(rateFileTime) : ""));
-  add("Коэффициент инфляции", inflation);
+  add("Коэффициент инфляции", inflation, true);
   for (const HeadingLine& e : ecological) {
-    add("Экологический коэффициент (" + e.label + ")", e.text);
+    add("Экологический коэффициент (" + e.label + ")", e.text, true);
   }
   out.push_back({"Курортная зона", resort ? "да (плата удваивается)" : "нет"});
   return out;

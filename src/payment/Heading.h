@@ -27,6 +27,7 @@ struct EnterpriseDetails {
 struct HeadingLine {
   std::string label;
   std::string text;
+  bool coefficient = false;  // a coefficient as typed, which a workbook stores as a number
 };
 
 struct OutputHeading {

@@ -271,9 +271,7 @@ void Layout::table(const payment::LedgerTable& table, double notes, double sums)
 
 // Wide tables go across the page.
 QPageLayout::Orientation orientationOf(const payment::ReportLedger& report) {
-  std::size_t widest = 0;
-  for (const payment::LedgerTable& t : report.tables) widest = std::max(widest, t.columns.size());
-  return widest > 8 ? QPageLayout::Landscape : QPageLayout::Portrait;
+  return payment::printedAcross(report) ? QPageLayout::Landscape : QPageLayout::Portrait;
 }
 
 Paragraph title(const QString& text) {

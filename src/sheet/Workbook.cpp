@@ -5,12 +5,15 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
+#include <tuple>
 #include <utility>
 
 #include "core/SystemErrors.h"
 #include "payment/Format.h"
 #include "payment/HandedText.h"
 #include "payment/Texts.h"
+#include "sheet/PageSetup.h"
 #include "sheet/Xlsx.h"
 
 namespace sheet {
@@ -104,6 +107,9 @@ class Writer {
 
   bool ok() const { return book_ != nullptr && error_.empty(); }
   const std::string& error() const { return error_; }
+  void fail(std::string error) {
+    if (error_.empty()) error_ = std::move(error);
+  }
 
   lxw_worksheet* sheet(std::string_view name) {
     if (characters(name) > kMaxSheetName) error_ = "слишком длинное имя листа";
@@ -112,12 +118,13 @@ class Writer {
     return s;
   }
 
-  // A number with `decimals` decimals, bordered when it stands in a table.
-  lxw_format* number(std::uint8_t decimals, bool bordered) {
-    lxw_format*& f = numbers_[{decimals, bordered}];
+  // A number with `decimals` decimals, bordered when it stands in a table; money with its
+  // thousands grouped, which the reader shows in its locale's way ("1 234,56").
+  lxw_format* number(std::uint8_t decimals, bool bordered, bool money) {
+    lxw_format*& f = numbers_[{decimals, bordered, money}];
     if (f == nullptr) {
       f = x().workbook_add_format(book_);
-      std::string pattern = "0";
+      std::string pattern = money ? "#,##0" : "0";
       if (decimals > 0) pattern.append(1, '.').append(decimals, '0');
       x().format_set_num_format(f, pattern.c_str());
       if (bordered) x().format_set_border(f, LXW_BORDER_THIN);
@@ -142,7 +149,7 @@ class Writer {
   std::string parts_;
   lxw_workbook* book_ = nullptr;
   lxw_doc_properties properties_{};
-  std::map<std::pair<std::uint8_t, bool>, lxw_format*> numbers_;
+  std::map<std::tuple<std::uint8_t, bool, bool>, lxw_format*> numbers_;
   std::string error_;
 };
 
@@ -153,9 +160,51 @@ void write(lxw_worksheet* s, lxw_row_t row, lxw_col_t col, const std::string& te
 
 // A number as its page prints it, stored as the number the text denotes.
 void write(Writer& w, lxw_worksheet* s, lxw_row_t row, lxw_col_t col, double value,
-           std::uint8_t decimals, bool bordered) {
+           std::uint8_t decimals, bool bordered, bool money) {
   x().worksheet_write_number(s, row, col, payment::roundedTo(value, decimals),
-                             w.number(decimals, bordered));
+                             w.number(decimals, bordered, money));
+}
+
+// Roubles: a report's money columns, its sums and the summary.
+void writeMoney(Writer& w, lxw_worksheet* s, lxw_row_t row, lxw_col_t col, double value,
+                bool bordered) {
+  write(w, s, row, col, value, 2, bordered, true);
+}
+
+bool isMoney(payment::LedgerColumn column) {
+  using C = payment::LedgerColumn;
+  return column == C::Rate || column == C::LimitRate || column == C::Fee || column == C::Total;
+}
+
+// A coefficient as typed ("1,2", "1,60"): its value and its decimals; nothing for a text
+// that is not plain digits with at most one decimal comma.
+std::optional<std::pair<double, std::uint8_t>> typedCoefficient(const std::string& typed) {
+  const std::size_t comma = typed.find(',');
+  const std::string digits =
+      comma == std::string::npos ? typed : typed.substr(0, comma) + typed.substr(comma + 1);
+  if (digits.empty() || digits.find_first_not_of("0123456789") != std::string::npos || comma == 0 ||
+      comma + 1 == typed.size()) {
+    return std::nullopt;
+  }
+  std::string point = typed;
+  if (comma != std::string::npos) point[comma] = '.';
+  const auto decimals =
+      static_cast<std::uint8_t>(comma == std::string::npos ? 0 : typed.size() - comma - 1);
+  return std::pair{std::strtod(point.c_str(), nullptr), decimals};
+}
+
+// A coefficient stored as the number typed, with its decimals; otherwise its text.
+void writeCoefficient(Writer& w, lxw_worksheet* s, lxw_row_t row, lxw_col_t col,
+                      const std::string& typed) {
+  if (const auto number = typedCoefficient(typed)) {
+    write(w, s, row, col, number->first, number->second, false, false);
+  } else {
+    write(s, row, col, typed, nullptr);
+  }
+}
+
+std::string titleOfSheets() {
+  return "Расчет платы за загрязнение окружающей природной среды";
 }
 
 void summarySheet(Writer& w, const payment::FeeLedger& ledger,
@@ -166,10 +215,15 @@ void summarySheet(Writer& w, const payment::FeeLedger& ledger,
   write(s, row++, 0, "Сведения о предприятии", w.bold_);
   for (const payment::HeadingLine& line : heading.lines()) {
     write(s, row, 0, line.label, nullptr);
-    write(s, row++, 1, line.text, nullptr);
+    if (line.coefficient) {
+      writeCoefficient(w, s, row++, 1, line.text);
+    } else {
+      write(s, row++, 1, line.text, nullptr);
+    }
   }
   ++row;
   write(s, row++, 0, "Плата за загрязнение окружающей природной среды", w.bold_);
+  const lxw_row_t tableHeader = row;
   write(s, row, 0, "Отчет", w.header_);
   for (std::size_t col = 0; col < payment::kSummaryColumnNames.size(); ++col) {
     write(s, row, static_cast<lxw_col_t>(col + 1), std::string(payment::kSummaryColumnNames[col]),
@@ -179,7 +233,7 @@ void summarySheet(Writer& w, const payment::FeeLedger& ledger,
   for (std::size_t r = 0; r < payment::kSummaryRows; ++r) {
     write(s, row, 0, std::string(payment::kSummaryRowNames[r]), w.text_);
     for (std::size_t col = 0; col <= payment::kRowTotal; ++col) {
-      write(w, s, row, static_cast<lxw_col_t>(col + 1), ledger.matrix[r][col], 2, true);
+      writeMoney(w, s, row, static_cast<lxw_col_t>(col + 1), ledger.matrix[r][col], true);
     }
     ++row;
   }
@@ -193,6 +247,11 @@ void summarySheet(Writer& w, const payment::FeeLedger& ledger,
   }
   x().worksheet_set_column(s, 0, 0, kNameWidth, nullptr);
   x().worksheet_set_column(s, 1, 4, kAmountWidth, nullptr);
+  w.fail(setUpPrinting(s, {.repeatedFirst = tableHeader,
+                           .repeatedLast = tableHeader,
+                           .lastRow = row,
+                           .lastCol = static_cast<lxw_col_t>(payment::kSummaryColumnNames.size()),
+                           .header = headerText(heading.details.name, titleOfSheets())}));
 }
 
 double widthOf(payment::LedgerColumn column) {
@@ -210,8 +269,31 @@ double widthOf(payment::LedgerColumn column) {
   }
 }
 
+// The page's notes, each coefficient as a number right of its text, and its sums, under
+// the report's first table; `row` is left after the last.
+void notesAndSums(Writer& w, lxw_worksheet* s, const payment::ReportLedger& report, lxw_row_t& row,
+                  lxw_col_t valueCol) {
+  const auto labelCol = static_cast<lxw_col_t>(valueCol - 1);
+  ++row;
+  write(s, row++, 0, "Примечание:", w.bold_);
+  for (const payment::LedgerNote& note : report.notes) {
+    write(s, row, 0, payment::handedText(note.text), nullptr);
+    writeCoefficient(w, s, row++, valueCol, note.typed);
+  }
+  if (report.resort) {
+    write(s, row++, 0, payment::handedText(payment::texts::kResortNote), nullptr);
+  }
+  ++row;
+  write(s, row, labelCol, payment::handedText(payment::texts::kGrandTotalLabel), w.right_);
+  writeMoney(w, s, row++, valueCol, report.grandTotal, false);
+  for (const payment::LedgerSum& sum : report.sums) {
+    write(s, row, labelCol, payment::handedText(sum.label), w.right_);
+    writeMoney(w, s, row++, valueCol, sum.value, false);
+  }
+}
+
 void tableSheet(Writer& w, const payment::ReportLedger& report, const payment::LedgerTable& table,
-                bool first) {
+                bool first, const std::string& enterprise) {
   lxw_worksheet* s = w.sheet(table.name);
   if (s == nullptr) return;
   std::string title = payment::handedText(report.title);
@@ -241,7 +323,7 @@ void tableSheet(Writer& w, const payment::ReportLedger& report, const payment::L
       const payment::LedgerCell& cell = r.cells[c];
       const auto col = static_cast<lxw_col_t>(c);
       if (cell.isNumber()) {
-        write(w, s, row, col, cell.value, cell.decimals, true);
+        write(w, s, row, col, cell.value, cell.decimals, true, isMoney(cell.column));
       } else {
         write(s, row, col, payment::corrected(cell.text),
               cell.column == payment::LedgerColumn::Label ? w.centred_ : w.text_);
@@ -254,25 +336,14 @@ void tableSheet(Writer& w, const payment::ReportLedger& report, const payment::L
     const auto col = static_cast<lxw_col_t>(c);
     x().worksheet_set_column(s, col, col, widthOf(table.columns[c]), nullptr);
   }
-  if (!first) return;
-  // The page's notes and sums under the report's first table.
-  const auto labelCol = static_cast<lxw_col_t>(table.columns.size() - 2);
   const auto valueCol = static_cast<lxw_col_t>(table.columns.size() - 1);
-  ++row;
-  write(s, row++, 0, "Примечание:", w.bold_);
-  for (const payment::LedgerNote& note : report.notes) {
-    write(s, row++, 0, payment::handedText(note.text) + note.typed, nullptr);
-  }
-  if (report.resort) {
-    write(s, row++, 0, payment::handedText(payment::texts::kResortNote), nullptr);
-  }
-  ++row;
-  write(s, row, labelCol, payment::handedText(payment::texts::kGrandTotalLabel), w.right_);
-  write(w, s, row++, valueCol, report.grandTotal, 2, false);
-  for (const payment::LedgerSum& sum : report.sums) {
-    write(s, row, labelCol, payment::handedText(sum.label), w.right_);
-    write(w, s, row++, valueCol, sum.value, 2, false);
-  }
+  if (first) notesAndSums(w, s, report, row, valueCol);
+  w.fail(setUpPrinting(s, {.landscape = payment::printedAcross(report),
+                           .repeatedFirst = kHeaderTop,
+                           .repeatedLast = dataTop - 1,
+                           .lastRow = row - 1,
+                           .lastCol = valueCol,
+                           .header = headerText(enterprise, payment::handedText(report.title))}));
 }
 
 }  // namespace
@@ -296,7 +367,7 @@ std::string writeWorkbook(const std::string& file, const payment::FeeLedger& led
     for (const payment::ReportLedger& report : ledger.reports) {
       bool first = true;
       for (const payment::LedgerTable& table : report.tables) {
-        tableSheet(w, report, table, first);
+        tableSheet(w, report, table, first, heading.details.name);
         first = false;
       }
     }

@@ -37,6 +37,14 @@ std::optional<Xlsx> load() {
                    find(library, "worksheet_set_row", x.worksheet_set_row) &&
                    find(library, "worksheet_write_number", x.worksheet_write_number) &&
                    find(library, "worksheet_write_string", x.worksheet_write_string) &&
+                   find(library, "worksheet_set_paper", x.worksheet_set_paper) &&
+                   find(library, "worksheet_set_landscape", x.worksheet_set_landscape) &&
+                   find(library, "worksheet_set_portrait", x.worksheet_set_portrait) &&
+                   find(library, "worksheet_fit_to_pages", x.worksheet_fit_to_pages) &&
+                   find(library, "worksheet_repeat_rows", x.worksheet_repeat_rows) &&
+                   find(library, "worksheet_print_area", x.worksheet_print_area) &&
+                   find(library, "worksheet_set_header", x.worksheet_set_header) &&
+                   find(library, "worksheet_set_footer", x.worksheet_set_footer) &&
                    find(library, "lxw_strerror", x.lxw_strerror);
   if (!all) return std::nullopt;
   return x;  // the library stays loaded for the rest of the run

@@ -26,6 +26,14 @@ struct Xlsx {
   decltype(&::worksheet_set_row) worksheet_set_row = nullptr;
   decltype(&::worksheet_write_number) worksheet_write_number = nullptr;
   decltype(&::worksheet_write_string) worksheet_write_string = nullptr;
+  decltype(&::worksheet_set_paper) worksheet_set_paper = nullptr;
+  decltype(&::worksheet_set_landscape) worksheet_set_landscape = nullptr;
+  decltype(&::worksheet_set_portrait) worksheet_set_portrait = nullptr;
+  decltype(&::worksheet_fit_to_pages) worksheet_fit_to_pages = nullptr;
+  decltype(&::worksheet_repeat_rows) worksheet_repeat_rows = nullptr;
+  decltype(&::worksheet_print_area) worksheet_print_area = nullptr;
+  decltype(&::worksheet_set_header) worksheet_set_header = nullptr;
+  decltype(&::worksheet_set_footer) worksheet_set_footer = nullptr;
   decltype(&::lxw_strerror) lxw_strerror = nullptr;
 };
 

@@ -6,11 +6,14 @@
 #include <QPrintPreviewWidget>
 #include <QTest>
 
-#include "PdfText.h"
 #include "ProgramFixture.h"
+#include "support/PdfText.h"
 
 namespace gui_test {
 namespace {
+
+using test_support::pageSizesOf;
+using test_support::pagesOf;
 
 class OutputMenuTest : public ProgramFixture {
  protected:

@@ -7,17 +7,20 @@
 #include <QPdfWriter>
 #include <sstream>
 
-#include "PdfText.h"
 #include "document/DocumentFixture.h"
 #include "gui/PdfRun.h"
 #include "payment/HandedText.h"
 #include "payment/ReportFixture.h"
 #include "payment/Texts.h"
 #include "print/FeePrint.h"
+#include "support/PdfText.h"
 #include "support/ScopedEnv.h"
 
 namespace gui_test {
 namespace {
+
+using test_support::pageSizesOf;
+using test_support::pagesOf;
 
 bool holds(const std::string& page, const std::string& text) {
   return page.find(text) != std::string::npos;

@@ -6,6 +6,12 @@ Lines, fields separated by tabs, texts with their line breaks written as \\n:
   cell NAME ROW COL s TEXT            a text
   merged NAME RANGE                   a merged range, such as A2:A3
   width NAME COL WIDTH                a column's width in characters
+  print NAME ORIENTATION PAPER FIT_WIDE FIT_TALL TITLES AREA
+                                      how the sheet prints: fitted to pages wide and tall
+                                      (when fitting is on, else "-"), the rows repeated
+                                      and the print area
+  header NAME LEFT CENTER RIGHT       the page header's parts ("-" where empty)
+  footer NAME LEFT CENTER RIGHT       the page footer's parts
 """
 import sys
 
@@ -33,6 +39,19 @@ def main(path):
                     out.write(f"cell\t{where}\ts\t{text(cell.value)}\n")
         for merged in sorted(str(r) for r in sheet.merged_cells.ranges):
             out.write(f"merged\t{sheet.title}\t{merged}\n")
+        setup = sheet.page_setup
+        fitted = sheet.sheet_properties.pageSetUpPr is not None and sheet.sheet_properties.pageSetUpPr.fitToPage
+        # The file leaves out a fit of 1, the format's default.
+        wide = 1 if setup.fitToWidth is None else setup.fitToWidth
+        tall = 1 if setup.fitToHeight is None else setup.fitToHeight
+        fit = f"{wide}\t{tall}" if fitted else "-\t-"
+        area = sheet.print_area
+        area = ",".join(area) if isinstance(area, (list, tuple)) else (area or "-")
+        out.write(f"print\t{sheet.title}\t{setup.orientation}\t{setup.paperSize}\t{fit}"
+                  f"\t{sheet.print_title_rows or '-'}\t{area}\n")
+        for kind, part in (("header", sheet.oddHeader), ("footer", sheet.oddFooter)):
+            texts = [text(p.text) if p.text else "-" for p in (part.left, part.center, part.right)]
+            out.write(f"{kind}\t{sheet.title}\t" + "\t".join(texts) + "\n")
         for letter, dimension in sorted(sheet.column_dimensions.items()):
             if dimension.width:
                 first = column_index_from_string(letter) - 1

@@ -28,6 +28,9 @@ struct Book {
   std::vector<std::pair<std::string, std::string>> sheets;  // name, frozen pane
   std::map<std::tuple<std::string, int, int>, Cell> cells;
   std::set<std::string> merged;  // "sheet range"
+  // By sheet: how it prints (orientation, paper, fit wide and tall, titles, area), its
+  // header's and its footer's parts (left, centre, right).
+  std::map<std::string, std::vector<std::string>> print, header, footer;
 
   const Cell* at(const std::string& sheet, int row, int col) const {
     const auto it = cells.find({sheet, row, col});
@@ -72,6 +75,9 @@ Book read(const std::filesystem::path& file) {
     const std::vector<std::string> f = fields(line);
     if (f[0] == "sheet") book.sheets.emplace_back(f[1], f[2]);
     if (f[0] == "merged") book.merged.insert(f[1] + " " + f[2]);
+    if (f[0] == "print") book.print[f[1]] = {f.begin() + 2, f.end()};
+    if (f[0] == "header") book.header[f[1]] = {f.begin() + 2, f.end()};
+    if (f[0] == "footer") book.footer[f[1]] = {f.begin() + 2, f.end()};
     if (f[0] == "cell") {
       Cell c{.number = f[4] == "n", .value = unescaped(f[5]), .format = f.size() > 6 ? f[6] : ""};
       book.cells[{f[1], std::stoi(f[2]), std::stoi(f[3])}] = c;
@@ -80,20 +86,26 @@ Book read(const std::filesystem::path& file) {
   return book;
 }
 
-std::string numberFormat(std::uint8_t decimals) {
-  std::string format(1, '0');
+// Money grouped by thousands, other numbers plain.
+std::string numberFormat(std::uint8_t decimals, bool money) {
+  std::string format = money ? "#,##0" : "0";
   if (decimals > 0) format.append(1, '.').append(decimals, '0');
   return format;
 }
 
+bool isMoney(payment::LedgerColumn column) {
+  using C = payment::LedgerColumn;
+  return column == C::Rate || column == C::LimitRate || column == C::Fee || column == C::Total;
+}
+
 void expectNumber(const Book& book, const std::string& sheet, int row, int col, double value,
-                  std::uint8_t decimals) {
+                  std::uint8_t decimals, bool money = true) {
   const Cell* c = book.at(sheet, row, col);
   ASSERT_NE(c, nullptr) << sheet << " " << row << ":" << col;
   EXPECT_TRUE(c->number) << sheet << " " << row << ":" << col << " " << c->value;
   EXPECT_EQ(std::strtod(c->value.c_str(), nullptr), payment::roundedTo(value, decimals))
       << sheet << " " << row << ":" << col;
-  EXPECT_EQ(c->format, numberFormat(decimals)) << sheet << " " << row << ":" << col;
+  EXPECT_EQ(c->format, numberFormat(decimals, money)) << sheet << " " << row << ":" << col;
 }
 
 void expectText(const Book& book, const std::string& sheet, int row, int col,
@@ -111,9 +123,26 @@ void expectSummary(const Book& book, const FeeLedger& ledger,
   int row = 1;
   for (const payment::HeadingLine& line : heading.lines()) {
     expectText(book, s, row, 0, line.label);
-    expectText(book, s, row++, 1, line.text);
+    if (line.coefficient) {
+      // As typed: "1,2" is 1.2 shown with one decimal.
+      const std::size_t comma = line.text.find(',');
+      const auto decimals =
+          static_cast<std::uint8_t>(comma == std::string::npos ? 0 : line.text.size() - comma - 1);
+      std::string point = line.text;
+      if (comma != std::string::npos) point[comma] = '.';
+      expectNumber(book, s, row++, 1, std::strtod(point.c_str(), nullptr), decimals, false);
+    } else {
+      expectText(book, s, row++, 1, line.text);
+    }
   }
   row += 2;
+  const std::string titles = "$" + std::to_string(row + 1) + ":$" + std::to_string(row + 1);
+  EXPECT_EQ(book.print.at(s).at(0), "portrait");
+  EXPECT_EQ(book.print.at(s).at(4), titles);  // the summary's own header row
+  EXPECT_EQ(book.print.at(s).at(2), "1");
+  EXPECT_EQ(book.print.at(s).at(3), "0");
+  EXPECT_TRUE(book.print.at(s).at(5).starts_with("$A$1:$E$")) << book.print.at(s).at(5);
+  EXPECT_EQ(book.header.at(s).at(0), heading.details.name);
   expectText(book, s, row++, 0, "Отчет");
   for (std::size_t r = 0; r < payment::kSummaryRows; ++r, ++row) {
     expectText(book, s, row, 0, std::string(payment::kSummaryRowNames[r]));
@@ -123,7 +152,7 @@ void expectSummary(const Book& book, const FeeLedger& ledger,
   }
 }
 
-void expectTables(const Book& book, const FeeLedger& ledger) {
+void expectTables(const Book& book, const FeeLedger& ledger, const std::string& enterprise) {
   std::size_t k = 1;
   for (const payment::ReportLedger& report : ledger.reports) {
     bool first = true;
@@ -149,7 +178,8 @@ void expectTables(const Book& book, const FeeLedger& ledger) {
         for (std::size_t c = 0; c < r.cells.size(); ++c) {
           const payment::LedgerCell& cell = r.cells[c];
           if (cell.isNumber()) {
-            expectNumber(book, s, row, static_cast<int>(c), cell.value, cell.decimals);
+            expectNumber(book, s, row, static_cast<int>(c), cell.value, cell.decimals,
+                         isMoney(cell.column));
           } else {
             expectText(book, s, row, static_cast<int>(c), payment::corrected(cell.text));
           }
@@ -159,9 +189,18 @@ void expectTables(const Book& book, const FeeLedger& ledger) {
       for (std::size_t c = 0; c < table.columns.size(); ++c) {
         EXPECT_EQ(book.at(s, row, static_cast<int>(c)), nullptr) << s << " after the rows";
       }
+      const int valueCol = static_cast<int>(table.columns.size()) - 1;
+      int lastRow = row - 1;
       if (first) {
+        // Each note's text, and its coefficient as a number right of it.
+        for (std::size_t n = 0; n < report.notes.size(); ++n) {
+          const int noteRow = row + 2 + static_cast<int>(n);
+          expectText(book, s, noteRow, 0, payment::handedText(report.notes[n].text));
+          const Cell* typed = book.at(s, noteRow, valueCol);
+          ASSERT_NE(typed, nullptr) << s << " note " << n;
+          EXPECT_TRUE(typed->number) << typed->value;
+        }
         // The grand total and the sums, each right of its label, after the notes.
-        const int valueCol = static_cast<int>(table.columns.size()) - 1;
         int sumsRow = row + 5 + (report.resort ? 1 : 0);
         expectText(book, s, sumsRow, valueCol - 1,
                    payment::handedText(payment::texts::kGrandTotalLabel));
@@ -170,7 +209,18 @@ void expectTables(const Book& book, const FeeLedger& ledger) {
           expectText(book, s, sumsRow, valueCol - 1, payment::handedText(sum.label));
           expectNumber(book, s, sumsRow++, valueCol, sum.value, 2);
         }
+        lastRow = sumsRow - 1;
       }
+      // Printed on A4 one page wide, landscape as the PDF prints the report, the header
+      // rows on every page, the title, the table and the lists below it.
+      const std::string area = "$A$1:$" + std::string(1, static_cast<char>('A' + valueCol)) + "$" +
+                               std::to_string(lastRow + 1);
+      EXPECT_EQ(book.print.at(s),
+                (std::vector<std::string>{payment::printedAcross(report) ? "landscape" : "portrait",
+                                          "9", "1", "0", "$2:$3", area}));
+      EXPECT_EQ(book.header.at(s),
+                (std::vector<std::string>{enterprise, "-", payment::handedText(report.title)}));
+      EXPECT_EQ(book.footer.at(s), (std::vector<std::string>{"-", "Страница &P из &N", "-"}));
       first = false;
     }
   }
@@ -198,7 +248,7 @@ class Workbook : public testing::Test {
       EXPECT_LE(static_cast<std::size_t>(characters), sheet::kMaxSheetName) << name;
     }
     expectSummary(book, ledger, heading);
-    expectTables(book, ledger);
+    expectTables(book, ledger, heading.details.name);
     // The pages' typos and double blanks are the pages' own.
     for (const auto& [where, cell] : book.cells) {
       for (const payment::Correction& c : payment::kCorrections) {

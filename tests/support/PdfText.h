@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-namespace gui_test {
+namespace test_support {
 
 inline std::string commandOutput(const std::string& command) {
   std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
@@ -46,4 +46,4 @@ inline std::vector<std::string> pageSizesOf(const std::filesystem::path& pdf) {
   return sizes;
 }
 
-}  // namespace gui_test
+}  // namespace test_support
