@@ -8,7 +8,10 @@
 // PROGRAM_FOLDER holds the data files and manual/ (the program's folder as the user has
 // it); the pictures are written into OUTPUT_FOLDER as PNG.
 #include <QApplication>
+#include <QMenu>
 #include <QPixmap>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QTimer>
 #include <QTreeView>
 #include <filesystem>
@@ -117,6 +120,25 @@ int main(int argc, char** argv) {
   perform(program.form4.BitBtn1, ui::ActionKind::Click, -1);
   settle();
   camera.take(main, "reports-written.png");
+
+  // "Печать…": the preview of the pages as the user sees it before printing, on the air
+  // report's page.
+  desktop.outputs().setPreviewRunner([&](QPrintPreviewDialog& preview, QPrinter&) {
+    constexpr QSize kPreviewSize(1100, 800);
+    preview.resize(kPreviewSize);
+    preview.show();
+    settle();
+    if (auto* pages = preview.findChild<QPrintPreviewWidget*>()) {
+      pages->setCurrentPage(2);
+      pages->fitInView();
+    }
+    camera.take(preview, "print-preview.png");
+    preview.close();
+  });
+  QAction& print = desktop.outputs().printItem();
+  emit qobject_cast<QMenu*>(print.parent())->aboutToShow();  // as the menu opens
+  print.trigger();
+  settle();
 
   desktop.manual().show(QStringLiteral("payment"));
   settle();

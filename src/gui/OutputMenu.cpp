@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileDialog>
+#include <QPaintEngine>
 
 #include "gui/Look.h"
 #include "gui/MenuTexts.h"
@@ -124,7 +125,13 @@ void OutputMenu::paintPages(const payment::FeeLedger& ledger, const payment::Out
   if (now != painted_) chosen_ = now;
   const QPageRanges range =
       printer.printRange() == QPrinter::PageRange ? printer.pageRanges() : QPageRanges();
-  const bool done = print::paint(print::layOut(ledger, heading, printer, chosen_), printer, range);
+  // Qt's preview shows every page on the printer's one paper: a page across it is shown
+  // turned, as it comes out of the printer.
+  const bool preview =
+      printer.paintEngine() != nullptr && printer.paintEngine()->type() == QPaintEngine::Picture;
+  const bool done =
+      print::paint(print::layOut(ledger, heading, printer, chosen_), printer, range,
+                   preview ? print::Sheets::OneOrientation : print::Sheets::AsLaidOut);
   painted_ = printer.pageLayout().orientation();
   if (!done) modals_.showMessage("Не удалось напечатать расчет платы.");
 }

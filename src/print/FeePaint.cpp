@@ -6,7 +6,8 @@
 
 namespace print {
 
-bool paint(const std::vector<Page>& pages, QPagedPaintDevice& device, const QPageRanges& range) {
+bool paint(const std::vector<Page>& pages, QPagedPaintDevice& device, const QPageRanges& range,
+           Sheets sheets) {
   const auto chosen = [&range](std::size_t i) {
     return range.isEmpty() || range.contains(static_cast<int>(i) + 1);
   };
@@ -22,8 +23,14 @@ bool paint(const std::vector<Page>& pages, QPagedPaintDevice& device, const QPag
     if (!chosen(i)) continue;
     const Page& page = pages[i];
     if (i > first) {
-      device.setPageOrientation(page.orientation);
+      if (sheets == Sheets::AsLaidOut) device.setPageOrientation(page.orientation);
       if (!device.newPage()) return false;
+    }
+    painter.save();
+    if (sheets == Sheets::OneOrientation && page.orientation != pages[first].orientation) {
+      // Turned a quarter onto the first page's paper: its top along the paper's right.
+      painter.translate(pages[first].paperMm.width() * dpmm, 0);
+      painter.rotate(90);
     }
     painter.setPen(QPen(Qt::black, dpmm * 0.2));
     for (const Piece& piece : page.pieces) {
@@ -38,6 +45,7 @@ bool paint(const std::vector<Page>& pages, QPagedPaintDevice& device, const QPag
     painter.setFont(fontOf(9, false));
     painter.drawText(footer, Qt::AlignHCenter | Qt::AlignBottom,
                      QStringLiteral("Страница %1 из %2").arg(i + 1).arg(of));
+    painter.restore();
   }
   return painter.end();
 }

@@ -44,12 +44,17 @@ std::vector<Page> layOut(const payment::FeeLedger& ledger, const payment::Output
                          const QPagedPaintDevice& device,
                          std::optional<QPageLayout::Orientation> chosen = std::nullopt);
 
+// How the device takes the pages' orientations: each page in its own, or all on the
+// paper of the first page printed (Qt's print preview), those across it turned a
+// quarter, as a printer puts them on the sheet.
+enum class Sheets : std::uint8_t { AsLaidOut, OneOrientation };
+
 // Paints the pages onto the device, a QPdfWriter or a QPrinter, set up by the caller:
 // those of `range` only (counted from 1; empty: all), each numbered out of all the
 // pages. Returns false when the device could not be painted on or the range holds none
 // of the pages.
-bool paint(const std::vector<Page>& pages, QPagedPaintDevice& device,
-           const QPageRanges& range = {});
+bool paint(const std::vector<Page>& pages, QPagedPaintDevice& device, const QPageRanges& range = {},
+           Sheets sheets = Sheets::AsLaidOut);
 
 // The whole document into a PDF file, written as core::AtomicFile writes; steps: the
 // system's write and sync, or a test's. Returns an empty text, or why it was not

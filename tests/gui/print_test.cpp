@@ -296,6 +296,25 @@ TEST_F(PrintTest, PaintsOnlyTheRangeNumberedOutOfAll) {
       print::paint(print::layOut(p.form4().feeLedger(), heading(), writer), writer, beyond));
 }
 
+// As Qt's preview takes them: every page on the first one's paper, the reports across it
+// turned onto it.
+TEST_F(PrintTest, PaintsEveryPageOnOnePaperForThePreview) {
+  payment_test::openFixture(p);
+  const payment::FeeLedger ledger = p.form4().feeLedger();
+  std::size_t across = 0;
+  {
+    QPdfWriter writer(QString::fromStdString(pdf().string()));
+    writer.setPageSize(QPageSize(QPageSize::A4));
+    const std::vector<print::Page> pages = print::layOut(ledger, heading(), writer);
+    for (const print::Page& page : pages) across += page.orientation == QPageLayout::Landscape;
+    ASSERT_TRUE(print::paint(pages, writer, {}, print::Sheets::OneOrientation));
+  }
+  ASSERT_GT(across, 0U);
+  for (const std::string& size : pageSizesOf(pdf())) {
+    EXPECT_EQ(size.rfind("595", 0), 0U) << size;  // portrait A4, 595 x 842 points
+  }
+}
+
 TEST(PdfRun, WritesTheDocumentsPdfOrFails) {
   document_test::DocumentFolder folder;
   const std::filesystem::path file = folder.path() / "enterprise.ecofee";
