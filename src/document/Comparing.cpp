@@ -15,6 +15,7 @@ ComparedDocument computed(const std::string& programFile, std::filesystem::path 
   ReportRun run(programFile, "ecofee-script", notes, rateFile);
   if (compute(run)) {
     compared.rateFile = run.program().form4.rateFile();
+    compared.unrated = run.program().form4.Memo1.lines();
     run.writeOutput(
         [&compared](const payment::FeeLedger& ledger, const payment::OutputHeading& heading) {
           compared.ledger = ledger;

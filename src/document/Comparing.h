@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "document/ReportRun.h"
 #include "payment/Comparison.h"
@@ -22,6 +23,8 @@ struct ComparedDocument {
   // holds refused lines.
   RunStatus status = RunStatus::NotWritten;
   std::string notes;  // what its run told, one line each
+  // The payment window's lines of the substances with an amount and no rate.
+  std::vector<std::string> unrated;
 };
 
 // rateFile: empty for cena.dat in the program's folder.

@@ -83,6 +83,9 @@ class Session {
   Session(const Session&) = delete;
   Session& operator=(const Session&) = delete;
 
+  // The program file the session's programs are made for (their data files beside it).
+  const std::string& programFile() const { return options_.programFile; }
+
   // The live program. Replaced by the commands below; hold it only until the next one.
   app::Program& program() { return *program_; }
   const app::Program& program() const { return *program_; }

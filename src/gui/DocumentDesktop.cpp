@@ -86,11 +86,13 @@ DocumentDesktop::DocumentDesktop(document::Session& session, Modals& modals)
   session_.onDocumentChanged([this] {
     showState();
     if (feeStructure_ != nullptr) feeStructure_->refresh();
+    if (comparison_ != nullptr) comparison_->refresh();
   });
   session_.onProgramReplaced([this](app::Program&, app::Program& current) {
     modals_.attach(current.app);
     desktop_->rebind(current.app);
     if (feeStructure_ != nullptr) feeStructure_->refresh();
+    if (comparison_ != nullptr) comparison_->refresh();
   });
   QList<QKeySequence> documentKeys = keysOf(Command::Undo);
   documentKeys += keysOf(Command::Redo);
@@ -159,6 +161,12 @@ void DocumentDesktop::buildFeeStructure() {
   const auto open = [this] { feeStructure_->open(); };
   QObject::connect(feeStructureAction_, &QAction::triggered, feeStructure_, open);
   QObject::connect(&mainWindow().feeStructure(), &QPushButton::clicked, feeStructure_, open);
+  // "Сравнить с…" right after it.
+  const QList<QAction*> now = fileMenu_->actions();
+  const qsizetype at = now.indexOf(feeStructureAction_);
+  comparison_ = std::make_unique<ComparisonMenu>(
+      session_, modals_, *fileMenu_, at + 1 < now.size() ? now[at + 1] : nullptr, mainWindow(),
+      [this](const ui::Action& action) { return session_.perform(action); });
 }
 
 void DocumentDesktop::showRecent() {
@@ -255,6 +263,7 @@ void DocumentDesktop::start(const QStringList& files) {
       continue;
     }
     const document::Session::Result result = session_.recover(orphan);
+    replaced(result);
     show(result);
     showState();
     // The recovered work is what the user wants to see; a file named at start waits.
@@ -263,9 +272,16 @@ void DocumentDesktop::start(const QStringList& files) {
   if (!files.isEmpty()) openFile(files.front());
 }
 
+void DocumentDesktop::replaced(const document::Session::Result& result) {
+  // A comparison of the document given up would compare another one: it closes.
+  if (result.ok && comparison_ != nullptr) comparison_->close();
+}
+
 void DocumentDesktop::newDocument() {
   if (!mayDiscard()) return;
-  show(session_.newDocument());
+  const document::Session::Result result = session_.newDocument();
+  replaced(result);
+  show(result);
 }
 
 void DocumentDesktop::openDocument() {
@@ -277,6 +293,7 @@ void DocumentDesktop::openDocument() {
 void DocumentDesktop::openFile(const QString& path) {
   const std::filesystem::path file(fromQt(path));
   const document::Session::Result result = session_.open(file);
+  replaced(result);
   if (result.ok) {
     recentDocuments_.add(path);
   } else if (!QFileInfo::exists(path)) {
@@ -298,7 +315,9 @@ void DocumentDesktop::openSample() {
   // Opened as a copy: the installed file is never written, nor named among the last
   // documents.
   const std::filesystem::path sample = manual_->folder() / app::kSampleFile;
-  show(session_.openCopy(sample, std::string(app::kSampleName)));
+  const document::Session::Result result = session_.openCopy(sample, std::string(app::kSampleName));
+  replaced(result);
+  show(result);
 }
 
 bool DocumentDesktop::save() {

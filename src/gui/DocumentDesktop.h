@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "document/Session.h"
+#include "gui/ComparisonMenu.h"
 #include "gui/Desktop.h"
 #include "gui/EditKeys.h"
 #include "gui/FeeStructureWindow.h"
@@ -50,6 +51,8 @@ class DocumentDesktop {
   // "Структура платы" in the "Файл" menu, and its window, which stays open with the program.
   QAction& feeStructureAction() const { return *feeStructureAction_; }
   FeeStructureWindow& feeStructure() const { return *feeStructure_; }
+  // "Сравнить с…" and its window.
+  ComparisonMenu& comparison() const { return *comparison_; }
 
   // The main window's title before the application's: "NAME — ", "NAME* — " while the
   // document is changed.
@@ -60,6 +63,9 @@ class DocumentDesktop {
 
   void buildMenus();
   void buildFeeStructure();
+  // After a command that may have replaced the document ("Новый", "Открыть", the sample,
+  // a recovery): what belonged to the one given up closes.
+  void replaced(const document::Session::Result& result);
   void showRecent();
   void showState();
   void run(Command command);
@@ -94,6 +100,7 @@ class DocumentDesktop {
   std::unique_ptr<HelpMenu> help_;
   QAction* feeStructureAction_ = nullptr;
   FeeStructureWindow* feeStructure_ = nullptr;  // a window of the main window's
+  std::unique_ptr<ComparisonMenu> comparison_;
   bool running_ = false;  // a command is under way (its question or file dialog is open)
 };
 

@@ -189,25 +189,11 @@ FeeStructureWindow::FeeStructureWindow(std::function<app::Program&()> program,
 }
 
 void FeeStructureWindow::open() {
-  show();
-  raise();
-  activateWindow();
-}
-
-void FeeStructureWindow::showEvent(QShowEvent* event) {
-  QWidget::showEvent(event);
-  refresh();
+  bringUp(*this);
 }
 
 void FeeStructureWindow::refresh() {
-  // Once the action or command under way has ended, and once for many of them: the
-  // program may be replaced, and a click's chart may be the one that is redrawn.
-  if (!isVisible() || pending_) return;
-  pending_ = true;
-  QTimer::singleShot(0, this, [this] {
-    pending_ = false;
-    if (isVisible()) recompute();
-  });
+  refresh_.ask();
 }
 
 void FeeStructureWindow::recompute() {

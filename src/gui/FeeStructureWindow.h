@@ -12,6 +12,7 @@
 
 #include "app/Program.h"
 #include "gui/FormView.h"
+#include "gui/LiveRefresh.h"
 #include "payment/FeeStructure.h"
 
 namespace gui {
@@ -42,9 +43,6 @@ class FeeStructureWindow : public QWidget {
   // A click on a bar of the chart of rows, counted from the largest.
   void chooseBar(int bar);
 
- protected:
-  void showEvent(QShowEvent* event) override;
-
  private:
   void recompute();
   void draw();
@@ -58,7 +56,7 @@ class FeeStructureWindow : public QWidget {
   QTableWidget* table_;
   QLabel* unrated_;
   QLabel* note_;
-  bool pending_ = false;
+  LiveRefresh refresh_{*this, [this] { recompute(); }};
 };
 
 }  // namespace gui

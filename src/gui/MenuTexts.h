@@ -24,6 +24,7 @@ inline constexpr std::string_view kPrint = "&Печать…";
 inline constexpr std::string_view kExportPdf = "&Экспорт в PDF…";
 inline constexpr std::string_view kExportTable = "Экспорт в &таблицу…";
 inline constexpr std::string_view kFeeStructure = "Ст&руктура платы";
+inline constexpr std::string_view kCompare = "Ср&авнить с…";
 inline constexpr std::string_view kExit = "В&ыход";
 // "Правка"
 inline constexpr std::string_view kUndo = "&Отменить";
@@ -49,6 +50,7 @@ inline constexpr auto kMenuTexts = std::to_array<MenuText>({
     {kFile, kExportPdf},
     {kFile, kExportTable},
     {kFile, kFeeStructure},
+    {kFile, kCompare},
     {kFile, kExit},
     {kEdit, kUndo},
     {kEdit, kRedo},
@@ -56,6 +58,6 @@ inline constexpr auto kMenuTexts = std::to_array<MenuText>({
     {kHelp, kSample},
     {kHelp, kAbout},
 });
-static_assert(kMenuTexts.size() == 15);
+static_assert(kMenuTexts.size() == 16);
 
 }  // namespace gui::menu

@@ -123,7 +123,9 @@ TEST_F(FeeStructureTest, IsAnItemOfTheFileMenuWithItsShortcutAndAButtonAfterTheR
   const QList<QAction*> items = qobject_cast<QMenu*>(item.parent())->actions();
   const qsizetype at = items.indexOf(&item);
   ASSERT_GT(at, 0);
-  EXPECT_TRUE(items[at + 1]->isSeparator()) << "the last of the enterprise's items";
+  ASSERT_LT(at + 2, items.size());
+  EXPECT_EQ(items[at + 1], &documents->comparison().item()) << "\"Сравнить с…\" after it";
+  EXPECT_TRUE(items[at + 2]->isSeparator()) << "the last of the enterprise's items";
   EXPECT_LT(items.indexOf(&documents->action(gui::Command::SaveAs)), at);
 
   EXPECT_FALSE(window().isVisible());

@@ -1,0 +1,74 @@
+#pragma once
+// "Сравнение с «NAME»": this enterprise's fee against another document's (last year's),
+// row by row, with the reasons of each change and a chart of the largest changes. Not
+// modal; computed again whenever it is asked to (the document changed, the program
+// replaced), and a click on a row takes the user to the payment window's row.
+
+#include <QChartView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QWidget>
+#include <functional>
+#include <optional>
+
+#include "gui/LiveRefresh.h"
+#include "payment/ComparisonView.h"
+
+namespace gui {
+
+// What the window shows: the comparison, or why there is none.
+struct ComparisonShown {
+  std::optional<payment::Comparison> comparison;
+  std::string heading;  // both documents, their details and rate files, one a line
+  std::string unrated;  // the substances without a rate of each document, one a line
+  std::string failure;
+};
+
+class ComparisonWindow : public QWidget {
+ public:
+  using Compute = std::function<ComparisonShown()>;
+  // A row chosen in the table: the payment window's grid row of this document's row.
+  using Choose = std::function<std::string(const payment::ComparedRow& row)>;
+  using Export = std::function<void(const payment::Comparison& comparison)>;
+  ComparisonWindow(Compute compute, Choose choose, const Export& exportPdf,
+                   const Export& exportSheet, QWidget* parent);
+
+  // Shown, raised and computed.
+  void open();
+  // Computed again while on show, once the events under way have run.
+  void refresh();
+  // Computed now.
+  void recompute();
+
+  const std::optional<payment::Comparison>& comparison() const { return shown_.comparison; }
+  const payment::ComparisonView& view() const { return view_; }
+  QTableWidget& table() const { return *table_; }
+  QChartView& chart() const { return *chart_; }
+  QLabel& heading() const { return *heading_; }
+  QLabel& unrated() const { return *unrated_; }
+  QLabel& note() const { return *note_; }
+  QPushButton& pdfButton() const { return *pdf_; }
+  QPushButton& sheetButton() const { return *sheet_; }
+
+  // The user's choice of a line of the table.
+  void chooseLine(int line);
+
+ private:
+  void draw();
+
+  Compute compute_;
+  Choose choose_;
+  ComparisonShown shown_;
+  payment::ComparisonView view_;
+  QLabel* heading_;
+  QChartView* chart_;
+  QTableWidget* table_;
+  QLabel* unrated_;
+  QLabel* note_;
+  QPushButton* pdf_;
+  QPushButton* sheet_;
+  LiveRefresh refresh_{*this, [this] { recompute(); }};
+};
+
+}  // namespace gui
