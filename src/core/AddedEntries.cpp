@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "core/Messages.h"
 #include "core/ModuleKit.h"
 #include "core/Number.h"
 
@@ -33,7 +34,18 @@ const SubstanceVector& noAmounts() {
   return zeros;
 }
 
+bool nonZero(const SubstanceVector& v) {
+  for (const double cell : v) {
+    if (cell != 0) return true;
+  }
+  return false;
+}
+
 }  // namespace
+
+bool EntryPreview::countsAmount() const {
+  return nonZero(amounts) || nonZero(half1) || nonZero(half2);
+}
 
 AddedEntries::AddedEntries(ui::Memo& log, const ui::Control& groupSwitch, bool halfYears)
     : halves_(halfYears ? std::make_unique<Halves>() : nullptr),
@@ -56,27 +68,59 @@ void AddedEntries::reset() {
   if (halves_) *halves_ = Halves{};
   // Its title line alone, told as one change.
   log_.setText(std::string(kLogTitle));
+  log_.setPending({});
   log_.setVisible(false);
 }
 
-std::unique_ptr<AddedEntries::Record> AddedEntries::record(
-    const SubstanceVector& current, std::initializer_list<std::string> lines) const {
+std::vector<std::string> AddedEntries::pendingBlock() const {
+  if (!preview_) return {};
+  std::optional<EntryPreview> entry;
+  try {
+    entry = preview_();
+  } catch (const ConversionError& error) {
+    return {messages::notAddedNotANumber(error.text())};
+  } catch (const FloatError&) {
+    // The calculation run stops at it and says so in its box; nothing is counted.
+    return {};
+  }
+  if (!entry || !entry->countsAmount()) return {};
+  std::vector<std::string> block{std::string(kPendingTitle)};
+  block.insert(block.end(), entry->lines.begin(), entry->lines.end());
+  return block;
+}
+
+bool AddedEntries::pendingCounted() const {
+  const std::vector<std::string> block = pendingBlock();
+  return !block.empty() && block.front() == kPendingTitle;
+}
+
+void AddedEntries::showPending() {
+  log_.setPending(pendingBlock());
+  showLog();
+}
+
+void AddedEntries::showLog() {
+  log_.setVisible(!records_.empty() || !log_.pending().empty());
+}
+
+std::unique_ptr<AddedEntries::Record> AddedEntries::record(const SubstanceVector& current,
+                                                           std::vector<std::string> lines) const {
   const ui::Control* group = log_.parent();
   return std::make_unique<Record>(
       Record{.amounts = current,
-             .lines = std::vector<std::string>(lines),
+             .lines = std::move(lines),
              .controls = group != nullptr ? ui::Snapshot::of(*group) : ui::Snapshot(),
              .fields = saveFields_()});
 }
 
-void AddedEntries::add(const SubstanceVector& current, std::initializer_list<std::string> lines) {
-  put(record(current, lines));
+void AddedEntries::add(const SubstanceVector& current, std::vector<std::string> lines) {
+  put(record(current, std::move(lines)));
 }
 
 void AddedEntries::add(const SubstanceVector& current, const SubstanceVector& half1,
-                       const SubstanceVector& half2, std::initializer_list<std::string> lines) {
+                       const SubstanceVector& half2, std::vector<std::string> lines) {
   if (!halves_) throw std::logic_error("half-year amounts added to a group without them");
-  std::unique_ptr<Record> entry = record(current, lines);
+  std::unique_ptr<Record> entry = record(current, std::move(lines));
   entry->half1 = half1;
   entry->half2 = half2;
   entry->halfYear = true;
@@ -154,7 +198,7 @@ void AddedEntries::relog() {
   }
   log_.setEntries(std::move(lines), std::move(starts));
   log_.setMarkedEntry(changing_);
-  log_.setVisible(!records_.empty());
+  showLog();
 }
 
 void AddedEntries::rebuildKept() const {

@@ -10,6 +10,7 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -24,13 +25,28 @@ namespace core {
 class FieldSink;
 
 inline constexpr std::string_view kLogTitle = "Добавленно:";
+// The first line of the block of what the inputs hold without "Добавить".
+inline constexpr std::string_view kPendingTitle = "Не добавлено, учитывается в расчете:";
+
+// The entry that "Добавить" would add from the inputs as they stand: its amounts and the
+// lines it would log, computed without changing the module.
+struct EntryPreview {
+  SubstanceVector amounts{};  // tonnes per year
+  SubstanceVector half1{};    // cubic metres, half-year modules only
+  SubstanceVector half2{};    // tonnes, half-year modules only
+  std::vector<std::string> lines;
+  // Whether the calculation run counts anything of it.
+  bool countsAmount() const;
+};
 
 class AddedEntries {
  public:
   // The module's fields of the entry being edited are its entryFields() (std::tie of
   // them). A module that keeps more than the sums across entries gives keptFields() and
   // rebuildKept(), which sets them from the entries counted in the sums. groupSwitch is
-  // the group's switch, which the focus passes over on its way to the inputs.
+  // the group's switch, which the focus passes over on its way to the inputs. Preview()
+  // gives the entry its inputs would add (nullopt while a choice is missing), shown in the
+  // log's block of what is not added.
   template <class Module>
   AddedEntries(ui::Memo& log, const ui::Control& groupSwitch, Module& module);
   AddedEntries(const AddedEntries&) = delete;
@@ -59,9 +75,19 @@ class AddedEntries {
   // Counts the entry (wrapping at 256), shows the log, writes the header and the
   // entry's lines, and adds the entry's amounts to the sums. While an entry is being
   // changed, the entry takes its place instead.
-  void add(const SubstanceVector& current, std::initializer_list<std::string> lines);
+  void add(const SubstanceVector& current, std::vector<std::string> lines);
   void add(const SubstanceVector& current, const SubstanceVector& half1,
-           const SubstanceVector& half2, std::initializer_list<std::string> lines);
+           const SubstanceVector& half2, std::vector<std::string> lines);
+
+  // The block of what the inputs hold without "Добавить", which the calculation counts:
+  // its title and the preview's lines while the preview gives an amount, one line when an
+  // input is not a number, empty otherwise. During "Изменить запись" it is the entry
+  // being changed.
+  std::vector<std::string> pendingBlock() const;
+  // Whether the calculation run counts the inputs not added.
+  bool pendingCounted() const;
+  // The log shows the block as the inputs stand (and shows itself for the block alone).
+  void showPending();
 
   const ui::Memo& log() const { return log_; }
   // The entry selected in the log (from 1; 0: none) and the one being changed.
@@ -120,7 +146,7 @@ class AddedEntries {
 
   // Made where it stays: an entry is moved only by its pointer.
   std::unique_ptr<Record> record(const SubstanceVector& current,
-                                 std::initializer_list<std::string> lines) const;
+                                 std::vector<std::string> lines) const;
   void put(std::unique_ptr<Record> entry);
   // The sums of the entries but the one numbered `left` (from 1; 0: all of them), or with
   // `instead` in its place.
@@ -132,6 +158,8 @@ class AddedEntries {
   void relog();
   void rebuildKept() const;
   void focusFirstInput() const;
+  // Shown while it holds an entry or the block of what is not added.
+  void showLog();
   void selectedByUser();
 
   ui::Memo& log_;
@@ -147,6 +175,7 @@ class AddedEntries {
   Saver saveFields_;
   Saver saveKept_;
   std::function<void()> rebuildKept_;
+  std::function<std::optional<EntryPreview>()> preview_;
 };
 
 template <class Module>
@@ -163,6 +192,9 @@ AddedEntries::AddedEntries(ui::Memo& log, const ui::Control& groupSwitch, Module
           [&module, values = copyOf(module.keptFields())] { module.keptFields() = values; });
     };
     rebuildKept_ = [&module] { module.rebuildKept(); };
+  }
+  if constexpr (requires { module.Preview(); }) {
+    preview_ = [&module] { return module.Preview(); };
   }
 }
 

@@ -30,6 +30,10 @@ std::string notANumber(std::string_view text) {
   return message;
 }
 
+std::string notAddedNotANumber(std::string_view text) {
+  return "Не добавлено: «" + quotedWord(text) + "» не является числом";
+}
+
 std::string floatingPoint(FloatFault fault) {
   switch (fault) {
     case FloatFault::DivideByZero:

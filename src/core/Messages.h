@@ -19,6 +19,8 @@ enum class FloatFault { DivideByZero, Overflow, InvalidOperation };
 
 // The conversion error: the typed text is not a number.
 std::string notANumber(std::string_view text);
+// The log's block of what is not added, when a group's input is not a number.
+std::string notAddedNotANumber(std::string_view text);
 // The floating-point error of a formula.
 std::string floatingPoint(FloatFault fault);
 // A file could not be read or written.

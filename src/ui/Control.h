@@ -90,6 +90,7 @@ enum class Prop {
   ItemAdded,     // one item appended at `index`
   Lines,         // the whole memo was replaced or cleared
   LineAppended,  // one memo line appended at `index`
+  Pending,       // the memo's block of what is not added
   Cell,          // grid cell (`index` column, `row` row)
   CellMark,      // the mark of that grid cell
   GridSize,

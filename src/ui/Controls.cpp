@@ -110,6 +110,12 @@ void Memo::setMarkedEntry(int k) {
   notify(Prop::Selection);
 }
 
+void Memo::setPending(std::vector<std::string> lines) {
+  if (lines == pending_) return;
+  pending_ = std::move(lines);
+  notify(Prop::Pending);
+}
+
 void Button::click() {
   if (OnClick) OnClick();
 }

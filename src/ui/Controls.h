@@ -74,8 +74,14 @@ class Memo : public Control {
   int markedEntry() const { return marked_; }
   void setMarkedEntry(int k);
 
+  // A block shown after the entries and apart from them: what the group's inputs hold
+  // without "Добавить" (empty: none). It is none of the lines and no entry.
+  const std::vector<std::string>& pending() const { return pending_; }
+  void setPending(std::vector<std::string> lines);
+
  private:
   std::vector<std::string> lines_;
+  std::vector<std::string> pending_;
   bool keepsEntries_ = false;
   std::vector<int> starts_;
   int selected_ = 0;

@@ -49,33 +49,47 @@ void TAZS::ComboBox9Change() {
   FuelIndex = core::picks(k, FillingStationFuels.size()) ? k : -1;
 }
 
-void TAZS::ReadAmount() {
+double TAZS::Tonnes() const {
   const double typed = core::readAmount(c_.Edit10);
-  if (c_.RadioButton2.checked()) {
-    Amount =
-        (core::Ext(typed) * core::selectedRow(FillingStationFuels, FuelIndex).Density).toDouble();
-  } else {
-    Amount = typed;
+  if (!c_.RadioButton2.checked()) return typed;
+  return (core::Ext(typed) * core::selectedRow(FillingStationFuels, FuelIndex).Density).toDouble();
+}
+
+void TAZS::ReadAmount() {
+  Amount = Tonnes();
+}
+
+core::SubstanceVector TAZS::amountsOf(double tonnes) const {
+  core::SubstanceVector amounts{};
+  for (const azs::Factor& f : core::selectedRow(FillingStationFuels, FuelIndex).Factors) {
+    core::cell(amounts, f.substance) = (core::Ext(tonnes) * f.perTonne).toDouble();
   }
+  return amounts;
+}
+
+std::vector<std::string> TAZS::Lines() const {
+  const std::string unit = c_.RadioButton1.checked() ? " тонн" : " метров куб.";
+  // The log shows the quantity as typed, in the unit chosen, not the converted tonnes.
+  return {"Тип:" + std::string(core::selectedRow(FillingStationFuels, FuelIndex).name),
+          "Количество:" + c_.Edit10.text() + unit};
 }
 
 void TAZS::Compute() {
   core::zero(Current);
   if (FuelIndex < 0) return;
   ReadAmount();
-  for (const azs::Factor& f : core::selectedRow(FillingStationFuels, FuelIndex).Factors) {
-    core::cell(Current, f.substance) = (core::Ext(Amount) * f.perTonne).toDouble();
-  }
+  Current = amountsOf(Amount);
+}
+
+std::optional<core::EntryPreview> TAZS::Preview() const {
+  if (FuelIndex < 0) return std::nullopt;
+  return core::EntryPreview{.amounts = amountsOf(Tonnes()), .lines = Lines()};
 }
 
 void TAZS::AddEntry() {
   if (FuelIndex < 0) return;
   Compute();
-  const std::string unit = c_.RadioButton1.checked() ? " тонн" : " метров куб.";
-  // The log shows the quantity as typed, in the unit chosen, not the converted tonnes.
-  entries.add(Current,
-              {"Тип:" + std::string(core::selectedRow(FillingStationFuels, FuelIndex).name),
-               "Количество:" + c_.Edit10.text() + unit});
+  entries.add(Current, Lines());
   core::nextEntry(*this);
 }
 

@@ -35,6 +35,8 @@ class TAZS {
   void ReadAmount();
   void Compute();
   void AddEntry();
+  // The entry that AddEntry would add now, computed without changing anything.
+  std::optional<core::EntryPreview> Preview() const;
   void OnEnableToggled();
   // OnChange of ComboBox9: the product completes the entry.
   void ComboBox9Change();
@@ -48,6 +50,11 @@ class TAZS {
   core::AddedEntries entries;
 
  private:
+  // The quantity typed, in tonnes (converted from cubic metres when they are chosen).
+  double Tonnes() const;
+  // The factors of the chosen product; AddEntry and Preview share them.
+  core::SubstanceVector amountsOf(double tonnes) const;
+  std::vector<std::string> Lines() const;  // what the entry logs
   AZSControls& c_;
   core::GroupSwitch switch_;
 };

@@ -45,22 +45,36 @@ void TAkkumulator::ReadAmount() {
   Amount = core::readAmount(c_.Edit18);
 }
 
+core::SubstanceVector TAkkumulator::amountsOf(double charges) const {
+  const akkumulator::BatteryGrade& b = core::selectedRow(BatteryGrades, BatteryIndex);
+  core::SubstanceVector amounts{};
+  // A fractional number of charges enters unrounded.
+  core::cell(amounts, akkumulator::kSulphuricAcid) =
+      (core::Ext(0.9L) * b.Capacity * charges * 0.000000001L).toDouble();
+  return amounts;
+}
+
+std::vector<std::string> TAkkumulator::Lines() const {
+  return {"Марка аккумулятора: " + std::string(core::selectedRow(BatteryGrades, BatteryIndex).name),
+          "Количество проведенных зарядок аккумулятора: " + c_.Edit18.text()};
+}
+
 void TAkkumulator::Compute() {
   core::zero(Current);
   if (!core::picks(BatteryIndex, BatteryGrades.size())) return;
   ReadAmount();
-  const akkumulator::BatteryGrade& b = core::selectedRow(BatteryGrades, BatteryIndex);
-  // A fractional number of charges enters unrounded.
-  core::cell(Current, akkumulator::kSulphuricAcid) =
-      (core::Ext(0.9L) * b.Capacity * Amount * 0.000000001L).toDouble();
+  Current = amountsOf(Amount);
+}
+
+std::optional<core::EntryPreview> TAkkumulator::Preview() const {
+  if (!core::picks(BatteryIndex, BatteryGrades.size())) return std::nullopt;
+  return core::EntryPreview{.amounts = amountsOf(core::readAmount(c_.Edit18)), .lines = Lines()};
 }
 
 void TAkkumulator::AddEntry() {
   if (BatteryIndex < 0) return;
   Compute();
-  const akkumulator::BatteryGrade& b = core::selectedRow(BatteryGrades, BatteryIndex);
-  entries.add(Current, {"Марка аккумулятора: " + std::string(b.name),
-                        "Количество проведенных зарядок аккумулятора: " + c_.Edit18.text()});
+  entries.add(Current, Lines());
   core::nextEntry(*this);
 }
 

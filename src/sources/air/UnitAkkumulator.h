@@ -32,6 +32,8 @@ class TAkkumulator {
   void ReadAmount();
   void Compute();
   void AddEntry();
+  // The entry that AddEntry would add now, computed without changing anything.
+  std::optional<core::EntryPreview> Preview() const;
   void OnEnableToggled();
   // OnChange of ComboBox17: the grade completes the entry.
   void ComboBox17Change();
@@ -45,6 +47,9 @@ class TAkkumulator {
   core::AddedEntries entries;
 
  private:
+  // The acid mist of the chosen grade for a number of charges; AddEntry and Preview share it.
+  core::SubstanceVector amountsOf(double charges) const;
+  std::vector<std::string> Lines() const;  // what the entry logs
   AkkumulatorControls& c_;
   core::GroupSwitch switch_;
 };

@@ -88,49 +88,74 @@ void TDerevo::CheckBox5Click() {
   c_.Edit8.setText(c_.Edit6.text());
 }
 
+TDerevo::Readings TDerevo::Read() const {
+  // All four, gas cleaning on or not.
+  return Readings{.machineCount = core::readAmount(c_.Edit9),
+                  .workHours = core::readAmount(c_.Edit6),
+                  .cleaningHours = core::readAmount(c_.Edit8),
+                  .cleaningPercent = core::readAmount(c_.Edit7)};
+}
+
 void TDerevo::ReadAmount() {
-  // All four, gas cleaning on or not; a bad one leaves every field as it was.
-  const double count = core::readAmount(c_.Edit9);
-  const double hours = core::readAmount(c_.Edit6);
-  const double cleaningHours = core::readAmount(c_.Edit8);
-  const double cleaningPercent = core::readAmount(c_.Edit7);
-  MachineCount = count;
-  WorkHours = hours;
-  CleaningHours = cleaningHours;
-  CleaningPercent = cleaningPercent;
+  // A bad one leaves every field as it was.
+  const Readings r = Read();
+  MachineCount = r.machineCount;
+  WorkHours = r.workHours;
+  CleaningHours = r.cleaningHours;
+  CleaningPercent = r.cleaningPercent;
+}
+
+bool TDerevo::Chosen() const {
+  return KindIndex >= 0 && MachineIndex >= 0;
+}
+
+core::SubstanceVector TDerevo::amountsOf(const Readings& r) const {
+  const derevo::Machine& machine =
+      core::selectedRow(core::selectedRow(WoodworkingKinds, KindIndex).machines, MachineIndex);
+  const core::Ext n = r.machineCount;
+  const core::Ext q = machine.q;
+  const core::Ext T = r.workHours;
+  // With gas cleaning the cleaned share of the hours it runs is taken off; the result is
+  // not bounded, so more cleaning than working hours gives a negative amount.
+  const core::Ext E =
+      HasGasCleaning ? T - core::Ext(r.cleaningHours) * r.cleaningPercent / 100.0L : T;
+  core::SubstanceVector amounts{};
+  core::cell(amounts, machine.dust) = (core::Ext(0.2L) * n * q * E * 0.001L).toDouble();
+  return amounts;
+}
+
+std::vector<std::string> TDerevo::Lines() const {
+  const derevo::WoodworkingKind& kind = core::selectedRow(WoodworkingKinds, KindIndex);
+  std::vector<std::string> lines{
+      "Тип производства: " + std::string(kind.name),
+      "Оборудование: " + std::string(core::selectedRow(kind.machines, MachineIndex).name),
+      "Количество: " + c_.Edit9.text() + " шт", "Время работы: " + c_.Edit6.text() + " ч/год"};
+  if (HasGasCleaning) {
+    lines.insert(lines.end(), {"Наличие газоочистки: ЕСТЬ",
+                               "Время работы газоочистки: " + c_.Edit8.text() + " ч/год",
+                               "Степень очистки воздуха: " + c_.Edit7.text() + " %"});
+  } else {
+    lines.emplace_back("Наличие газоочистки: НЕТ");
+  }
+  return lines;
 }
 
 void TDerevo::Compute() {
   core::zero(Current);
-  if (KindIndex < 0 || MachineIndex < 0) return;
+  if (!Chosen()) return;
   ReadAmount();
-  const derevo::Machine& machine =
-      core::selectedRow(core::selectedRow(WoodworkingKinds, KindIndex).machines, MachineIndex);
-  const core::Ext n = MachineCount;
-  const core::Ext q = machine.q;
-  const core::Ext T = WorkHours;
-  // With gas cleaning the cleaned share of the hours it runs is taken off; the result is
-  // not bounded, so more cleaning than working hours gives a negative amount.
-  const core::Ext E = HasGasCleaning ? T - core::Ext(CleaningHours) * CleaningPercent / 100.0L : T;
-  core::cell(Current, machine.dust) = (core::Ext(0.2L) * n * q * E * 0.001L).toDouble();
+  Current = amountsOf(Readings{MachineCount, WorkHours, CleaningHours, CleaningPercent});
+}
+
+std::optional<core::EntryPreview> TDerevo::Preview() const {
+  if (!Chosen()) return std::nullopt;
+  return core::EntryPreview{.amounts = amountsOf(Read()), .lines = Lines()};
 }
 
 void TDerevo::AddEntry() {
-  if (KindIndex < 0 || MachineIndex < 0) return;
+  if (!Chosen()) return;
   Compute();
-  const derevo::WoodworkingKind& kind = core::selectedRow(WoodworkingKinds, KindIndex);
-  const std::string kindLine = "Тип производства: " + std::string(kind.name);
-  const std::string machineLine =
-      "Оборудование: " + std::string(core::selectedRow(kind.machines, MachineIndex).name);
-  const std::string countLine = "Количество: " + c_.Edit9.text() + " шт";
-  const std::string hoursLine = "Время работы: " + c_.Edit6.text() + " ч/год";
-  if (HasGasCleaning) {
-    entries.add(Current, {kindLine, machineLine, countLine, hoursLine, "Наличие газоочистки: ЕСТЬ",
-                          "Время работы газоочистки: " + c_.Edit8.text() + " ч/год",
-                          "Степень очистки воздуха: " + c_.Edit7.text() + " %"});
-  } else {
-    entries.add(Current, {kindLine, machineLine, countLine, hoursLine, "Наличие газоочистки: НЕТ"});
-  }
+  entries.add(Current, Lines());
   core::nextEntry(*this);
 }
 

@@ -47,6 +47,8 @@ class TDerevo {
   void ReadAmount();
   void Compute();
   void AddEntry();
+  // The entry that AddEntry would add now, computed without changing anything.
+  std::optional<core::EntryPreview> Preview() const;
   void OnEnableToggled();
   // OnChange of ComboBox3: a kind of production; refills the machines.
   void ComboBox3Change();
@@ -72,6 +74,18 @@ class TDerevo {
   core::AddedEntries entries;
 
  private:
+  // The four edits as typed: machines, h/year, h/year of gas cleaning, percent.
+  struct Readings {
+    double machineCount;
+    double workHours;
+    double cleaningHours;
+    double cleaningPercent;
+  };
+  Readings Read() const;
+  bool Chosen() const;
+  // The formula of the chosen machine; AddEntry and Preview share it.
+  core::SubstanceVector amountsOf(const Readings& r) const;
+  std::vector<std::string> Lines() const;  // what the entry logs
   DerevoControls& c_;
   core::GroupSwitch switch_;
 };

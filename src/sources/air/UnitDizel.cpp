@@ -54,27 +54,42 @@ const ui::RadioButton& TDizel::SelectedState() const {
   return State() == 0 ? c_.RadioButton3 : c_.RadioButton4;
 }
 
+core::SubstanceVector TDizel::amountsOf(double tonnes) const {
+  const DieselFactors& q =
+      core::selectedRow(core::selectedRow(DieselGroups, GroupIndex).states, State());
+  core::SubstanceVector amounts{};
+  // Kilograms per tonne times tonnes, into tonnes per year.
+  for (std::size_t k = 0; k < kDieselSubstances.size(); ++k) {
+    core::cell(amounts, kDieselSubstances[k]) = (core::Ext(q[k]) * 0.001L * tonnes).toDouble();
+  }
+  // Nitrogen oxides: the share of nitrogen monoxide.
+  core::cell(amounts, kDieselSubstances[kNitrogenOxides]) =
+      (core::Ext(q[kNitrogenOxides]) * 0.001L * tonnes * 0.93L).toDouble();
+  return amounts;
+}
+
+std::vector<std::string> TDizel::Lines() const {
+  return {"Стационарные дизельные установки: " + SelectedState().text(),
+          "Группа: " + std::string(core::selectedRow(DieselGroups, GroupIndex).name),
+          "Количество: " + c_.Edit11.text() + " тонн"};
+}
+
 void TDizel::Compute() {
   core::zero(Current);
   if (!core::picks(GroupIndex, DieselGroups.size())) return;
   ReadAmount();
-  const DieselFactors& q =
-      core::selectedRow(core::selectedRow(DieselGroups, GroupIndex).states, State());
-  // Kilograms per tonne times tonnes, into tonnes per year.
-  for (std::size_t k = 0; k < kDieselSubstances.size(); ++k) {
-    core::cell(Current, kDieselSubstances[k]) = (core::Ext(q[k]) * 0.001L * Amount).toDouble();
-  }
-  // Nitrogen oxides: the share of nitrogen monoxide.
-  core::cell(Current, kDieselSubstances[kNitrogenOxides]) =
-      (core::Ext(q[kNitrogenOxides]) * 0.001L * Amount * 0.93L).toDouble();
+  Current = amountsOf(Amount);
+}
+
+std::optional<core::EntryPreview> TDizel::Preview() const {
+  if (!core::picks(GroupIndex, DieselGroups.size())) return std::nullopt;
+  return core::EntryPreview{.amounts = amountsOf(core::readAmount(c_.Edit11)), .lines = Lines()};
 }
 
 void TDizel::AddEntry() {
   if (!core::picks(GroupIndex, DieselGroups.size())) return;
   Compute();
-  entries.add(Current, {"Стационарные дизельные установки: " + SelectedState().text(),
-                        "Группа: " + std::string(core::selectedRow(DieselGroups, GroupIndex).name),
-                        "Количество: " + c_.Edit11.text() + " тонн"});
+  entries.add(Current, Lines());
   core::nextEntry(*this);
 }
 

@@ -32,6 +32,8 @@ class TDizel {
   void EnableInputs(bool on);
   void Compute();
   void AddEntry();
+  // The entry that AddEntry would add now, computed without changing anything.
+  std::optional<core::EntryPreview> Preview() const;
   void OnEnableToggled();
   void ComboBox11Change();
   void describe(core::FieldSink& out) const;
@@ -44,6 +46,10 @@ class TDizel {
   core::AddedEntries entries;
 
  private:
+  // The factors of the chosen group and state for `tonnes` of fuel; AddEntry and Preview
+  // share them.
+  core::SubstanceVector amountsOf(double tonnes) const;
+  std::vector<std::string> Lines() const;  // what the entry logs
   void ReadAmount();
   // 0 before capital repair, 1 after: read from the radio buttons when computing.
   int State() const;

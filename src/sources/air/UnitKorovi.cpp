@@ -44,28 +44,42 @@ void TKorovi::ReadAmount() {
   Amount = core::readAmount(c_.Edit3);
 }
 
+core::SubstanceVector TKorovi::amountsOf(double head) const {
+  const korovi::AnimalType& a = core::selectedRow(AnimalTypes, AnimalIndex);
+  const core::Ext N = head;
+  core::SubstanceVector amounts{};
+  for (std::size_t i = 0; i < korovi::kRateCount; ++i) {
+    core::cell(amounts, korovi::kLivestockSubstances[i]) =
+        (core::Ext(31.5L) * a.q[i] * N * a.m * 0.000001L).toDouble();
+  }
+  // Microorganisms take a further 0.8 and the scale 10^-12 instead of 10^-6.
+  core::cell(amounts, korovi::kLivestockSubstances[korovi::kMicroorganismsRate]) =
+      (core::Ext(31.5L) * a.q[korovi::kMicroorganismsRate] * N * a.m * 0.8L * 0.000000000001L)
+          .toDouble();
+  return amounts;
+}
+
+std::vector<std::string> TKorovi::Lines() const {
+  return {"Тип животного: " + std::string(core::selectedRow(AnimalTypes, AnimalIndex).name),
+          "Количество: " + c_.Edit3.text() + " шт"};
+}
+
 void TKorovi::Compute() {
   core::zero(Current);
   if (!core::picks(AnimalIndex, AnimalTypes.size())) return;
   ReadAmount();
-  const korovi::AnimalType& a = core::selectedRow(AnimalTypes, AnimalIndex);
-  const core::Ext N = Amount;
-  for (std::size_t i = 0; i < korovi::kRateCount; ++i) {
-    core::cell(Current, korovi::kLivestockSubstances[i]) =
-        (core::Ext(31.5L) * a.q[i] * N * a.m * 0.000001L).toDouble();
-  }
-  // Microorganisms take a further 0.8 and the scale 10^-12 instead of 10^-6.
-  core::cell(Current, korovi::kLivestockSubstances[korovi::kMicroorganismsRate]) =
-      (core::Ext(31.5L) * a.q[korovi::kMicroorganismsRate] * N * a.m * 0.8L * 0.000000000001L)
-          .toDouble();
+  Current = amountsOf(Amount);
+}
+
+std::optional<core::EntryPreview> TKorovi::Preview() const {
+  if (!core::picks(AnimalIndex, AnimalTypes.size())) return std::nullopt;
+  return core::EntryPreview{.amounts = amountsOf(core::readAmount(c_.Edit3)), .lines = Lines()};
 }
 
 void TKorovi::AddEntry() {
   if (AnimalIndex < 0) return;
   Compute();
-  const korovi::AnimalType& a = core::selectedRow(AnimalTypes, AnimalIndex);
-  entries.add(Current,
-              {"Тип животного: " + std::string(a.name), "Количество: " + c_.Edit3.text() + " шт"});
+  entries.add(Current, Lines());
   core::nextEntry(*this);
 }
 

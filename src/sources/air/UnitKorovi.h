@@ -33,6 +33,8 @@ class TKorovi {
   void ReadAmount();
   void Compute();
   void AddEntry();
+  // The entry that AddEntry would add now, computed without changing anything.
+  std::optional<core::EntryPreview> Preview() const;
   void OnEnableToggled();
   // OnChange of ComboBox2: the kind of animals completes the entry.
   void ComboBox2Change();
@@ -46,6 +48,9 @@ class TKorovi {
   core::AddedEntries entries;
 
  private:
+  // The formulas for `head` animals of the chosen kind; AddEntry and Preview share them.
+  core::SubstanceVector amountsOf(double head) const;
+  std::vector<std::string> Lines() const;  // what the entry logs
   KoroviControls& c_;
   core::GroupSwitch switch_;
 };

@@ -81,16 +81,16 @@ void TKraska::ReadAmount() {
   Amount = core::readAmount(c_.Edit5);
 }
 
-void TKraska::Compute() {
-  core::zero(Current);
-  if (MethodIndex < 0 || MaterialIndex < 0 || BrandIndex < 0) return;
-  ReadAmount();
+bool TKraska::Chosen() const {
+  return MethodIndex >= 0 && MaterialIndex >= 0 && BrandIndex >= 0;
+}
+
+core::SubstanceVector TKraska::amountsOf(double amount) const {
   const auto& method = core::selectedRow(PaintMethods, MethodIndex);
   const auto& brand =
       core::selectedRow(core::selectedRow(PaintMaterials, MaterialIndex).brands, BrandIndex);
-  const Ext m = Amount;  // kg per year
+  const Ext m = amount;  // kg per year
   const Ext fp = brand.volatileShare;
-  // Filled aside, so that a floating-point error leaves Current at zero.
   core::SubstanceVector amounts{};
   core::cell(amounts, kraska::kAerosol) =
       (m * method.aerosol * 0.01L * 0.001L * (100 - fp) / 100).toDouble();
@@ -99,18 +99,34 @@ void TKraska::Compute() {
         (m * fp * brand.solvents[i] * 0.000000001L * (Ext(method.painting) + method.drying))
             .toDouble();
   }
-  Current = amounts;
+  return amounts;
+}
+
+std::vector<std::string> TKraska::Lines() const {
+  const auto& material = core::selectedRow(PaintMaterials, MaterialIndex);
+  return {"Тип нанесения: " + std::string(core::selectedRow(PaintMethods, MethodIndex).name),
+          "Вид материала: " + std::string(material.name),
+          "Марка: " + std::string(core::selectedRow(material.brands, BrandIndex).name),
+          "Количество: " + c_.Edit5.text() + " кг"};
+}
+
+void TKraska::Compute() {
+  core::zero(Current);
+  if (!Chosen()) return;
+  ReadAmount();
+  // Computed aside, so that a floating-point error leaves Current at zero.
+  Current = amountsOf(Amount);
+}
+
+std::optional<core::EntryPreview> TKraska::Preview() const {
+  if (!Chosen()) return std::nullopt;
+  return core::EntryPreview{.amounts = amountsOf(core::readAmount(c_.Edit5)), .lines = Lines()};
 }
 
 void TKraska::AddEntry() {
-  if (MethodIndex < 0 || MaterialIndex < 0 || BrandIndex < 0) return;
+  if (!Chosen()) return;
   Compute();
-  const auto& material = core::selectedRow(PaintMaterials, MaterialIndex);
-  entries.add(Current,
-              {"Тип нанесения: " + std::string(core::selectedRow(PaintMethods, MethodIndex).name),
-               "Вид материала: " + std::string(material.name),
-               "Марка: " + std::string(core::selectedRow(material.brands, BrandIndex).name),
-               "Количество: " + c_.Edit5.text() + " кг"});
+  entries.add(Current, Lines());
   core::nextEntry(*this);
 }
 

@@ -37,6 +37,8 @@ class TKraska {
   void ReadAmount();
   void Compute();
   void AddEntry();
+  // The entry that AddEntry would add now, computed without changing anything.
+  std::optional<core::EntryPreview> Preview() const;
   void OnEnableToggled();
   void describe(core::FieldSink& out) const;
   // The fields of the entry being edited, which an added entry keeps.
@@ -50,6 +52,10 @@ class TKraska {
   core::AddedEntries entries;
 
  private:
+  bool Chosen() const;
+  // The formulas for `amount` kg of the chosen brand; AddEntry and Preview share them.
+  core::SubstanceVector amountsOf(double amount) const;
+  std::vector<std::string> Lines() const;  // what the entry logs
   void ComboBox6Change();
   void ComboBox7Change();
   void ComboBox8Change();

@@ -55,30 +55,45 @@ void TMaterial::ReadAmount() {
   DustingArea = core::readAmount(c_.Edit17);
 }
 
-void TMaterial::Compute() {
-  core::zero(Current);
-  if (!core::picks(MaterialIndex, BulkMaterials.size())) return;
-  ReadAmount();
+core::SubstanceVector TMaterial::amountsOf(double flow, double area) const {
   const material::BulkMaterial& m = core::selectedRow(BulkMaterials, MaterialIndex);
-  const core::Ext G = MaterialFlow;
-  const core::Ext F = DustingArea;
+  const core::Ext G = flow;
+  const core::Ext F = area;
   // Grams per second from handling (ten thousand, not a million) and from the surface.
   const core::Ext H =
       core::Ext(10000.0L) * m.K1 * m.K2 * m.K3 * m.K4 * m.K5 * m.K7 * G * m.B / 3600.0L;
   const core::Ext S = core::Ext(m.K3) * m.K4 * m.K5 * m.K6 * m.K7 * m.q * F;
+  core::SubstanceVector amounts{};
   // Seconds of a year of 365 days of 24 hours, then grams to tonnes.
-  core::cell(Current, material::kDust) =
+  core::cell(amounts, material::kDust) =
       ((H + S) * 365.0L * 24.0L * 3600.0L * 0.000001L * 0.7L).toDouble();
+  return amounts;
+}
+
+std::vector<std::string> TMaterial::Lines() const {
+  return {"Тип материала: " + std::string(core::selectedRow(BulkMaterials, MaterialIndex).name),
+          "Количество материала: " + c_.Edit16.text() + " тонн/час",
+          "Площадь (поверхность пыления): " + c_.Edit17.text() + " метров квадратных"};
+}
+
+void TMaterial::Compute() {
+  core::zero(Current);
+  if (!core::picks(MaterialIndex, BulkMaterials.size())) return;
+  ReadAmount();
+  Current = amountsOf(MaterialFlow, DustingArea);
+}
+
+std::optional<core::EntryPreview> TMaterial::Preview() const {
+  if (!core::picks(MaterialIndex, BulkMaterials.size())) return std::nullopt;
+  const double flow = core::readAmount(c_.Edit16);
+  const double area = core::readAmount(c_.Edit17);
+  return core::EntryPreview{.amounts = amountsOf(flow, area), .lines = Lines()};
 }
 
 void TMaterial::AddEntry() {
   if (MaterialIndex < 0) return;
   Compute();
-  const material::BulkMaterial& m = core::selectedRow(BulkMaterials, MaterialIndex);
-  entries.add(Current,
-              {"Тип материала: " + std::string(m.name),
-               "Количество материала: " + c_.Edit16.text() + " тонн/час",
-               "Площадь (поверхность пыления): " + c_.Edit17.text() + " метров квадратных"});
+  entries.add(Current, Lines());
   core::nextEntry(*this);
 }
 

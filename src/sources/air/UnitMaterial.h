@@ -36,6 +36,8 @@ class TMaterial {
   void ReadAmount();
   void Compute();
   void AddEntry();
+  // The entry that AddEntry would add now, computed without changing anything.
+  std::optional<core::EntryPreview> Preview() const;
   void OnEnableToggled();
   // OnChange of ComboBox16: the material completes the entry.
   void ComboBox16Change();
@@ -50,6 +52,10 @@ class TMaterial {
   core::AddedEntries entries;
 
  private:
+  // The dust of the chosen material for t/h handled and m² of surface; AddEntry and
+  // Preview share it.
+  core::SubstanceVector amountsOf(double flow, double area) const;
+  std::vector<std::string> Lines() const;  // what the entry logs
   MaterialControls& c_;
   core::GroupSwitch switch_;
 };

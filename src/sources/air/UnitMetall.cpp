@@ -83,13 +83,20 @@ void TMetall::CheckBox11Click() {
 
 // Both edits are parsed, with gas cleaning or without; a bad number leaves the fields
 // as they were.
-void TMetall::ReadAmount() {
+TMetall::Readings TMetall::Read() const {
   const core::Ext hours = core::readAmount(c_.Edit15);
   const bool cleaning = c_.CheckBox11.checked();
   const core::Ext percent = core::readAmount(c_.Edit13);
-  Amount = (0.2L * hours).toDouble();
-  HasGasCleaning = cleaning;
-  CleaningShare = (percent / 100.0L).toDouble();
+  return Readings{.amount = (0.2L * hours).toDouble(),
+                  .hasGasCleaning = cleaning,
+                  .cleaningShare = (percent / 100.0L).toDouble()};
+}
+
+void TMetall::ReadAmount() {
+  const Readings r = Read();
+  Amount = r.amount;
+  HasGasCleaning = r.hasGasCleaning;
+  CleaningShare = r.cleaningShare;
 }
 
 bool TMetall::Chosen() const {
@@ -97,44 +104,53 @@ bool TMetall::Chosen() const {
   return kind != nullptr && core::rowAt(kind->wheels, DiameterIndex) != nullptr;
 }
 
+core::SubstanceVector TMetall::amountsOf(const Readings& r) const {
+  const MachiningKind& kind = core::selectedRow(MachiningKinds, KindIndex);
+  const Wheel& q = core::selectedRow(kind.wheels, DiameterIndex);
+  core::SubstanceVector amounts{};
+  // Grams per second of one machine into tonnes per year.
+  for (std::size_t k = 0; k < kind.substances.size(); ++k) {
+    core::cell(amounts, kind.substances[k]) =
+        (core::Ext(q.rates[k]) * 3.6L * r.amount * 0.001L).toDouble();
+  }
+  if (r.hasGasCleaning) {
+    for (double& amount : amounts) {
+      amount = (core::Ext(amount) * (core::Ext(1.0L) - r.cleaningShare)).toDouble();
+    }
+  }
+  return amounts;
+}
+
+std::vector<std::string> TMetall::Lines(bool cleaning) const {
+  const MachiningKind& kind = core::selectedRow(MachiningKinds, KindIndex);
+  std::vector<std::string> lines{"Тип станка: " + std::string(kind.name)};
+  if (kind.hasDiameters) {
+    lines.push_back("Диаметр круга: " +
+                    std::string(core::selectedRow(kind.wheels, DiameterIndex).name) + " мм");
+  }
+  lines.push_back("Время работы: " + c_.Edit15.text() + " ч/год");
+  lines.push_back(std::string("Наличие газоочистки: ") + (cleaning ? "ЕСТЬ" : "НЕТ"));
+  if (cleaning) lines.push_back("Степень очистки воздуха: " + c_.Edit13.text() + " %");
+  return lines;
+}
+
 void TMetall::Compute() {
   core::zero(Current);
   if (!Chosen()) return;
   ReadAmount();
-  const MachiningKind& kind = core::selectedRow(MachiningKinds, KindIndex);
-  const Wheel& q = core::selectedRow(kind.wheels, DiameterIndex);
-  // Grams per second of one machine into tonnes per year.
-  for (std::size_t k = 0; k < kind.substances.size(); ++k) {
-    core::cell(Current, kind.substances[k]) =
-        (core::Ext(q.rates[k]) * 3.6L * Amount * 0.001L).toDouble();
-  }
-  if (HasGasCleaning) {
-    for (double& amount : Current) {
-      amount = (core::Ext(amount) * (core::Ext(1.0L) - CleaningShare)).toDouble();
-    }
-  }
+  Current = amountsOf(Readings{Amount, HasGasCleaning, CleaningShare});
+}
+
+std::optional<core::EntryPreview> TMetall::Preview() const {
+  if (!Chosen()) return std::nullopt;
+  const Readings r = Read();
+  return core::EntryPreview{.amounts = amountsOf(r), .lines = Lines(r.hasGasCleaning)};
 }
 
 void TMetall::AddEntry() {
   if (!Chosen()) return;
   Compute();
-  const MachiningKind& kind = core::selectedRow(MachiningKinds, KindIndex);
-  const Wheel& wheel = core::selectedRow(kind.wheels, DiameterIndex);
-  const std::string kindLine = "Тип станка: " + std::string(kind.name);
-  const std::string hoursLine = "Время работы: " + c_.Edit15.text() + " ч/год";
-  const std::string cleaningLine =
-      std::string("Наличие газоочистки: ") + (HasGasCleaning ? "ЕСТЬ" : "НЕТ");
-  const std::string shareLine = "Степень очистки воздуха: " + c_.Edit13.text() + " %";
-  const std::string diameterLine = "Диаметр круга: " + std::string(wheel.name) + " мм";
-  if (kind.hasDiameters && HasGasCleaning) {
-    entries.add(Current, {kindLine, diameterLine, hoursLine, cleaningLine, shareLine});
-  } else if (kind.hasDiameters) {
-    entries.add(Current, {kindLine, diameterLine, hoursLine, cleaningLine});
-  } else if (HasGasCleaning) {
-    entries.add(Current, {kindLine, hoursLine, cleaningLine, shareLine});
-  } else {
-    entries.add(Current, {kindLine, hoursLine, cleaningLine});
-  }
+  entries.add(Current, Lines(HasGasCleaning));
   core::nextEntry(*this);
 }
 

@@ -36,6 +36,8 @@ class TMetall {
   void EnableInputs(bool on);
   void Compute();
   void AddEntry();
+  // The entry that AddEntry would add now, computed without changing anything.
+  std::optional<core::EntryPreview> Preview() const;
   void OnEnableToggled();
   void ComboBox12Change();
   void ComboBox13Change();
@@ -55,6 +57,16 @@ class TMetall {
   core::AddedEntries entries;
 
  private:
+  // The edits and the check box as they stand: 0.2 times the hours, cleaning, its share.
+  struct Readings {
+    double amount;
+    bool hasGasCleaning;
+    double cleaningShare;
+  };
+  Readings Read() const;
+  // The rates of the chosen machine; AddEntry and Preview share them.
+  core::SubstanceVector amountsOf(const Readings& r) const;
+  std::vector<std::string> Lines(bool cleaning) const;  // what the entry logs
   void ReadAmount();
   bool Chosen() const;
 

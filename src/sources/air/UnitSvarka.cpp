@@ -87,36 +87,50 @@ bool TSvarka::Chosen() const {
   return kind != nullptr && core::rowAt(kind->grades, GradeIndex) != nullptr;
 }
 
-void TSvarka::Compute() {
-  core::zero(Current);
-  if (!Chosen()) return;
-  const core::Ext H = ReadAmount();
+core::SubstanceVector TSvarka::amountsOf(double amount, double hoursPerDay) const {
+  const core::Ext H = hoursPerDay;
   const WeldingKind& kind = core::selectedRow(WeldingKinds, KindIndex);
   const WeldingGrade& grade = core::selectedRow(kind.grades, GradeIndex);
+  core::SubstanceVector amounts{};
   for (std::size_t k = 0; k < kind.substances.size(); ++k) {
     const core::Ext F = grade.factors[k];
     // g/h × hours/day × days/year, or g/kg × kg/year, into tonnes per year.
-    const core::Ext amount =
-        kind.byCuttingHours ? F * H * Amount * 0.000001L : F * Amount * 0.000001L;
-    core::cell(Current, kind.substances[k]) = amount.toDouble();
+    const core::Ext a = kind.byCuttingHours ? F * H * amount * 0.000001L : F * amount * 0.000001L;
+    core::cell(amounts, kind.substances[k]) = a.toDouble();
   }
+  return amounts;
+}
+
+std::vector<std::string> TSvarka::Lines() const {
+  const WeldingKind& kind = core::selectedRow(WeldingKinds, KindIndex);
+  std::vector<std::string> lines{
+      "Тип сварки: " + std::string(kind.name),
+      "Материал, его марка: " + std::string(core::selectedRow(kind.grades, GradeIndex).name),
+      c_.Label39.text() + " " + c_.Edit14.text() + " " + c_.Label40.text()};
+  if (kind.byCuttingHours) {
+    lines.push_back(c_.Label42.text() + " " + c_.Edit12.text() + " " + c_.Label43.text());
+  }
+  return lines;
+}
+
+void TSvarka::Compute() {
+  core::zero(Current);
+  if (!Chosen()) return;
+  const double hoursPerDay = ReadAmount();
+  Current = amountsOf(Amount, hoursPerDay);
+}
+
+std::optional<core::EntryPreview> TSvarka::Preview() const {
+  if (!Chosen()) return std::nullopt;
+  const double amount = core::readAmount(c_.Edit14);
+  const double hoursPerDay = core::readAmount(c_.Edit12);
+  return core::EntryPreview{.amounts = amountsOf(amount, hoursPerDay), .lines = Lines()};
 }
 
 void TSvarka::AddEntry() {
   if (!Chosen()) return;
   Compute();
-  const WeldingKind& kind = core::selectedRow(WeldingKinds, KindIndex);
-  const std::string kindLine = "Тип сварки: " + std::string(kind.name);
-  const std::string gradeLine =
-      "Материал, его марка: " + std::string(core::selectedRow(kind.grades, GradeIndex).name);
-  const std::string amountLine =
-      c_.Label39.text() + " " + c_.Edit14.text() + " " + c_.Label40.text();
-  if (kind.byCuttingHours) {
-    entries.add(Current, {kindLine, gradeLine, amountLine,
-                          c_.Label42.text() + " " + c_.Edit12.text() + " " + c_.Label43.text()});
-  } else {
-    entries.add(Current, {kindLine, gradeLine, amountLine});
-  }
+  entries.add(Current, Lines());
   core::nextEntry(*this);
 }
 

@@ -36,6 +36,8 @@ class TSvarka {
   void EnableInputs(bool on);
   void Compute();
   void AddEntry();
+  // The entry that AddEntry would add now, computed without changing anything.
+  std::optional<core::EntryPreview> Preview() const;
   void OnEnableToggled();
   void ComboBox14Change();
   void ComboBox15Change();
@@ -50,6 +52,10 @@ class TSvarka {
   core::AddedEntries entries;
 
  private:
+  // The factors of the chosen grade for kg/year (or days/year and hours/day of cutting);
+  // AddEntry and Preview share them.
+  core::SubstanceVector amountsOf(double amount, double hoursPerDay) const;
+  std::vector<std::string> Lines() const;  // what the entry logs
   // Amount from Edit14; returns the hours per day of Edit12, parsed for every kind.
   double ReadAmount();
   bool Chosen() const;

@@ -120,39 +120,56 @@ void TToplivo::ReadAmount() {
   Amount = core::readAmount(c_.Edit2);
 }
 
-void TToplivo::Compute() {
-  core::zero(Current);
-  if (BoilerIndex < 0 || FuelIndex < 0) return;
-  ReadAmount();
+bool TToplivo::Chosen() const {
+  return BoilerIndex >= 0 && FuelIndex >= 0;
+}
+
+core::SubstanceVector TToplivo::amountsOf(double amount) const {
   const auto& fuel =
       core::selectedRow(core::selectedRow(BoilerTypes, BoilerIndex).fuels, FuelIndex);
-  // Filled aside, so that a floating-point error leaves Current at zero.
   core::SubstanceVector amounts{};
   switch (fuel.burn) {
     case Burn::Gas:
-      burnGas(amounts, Amount);
+      burnGas(amounts, amount);
       break;
     case Burn::Wood:
-      burnWood(amounts, Amount);
+      burnWood(amounts, amount);
       break;
     case Burn::Coal:
-      burnCoal(amounts, Amount);
+      burnCoal(amounts, amount);
       break;
     case Burn::FuelOil:
-      burnFuelOil(amounts, Amount);
+      burnFuelOil(amounts, amount);
       break;
   }
-  Current = amounts;
+  return amounts;
+}
+
+std::vector<std::string> TToplivo::Lines() const {
+  const auto& boiler = core::selectedRow(BoilerTypes, BoilerIndex);
+  const auto& fuel = core::selectedRow(boiler.fuels, FuelIndex);
+  return {"Тип котла: " + std::string(boiler.name),
+          "Вид сожженного топлива: " + std::string(fuel.name),
+          "Количество: " + c_.Edit2.text() + " " + c_.Label7.text()};
+}
+
+void TToplivo::Compute() {
+  core::zero(Current);
+  if (!Chosen()) return;
+  ReadAmount();
+  // Computed aside, so that a floating-point error leaves Current at zero.
+  Current = amountsOf(Amount);
+}
+
+std::optional<core::EntryPreview> TToplivo::Preview() const {
+  if (!Chosen()) return std::nullopt;
+  return core::EntryPreview{.amounts = amountsOf(core::readAmount(c_.Edit2)), .lines = Lines()};
 }
 
 void TToplivo::AddEntry() {
-  if (BoilerIndex < 0 || FuelIndex < 0) return;
+  if (!Chosen()) return;
   Compute();
-  const auto& boiler = core::selectedRow(BoilerTypes, BoilerIndex);
-  const auto& fuel = core::selectedRow(boiler.fuels, FuelIndex);
-  entries.add(Current, {"Тип котла: " + std::string(boiler.name),
-                        "Вид сожженного топлива: " + std::string(fuel.name),
-                        "Количество: " + c_.Edit2.text() + " " + c_.Label7.text()});
+  entries.add(Current, Lines());
   core::nextEntry(*this);
 }
 

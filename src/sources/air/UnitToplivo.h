@@ -35,6 +35,8 @@ class TToplivo {
   void ReadAmount();
   void Compute();
   void AddEntry();
+  // The entry that AddEntry would add now, computed without changing anything.
+  std::optional<core::EntryPreview> Preview() const;
   void OnEnableToggled();
   void describe(core::FieldSink& out) const;
   // The fields of the entry being edited, which an added entry keeps.
@@ -47,6 +49,11 @@ class TToplivo {
   core::AddedEntries entries;
 
  private:
+  bool Chosen() const;
+  // The formulas of the chosen fuel for `amount` in its unit; AddEntry and Preview share them.
+  core::SubstanceVector amountsOf(double amount) const;
+  // The lines that the entry logs.
+  std::vector<std::string> Lines() const;
   void ComboBox1Change();
   void ComboBox5Change();
 

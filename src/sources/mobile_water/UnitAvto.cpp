@@ -67,6 +67,18 @@ void TAvto::ReadAmount() {
   ControlFlags[row] = c_.CheckBox26.checked();
 }
 
+core::SubstanceVector TAvto::amountsOf(double amount) const {
+  core::SubstanceVector amounts{};
+  core::cell(amounts, core::selectedRow(MobileFuels, FuelIndex).substance) = amount;
+  return amounts;
+}
+
+std::vector<std::string> TAvto::Lines(bool control) const {
+  return {"Вид топлива: " + std::string(core::selectedRow(MobileFuels, FuelIndex).name),
+          control ? "Наличие контроля: ЕСТЬ" : "Наличие контроля: НЕТ",
+          "Количество: " + c_.Edit31.text() + " т (куб.м)"};
+}
+
 void TAvto::Compute() {
   core::zero(Current);
   if (!core::picks(FuelIndex, MobileFuels.size())) {
@@ -76,7 +88,7 @@ void TAvto::Compute() {
   }
   ReadAmount();
   const auto row = static_cast<std::size_t>(FuelIndex);
-  core::cell(Current, MobileFuels[row].substance) = FuelAmounts[row];
+  Current = amountsOf(FuelAmounts[row]);
   fuelControlFlags_ = ControlFlags;
   // The inputs not added are one more entry, with the state of their own check box.
   std::array<ControlSplit, kFuelCount> split = entriesByControl();
@@ -96,13 +108,16 @@ std::array<ControlSplit, TAvto::kFuelCount> TAvto::entriesByControl() const {
   return split;
 }
 
+std::optional<core::EntryPreview> TAvto::Preview() const {
+  if (!core::picks(FuelIndex, MobileFuels.size())) return std::nullopt;
+  return core::EntryPreview{.amounts = amountsOf(core::readAmount(c_.Edit31)),
+                            .lines = Lines(c_.CheckBox26.checked())};
+}
+
 void TAvto::AddEntry() {
   if (FuelIndex < 0) return;
   Compute();
-  const auto row = static_cast<std::size_t>(FuelIndex);
-  entries.add(Current, {"Вид топлива: " + std::string(MobileFuels[row].name),
-                        ControlFlags[row] ? "Наличие контроля: ЕСТЬ" : "Наличие контроля: НЕТ",
-                        "Количество: " + c_.Edit31.text() + " т (куб.м)"});
+  entries.add(Current, Lines(ControlFlags[static_cast<std::size_t>(FuelIndex)]));
   core::nextEntry(*this);
 }
 

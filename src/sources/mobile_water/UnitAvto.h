@@ -47,6 +47,8 @@ class TAvto {
   void ReadAmount();
   void Compute();
   void AddEntry();
+  // The entry that AddEntry would add now, computed without changing anything.
+  std::optional<core::EntryPreview> Preview() const;
   void OnEnableToggled();
   // OnChange of ComboBox23: the fuel completes the entry.
   void ComboBox23Change();
@@ -80,6 +82,10 @@ class TAvto {
  private:
   // The split of the counted entries, each by the state of CheckBox26 when it was added.
   std::array<ControlSplit, kFuelCount> entriesByControl() const;
+
+  // The chosen fuel's amount; AddEntry and Preview share it.
+  core::SubstanceVector amountsOf(double amount) const;
+  std::vector<std::string> Lines(bool control) const;  // what the entry logs
 
   AvtoControls& c_;
   core::GroupSwitch switch_;

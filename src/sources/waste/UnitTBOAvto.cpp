@@ -73,33 +73,65 @@ void TTBOAvto::ReadAmount() {
   Washing = c_.CheckBox21.checked();
 }
 
-void TTBOAvto::Compute() {
-  core::zero(Current);
+const core::Substance* TTBOAvto::ActualWaste() const {
+  return core::rowAt(kActualMass, c_.ComboBox25.itemIndex());
+}
+
+core::SubstanceVector TTBOAvto::amountsOf(double mileageTyped, bool washing) const {
+  core::SubstanceVector amounts{};
   // The actual mass counts whether or not its panel is on show; a vehicle's norms below
   // overwrite it where they share a cell.
-  const int waste = c_.ComboBox25.itemIndex();
-  if (const core::Substance* actual = core::rowAt(kActualMass, waste); actual != nullptr) {
-    core::cell(Current, *actual) = core::readAmount(c_.Edit35);
+  if (const core::Substance* actual = ActualWaste(); actual != nullptr) {
+    core::cell(amounts, *actual) = core::readAmount(c_.Edit35);
   }
-  if (!core::picks(KindIndex, kVehicleCount)) return;
-  ReadAmount();
-  const core::Ext mileage = Amount;  // thousands of km
+  if (!core::picks(KindIndex, kVehicleCount)) return amounts;
+  const core::Ext mileage = mileageTyped;  // thousands of km
   const core::Ext litres = core::readAmount(c_.Edit28);
   const auto kind = static_cast<std::size_t>(KindIndex);
   for (const Norm& row : kNorms) {
     const core::Ext norm = row.byVehicle[kind];
     switch (row.basis) {
       case Basis::Mileage:
-        core::cell(Current, row.waste) = (mileage * norm * 0.001L).toDouble();
+        core::cell(amounts, row.waste) = (mileage * norm * 0.001L).toDouble();
         break;
       case Basis::WashMileage:
-        if (Washing) core::cell(Current, row.waste) = (mileage * norm * 0.001L).toDouble();
+        if (washing) core::cell(amounts, row.waste) = (mileage * norm * 0.001L).toDouble();
         break;
       case Basis::Fuel:
-        core::cell(Current, row.waste) = (litres * norm).toDouble();
+        core::cell(amounts, row.waste) = (litres * norm).toDouble();
         break;
     }
   }
+  return amounts;
+}
+
+std::vector<std::string> TTBOAvto::Lines() const {
+  if (core::picks(KindIndex, kVehicleCount)) {
+    return {"Вид транспорта: " + std::string(core::selectedRow(kVehicles, KindIndex)),
+            "Расход топлива: " + c_.Edit28.text() + " литров",
+            "Средний пробег транспорта: " + c_.Edit25.text() + " тыс.км",
+            c_.CheckBox21.checked() ? "Наличие мойки: ЕСТЬ" : "Наличие мойки: НЕТ"};
+  }
+  return {"Вид отхода: " + std::string(core::nameOf(*ActualWaste())),
+          "Количество: " + c_.Edit35.text() + " тонн"};
+}
+
+void TTBOAvto::Compute() {
+  core::zero(Current);
+  if (core::picks(KindIndex, kVehicleCount)) ReadAmount();
+  Current = amountsOf(Amount, Washing);
+}
+
+std::optional<core::EntryPreview> TTBOAvto::Preview() const {
+  // What the next "Добавить" adds: a vehicle's entry (an actual mass chosen with it
+  // inside), else the actual mass alone.
+  if (core::picks(KindIndex, kVehicleCount)) {
+    const double mileage = core::readAmount(c_.Edit25);
+    return core::EntryPreview{.amounts = amountsOf(mileage, c_.CheckBox21.checked()),
+                              .lines = Lines()};
+  }
+  if (ActualWaste() == nullptr) return std::nullopt;
+  return core::EntryPreview{.amounts = amountsOf(0, false), .lines = Lines()};
 }
 
 void TTBOAvto::AddEntry() {
@@ -107,18 +139,12 @@ void TTBOAvto::AddEntry() {
   // with it is added inside it and not logged by itself.
   if (core::picks(KindIndex, kVehicleCount)) {
     Compute();
-    const std::string_view vehicle = core::selectedRow(kVehicles, KindIndex);
-    entries.add(Current, {"Вид транспорта: " + std::string(vehicle),
-                          "Расход топлива: " + c_.Edit28.text() + " литров",
-                          "Средний пробег транспорта: " + c_.Edit25.text() + " тыс.км",
-                          c_.CheckBox21.checked() ? "Наличие мойки: ЕСТЬ" : "Наличие мойки: НЕТ"});
+    entries.add(Current, Lines());
     core::nextEntry(*this);
   }
-  const int waste = c_.ComboBox25.itemIndex();
-  if (const core::Substance* actual = core::rowAt(kActualMass, waste); actual != nullptr) {
+  if (ActualWaste() != nullptr) {
     Compute();
-    entries.add(Current, {"Вид отхода: " + std::string(core::nameOf(*actual)),
-                          "Количество: " + c_.Edit35.text() + " тонн"});
+    entries.add(Current, Lines());
     core::nextEntry(*this);
   }
 }

@@ -40,6 +40,8 @@ class TTBOAvto {
   void ReadAmount();
   void Compute();
   void AddEntry();
+  // The entry that AddEntry would add now, computed without changing anything.
+  std::optional<core::EntryPreview> Preview() const;
   void OnEnableToggled();
   void describe(core::FieldSink& out) const;
   // The fields of the entry being edited, which an added entry keeps.
@@ -52,6 +54,12 @@ class TTBOAvto {
   core::AddedEntries entries;
 
  private:
+  // The actual mass's waste, if one is chosen in ComboBox25.
+  const core::Substance* ActualWaste() const;
+  // The actual mass and the norms of the chosen vehicle for its mileage; AddEntry and
+  // Preview share them.
+  core::SubstanceVector amountsOf(double mileageTyped, bool washing) const;
+  std::vector<std::string> Lines() const;  // what the entry logs
   void KindChosen();
   void ActualMassToggled();
 

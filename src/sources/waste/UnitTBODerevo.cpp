@@ -122,50 +122,69 @@ void TTBODerevo::ReadAmount() {
   Amount = core::readAmount(c_.Edit21);
 }
 
+core::EntryPreview TTBODerevo::amountsOf(double raw, double second) const {
+  const tboderevo::Material& material = *materialAt(KindIndex);
+  core::EntryPreview e;
+  if (const auto actual = actualMass() ? material.actualWaste : std::nullopt; actual) {
+    if (timber()) {
+      core::cell(e.half1, *actual) = raw;
+      core::cell(e.half2, *actual) = second;
+    } else {
+      core::cell(e.amounts, *actual) = raw;
+    }
+    return e;
+  }
+  for (const tboderevo::WasteShare& part : material.shares) {
+    if (timber()) {
+      core::cell(e.half1, part.waste) = (core::Ext(raw) * part.share / 2.0L).toDouble();
+      core::cell(e.half2, part.waste) = (core::Ext(second) * part.share / 2.0L).toDouble();
+    } else {
+      core::cell(e.amounts, part.waste) = (core::Ext(raw) * part.share).toDouble();
+    }
+  }
+  return e;
+}
+
+std::vector<std::string> TTBODerevo::Lines() const {
+  const std::string kindLine = "Отходы от: " + std::string(materialAt(KindIndex)->name);
+  const std::string prefix = actualMass() ? "Фактическая масса отходов: " : "Количество сырья: ";
+  if (timber()) {
+    return {kindLine, prefix + c_.Edit21.text() + " куб.м  за I-е полугодие",
+            prefix + c_.Edit26.text() + " тонн   за II-е полугодие"};
+  }
+  return {kindLine, prefix + c_.Edit21.text() + " т/год"};
+}
+
+double TTBODerevo::Second() const {
+  // Sawn wood of the second half-year, tonnes.
+  return timber() ? core::readAmount(c_.Edit26) : 0.0;
+}
+
 void TTBODerevo::Compute() {
   core::zero(Current);
   core::zero(CurrentHalf1);
   core::zero(CurrentHalf2);
-  const tboderevo::Material* material = materialAt(KindIndex);
-  if (material == nullptr) return;
+  if (materialAt(KindIndex) == nullptr) return;
   ReadAmount();
-  // Sawn wood of the second half-year, tonnes; read before anything is written.
-  const double second = timber() ? core::readAmount(c_.Edit26) : 0.0;
-  if (const auto actual = actualMass() ? material->actualWaste : std::nullopt; actual) {
-    if (timber()) {
-      core::cell(CurrentHalf1, *actual) = Amount;
-      core::cell(CurrentHalf2, *actual) = second;
-    } else {
-      core::cell(Current, *actual) = Amount;
-    }
-    return;
-  }
-  const core::Ext raw = Amount;
-  const core::Ext rawSecond = second;
-  for (const tboderevo::WasteShare& part : material->shares) {
-    if (timber()) {
-      core::cell(CurrentHalf1, part.waste) = (raw * part.share / 2.0L).toDouble();
-      core::cell(CurrentHalf2, part.waste) = (rawSecond * part.share / 2.0L).toDouble();
-    } else {
-      core::cell(Current, part.waste) = (raw * part.share).toDouble();
-    }
-  }
+  // Read before anything is written.
+  const core::EntryPreview e = amountsOf(Amount, Second());
+  Current = e.amounts;
+  CurrentHalf1 = e.half1;
+  CurrentHalf2 = e.half2;
+}
+
+std::optional<core::EntryPreview> TTBODerevo::Preview() const {
+  if (materialAt(KindIndex) == nullptr) return std::nullopt;
+  const double raw = core::readAmount(c_.Edit21);
+  core::EntryPreview e = amountsOf(raw, Second());
+  e.lines = Lines();
+  return e;
 }
 
 void TTBODerevo::AddEntry() {
-  const tboderevo::Material* material = materialAt(KindIndex);
-  if (material == nullptr) return;
+  if (materialAt(KindIndex) == nullptr) return;
   Compute();
-  const std::string kindLine = "Отходы от: " + std::string(material->name);
-  const std::string prefix = actualMass() ? "Фактическая масса отходов: " : "Количество сырья: ";
-  if (timber()) {
-    entries.add(Current, CurrentHalf1, CurrentHalf2,
-                {kindLine, prefix + c_.Edit21.text() + " куб.м  за I-е полугодие",
-                 prefix + c_.Edit26.text() + " тонн   за II-е полугодие"});
-  } else {
-    entries.add(Current, CurrentHalf1, CurrentHalf2,
-                {kindLine, prefix + c_.Edit21.text() + " т/год"});
-  }
+  entries.add(Current, CurrentHalf1, CurrentHalf2, Lines());
   core::nextEntry(*this);
 }
 

@@ -37,6 +37,8 @@ class TTBODerevo {
   void EnableInputs(bool on);
   void Compute();
   void AddEntry();
+  // The entry that AddEntry would add now, computed without changing anything.
+  std::optional<core::EntryPreview> Preview() const;
   void OnEnableToggled();
   void describe(core::FieldSink& out) const;
   // The fields of the entry being edited, which an added entry keeps.
@@ -52,8 +54,13 @@ class TTBODerevo {
   core::AddedEntries entries;
 
  private:
-  void ComboBox19Change();  // kind chosen
-  void CheckBox32Click();   // actual mass toggled
+  // The waste of the chosen material from the raw (or actual) amounts of the year or of
+  // the two half-years (no lines); AddEntry and Preview share it.
+  core::EntryPreview amountsOf(double raw, double second) const;
+  double Second() const;
+  std::vector<std::string> Lines() const;  // what the entry logs
+  void ComboBox19Change();                 // kind chosen
+  void CheckBox32Click();                  // actual mass toggled
   void ReadAmount();
   bool timber() const;
   bool actualMass() const;

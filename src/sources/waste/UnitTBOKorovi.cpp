@@ -55,20 +55,34 @@ void TTBOKorovi::ReadAmount() {
   Amount = core::readAmount(c_.Edit22);
 }
 
+core::SubstanceVector TTBOKorovi::amountsOf(double tonnes) const {
+  const tbokorovi::Animals& animals = *animalsAt(KindIndex);
+  core::SubstanceVector amounts{};
+  core::cell(amounts, c_.RadioButton5.checked() ? animals.fresh : animals.rotted) = tonnes;
+  return amounts;
+}
+
+std::vector<std::string> TTBOKorovi::Lines() const {
+  return {checkedManure().text() + " от " + std::string(animalsAt(KindIndex)->name),
+          "Количество: " + c_.Edit22.text() + " тонн"};
+}
+
 void TTBOKorovi::Compute() {
   core::zero(Current);
-  const tbokorovi::Animals* animals = animalsAt(KindIndex);
-  if (animals == nullptr) return;
+  if (animalsAt(KindIndex) == nullptr) return;
   ReadAmount();
-  core::cell(Current, c_.RadioButton5.checked() ? animals->fresh : animals->rotted) = Amount;
+  Current = amountsOf(Amount);
+}
+
+std::optional<core::EntryPreview> TTBOKorovi::Preview() const {
+  if (animalsAt(KindIndex) == nullptr) return std::nullopt;
+  return core::EntryPreview{.amounts = amountsOf(core::readAmount(c_.Edit22)), .lines = Lines()};
 }
 
 void TTBOKorovi::AddEntry() {
-  const tbokorovi::Animals* animals = animalsAt(KindIndex);
-  if (animals == nullptr) return;
+  if (animalsAt(KindIndex) == nullptr) return;
   Compute();
-  entries.add(Current, {checkedManure().text() + " от " + std::string(animals->name),
-                        "Количество: " + c_.Edit22.text() + " тонн"});
+  entries.add(Current, Lines());
   core::nextEntry(*this);
 }
 

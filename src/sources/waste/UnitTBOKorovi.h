@@ -33,6 +33,8 @@ class TTBOKorovi {
   void EnableInputs(bool on);
   void Compute();
   void AddEntry();
+  // The entry that AddEntry would add now, computed without changing anything.
+  std::optional<core::EntryPreview> Preview() const;
   void OnEnableToggled();
   void describe(core::FieldSink& out) const;
   // The fields of the entry being edited, which an added entry keeps.
@@ -44,7 +46,10 @@ class TTBOKorovi {
   core::AddedEntries entries;
 
  private:
-  void ComboBox20Change();  // kind chosen
+  // The manure of the chosen animals and kind, in tonnes; AddEntry and Preview share it.
+  core::SubstanceVector amountsOf(double tonnes) const;
+  std::vector<std::string> Lines() const;  // what the entry logs
+  void ComboBox20Change();                 // kind chosen
   void ReadAmount();
   const ui::RadioButton& checkedManure() const;
 

@@ -74,20 +74,34 @@ void TTBOSvarka::ReadAmount() {
   Amount = core::readAmount(c_.Edit23);
 }
 
+core::SubstanceVector TTBOSvarka::amountsOf(double amount) const {
+  const WeldingWaste& row = core::selectedRow(kWeldingWastes, KindIndex);
+  core::SubstanceVector amounts{};
+  core::cell(amounts, row.waste) = (core::Ext(amount) * row.yield).toDouble();
+  return amounts;
+}
+
+std::vector<std::string> TTBOSvarka::Lines() const {
+  return {"Вид отходов: " + std::string(core::selectedRow(kWeldingWastes, KindIndex).name),
+          "Количество: " + c_.Edit23.text() + " " + c_.Label61.text()};
+}
+
 void TTBOSvarka::Compute() {
   core::zero(Current);
   if (!core::picks(KindIndex, kWeldingWastes.size())) return;
   ReadAmount();
-  const WeldingWaste& row = core::selectedRow(kWeldingWastes, KindIndex);
-  core::cell(Current, row.waste) = (core::Ext(Amount) * row.yield).toDouble();
+  Current = amountsOf(Amount);
+}
+
+std::optional<core::EntryPreview> TTBOSvarka::Preview() const {
+  if (!core::picks(KindIndex, kWeldingWastes.size())) return std::nullopt;
+  return core::EntryPreview{.amounts = amountsOf(core::readAmount(c_.Edit23)), .lines = Lines()};
 }
 
 void TTBOSvarka::AddEntry() {
   if (!core::picks(KindIndex, kWeldingWastes.size())) return;
   Compute();
-  const WeldingWaste& row = core::selectedRow(kWeldingWastes, KindIndex);
-  entries.add(Current, {"Вид отходов: " + std::string(row.name),
-                        "Количество: " + c_.Edit23.text() + " " + c_.Label61.text()});
+  entries.add(Current, Lines());
   core::nextEntry(*this);
 }
 

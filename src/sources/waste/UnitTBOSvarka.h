@@ -32,6 +32,8 @@ class TTBOSvarka {
   void ReadAmount();
   void Compute();
   void AddEntry();
+  // The entry that AddEntry would add now, computed without changing anything.
+  std::optional<core::EntryPreview> Preview() const;
   void OnEnableToggled();
   void describe(core::FieldSink& out) const;
   // The fields of the entry being edited, which an added entry keeps.
@@ -43,6 +45,9 @@ class TTBOSvarka {
   core::AddedEntries entries;
 
  private:
+  // The waste of the chosen kind for the material typed; AddEntry and Preview share it.
+  core::SubstanceVector amountsOf(double amount) const;
+  std::vector<std::string> Lines() const;  // what the entry logs
   void KindChosen();
 
   TBOSvarkaControls& c_;

@@ -113,56 +113,72 @@ void TTBOVid::ReadAmount() {
   Amount = core::readAmount(c_.Edit20);
 }
 
+core::EntryPreview TTBOVid::amountsOf(double first, double units) const {
+  const tbovid::ActivityKind& kind = *kindAt(KindIndex);
+  core::EntryPreview e;
+  // Norm mode: the working days; actual-mass mode: the first quantity.
+  if (c_.CheckBox27.checked()) {
+    if (enterprise()) {
+      core::cell(e.amounts, tbovid::kEnterpriseWaste) = first;
+    } else {
+      core::cell(e.half1, tbovid::kHouseholdWaste) = first;
+      core::cell(e.half2, tbovid::kHouseholdWaste) = units;
+    }
+    return e;
+  }
+  const core::Ext days = first;
+  const core::Ext n = units;
+  if (enterprise()) {
+    // The enterprise's yearly tonnes come from the volume norm, not the mass norm.
+    core::cell(e.amounts, tbovid::kEnterpriseWaste) =
+        (days * (n * kind.volumeNorm) / kind.divisor / 1000.0L).toDouble();
+    return e;
+  }
+  core::cell(e.half1, tbovid::kHouseholdWaste) =
+      (days * (n * kind.volumeNorm) / kind.divisor / 1000.0L / 2.0L).toDouble();
+  core::cell(e.half2, tbovid::kHouseholdWaste) =
+      (days * (n * kind.massNorm) / kind.divisor / 1000.0L / 2.0L).toDouble();
+  return e;
+}
+
+std::vector<std::string> TTBOVid::Lines() const {
+  const tbovid::ActivityKind& kind = *kindAt(KindIndex);
+  const std::string kindLine = "Вид деятельности: " + std::string(kind.name);
+  const std::string actual(kActualMass);
+  if (!c_.CheckBox27.checked()) {
+    return {kindLine, "Количество рабочих дней: " + c_.Edit19.text(),
+            unitsLine(kind.amountLabel, c_.Edit20.text())};
+  }
+  if (enterprise()) return {kindLine, actual + c_.Edit19.text() + " тонн/год"};
+  return {kindLine, actual + c_.Edit19.text() + " куб.м   за I-е полугодие",
+          actual + c_.Edit20.text() + " тонн   за II-е полугодие"};
+}
+
 void TTBOVid::Compute() {
   core::zero(Current);
   core::zero(CurrentHalf1);
   core::zero(CurrentHalf2);
-  const tbovid::ActivityKind* kind = kindAt(KindIndex);
-  if (kind == nullptr) return;
+  if (kindAt(KindIndex) == nullptr) return;
   ReadAmount();
-  // Norm mode: the working days; actual-mass mode: the first quantity.
-  const double first = core::readAmount(c_.Edit19);
-  if (c_.CheckBox27.checked()) {
-    if (enterprise()) {
-      core::cell(Current, tbovid::kEnterpriseWaste) = first;
-    } else {
-      core::cell(CurrentHalf1, tbovid::kHouseholdWaste) = first;
-      core::cell(CurrentHalf2, tbovid::kHouseholdWaste) = Amount;
-    }
-    return;
-  }
-  const core::Ext days = first;
-  const core::Ext units = Amount;
-  if (enterprise()) {
-    // The enterprise's yearly tonnes come from the volume norm, not the mass norm.
-    core::cell(Current, tbovid::kEnterpriseWaste) =
-        (days * (units * kind->volumeNorm) / kind->divisor / 1000.0L).toDouble();
-    return;
-  }
-  core::cell(CurrentHalf1, tbovid::kHouseholdWaste) =
-      (days * (units * kind->volumeNorm) / kind->divisor / 1000.0L / 2.0L).toDouble();
-  core::cell(CurrentHalf2, tbovid::kHouseholdWaste) =
-      (days * (units * kind->massNorm) / kind->divisor / 1000.0L / 2.0L).toDouble();
+  const core::EntryPreview e = amountsOf(core::readAmount(c_.Edit19), Amount);
+  Current = e.amounts;
+  CurrentHalf1 = e.half1;
+  CurrentHalf2 = e.half2;
+}
+
+std::optional<core::EntryPreview> TTBOVid::Preview() const {
+  if (kindAt(KindIndex) == nullptr) return std::nullopt;
+  // In the order Compute reads them, so that the same text is told.
+  const double units = core::readAmount(c_.Edit20);
+  core::EntryPreview e = amountsOf(core::readAmount(c_.Edit19), units);
+  e.lines = Lines();
+  return e;
 }
 
 void TTBOVid::AddEntry() {
-  const tbovid::ActivityKind* kind = kindAt(KindIndex);
-  if (kind == nullptr) return;
+  if (kindAt(KindIndex) == nullptr) return;
   Compute();
-  const std::string kindLine = "Вид деятельности: " + std::string(kind->name);
-  const std::string actual(kActualMass);
-  if (!c_.CheckBox27.checked()) {
-    entries.add(Current, CurrentHalf1, CurrentHalf2,
-                {kindLine, "Количество рабочих дней: " + c_.Edit19.text(),
-                 unitsLine(kind->amountLabel, c_.Edit20.text())});
-  } else if (enterprise()) {
-    entries.add(Current, CurrentHalf1, CurrentHalf2,
-                {kindLine, actual + c_.Edit19.text() + " тонн/год"});
-  } else {
-    entries.add(Current, CurrentHalf1, CurrentHalf2,
-                {kindLine, actual + c_.Edit19.text() + " куб.м   за I-е полугодие",
-                 actual + c_.Edit20.text() + " тонн   за II-е полугодие"});
-  }
+  entries.add(Current, CurrentHalf1, CurrentHalf2, Lines());
   core::nextEntry(*this);
 }
 

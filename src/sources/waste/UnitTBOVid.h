@@ -37,6 +37,8 @@ class TTBOVid {
   void EnableInputs(bool on);
   void Compute();
   void AddEntry();
+  // The entry that AddEntry would add now, computed without changing anything.
+  std::optional<core::EntryPreview> Preview() const;
   void OnEnableToggled();
   void describe(core::FieldSink& out) const;
   // The fields of the entry being edited, which an added entry keeps.
@@ -50,8 +52,12 @@ class TTBOVid {
   core::AddedEntries entries;
 
  private:
-  void ComboBox18Change();  // kind chosen
-  void CheckBox27Click();   // mode switched: the captions and quantities follow the mode
+  // The waste of the chosen activity from the first and the second quantity typed, by the
+  // year or by half-year (no lines); AddEntry and Preview share it.
+  core::EntryPreview amountsOf(double first, double units) const;
+  std::vector<std::string> Lines() const;  // what the entry logs
+  void ComboBox18Change();                 // kind chosen
+  void CheckBox27Click();  // mode switched: the captions and quantities follow the mode
   void ReadAmount();
   bool enterprise() const;
 
