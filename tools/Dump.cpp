@@ -99,9 +99,12 @@ void ScriptRunner::dumpControl(const ui::Control& c) {
       break;
     }
     case ui::Kind::Memo: {
-      const auto& lines = static_cast<const ui::Memo&>(c).lines();
-      for (std::size_t k = 0; k < lines.size(); ++k) {
-        out_ << name << ".Lines[" << k << "] " << document::quoted(lines[k]) << '\n';
+      const auto& memo = static_cast<const ui::Memo&>(c);
+      for (const auto& [prop, lines] :
+           {std::pair{".Lines[", &memo.lines()}, std::pair{".Pending[", &memo.pending()}}) {
+        for (std::size_t k = 0; k < lines->size(); ++k) {
+          out_ << name << prop << k << "] " << document::quoted((*lines)[k]) << '\n';
+        }
       }
       break;
     }

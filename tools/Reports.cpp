@@ -45,6 +45,14 @@ int writeReports(const std::string& programFile, const std::filesystem::path& do
   }
   document::ReportRun run(programFile, "ecofee-script", err);
   if (run.compute(document)) {
+    // What the fee counts without its being in a log: the user may not know it is there.
+    const std::vector<std::string>& pending = run.program().form1.countedPending();
+    if (!pending.empty()) {
+      err << document.string() << ": учтены недобавленные значения: ";
+      for (const std::string& group : pending)
+        err << (&group == &pending.front() ? "" : ", ") << group;
+      err << '\n';
+    }
     run.writePages(folder);
     if (!workbook.empty()) {
       run.writeOutput(

@@ -124,6 +124,14 @@ bool ScriptRunner::dumpOwn(const Words& w) {
          need(w, 2);
          r.dumpPages();
        }},
+      // The groups whose inputs not added the last "РАСЧЕТ" counted.
+      {"pending",
+       [](ScriptRunner& r, const Words& w) {
+         need(w, 2);
+         for (const std::string& group : r.program().form1.countedPending()) {
+           r.out_ << "Pending " << document::quoted(group) << '\n';
+         }
+       }},
       // The section of the manual that F1 opens with the focus in the control.
       {"help",
        [](ScriptRunner& r, const Words& w) {

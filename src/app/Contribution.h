@@ -25,6 +25,12 @@ concept AddingEntries = requires(M& m) {
   m.AddEntry();
 };
 
+// A module that tells, without changing, the entry its inputs would add.
+template <class M>
+concept Previewing = requires(const M& m) {
+  m.Preview();
+};
+
 // Whether `into` takes every vector of the module and only those: a multi-entry module
 // listed as adding Current alone would lose its added entries.
 template <class M>

@@ -13,8 +13,16 @@ namespace app {
   static_assert(fits<sources::CLASS>(Into::INTO),                                                  \
                 #CLASS ": what the roster adds into the totals does not match its vectors");       \
   static_assert(AddingEntries<sources::CLASS> == (ADDS),                                           \
-                #CLASS ": the roster's \"Добавить\" does not match its AddEntry");
+                #CLASS ": the roster's \"Добавить\" does not match its AddEntry");                 \
+  static_assert(Previewing<sources::CLASS> == (ADDS),                                              \
+                #CLASS ": a group that keeps entries shows what is not added");
 #include "app/Roster.def"
+
+std::string groupName(ModuleId id) {
+  const SourceRow& row = rowOf(id);
+  const std::string medium(captionOf(row.medium));
+  return row.item.empty() ? medium : medium + ": " + std::string(row.item);
+}
 
 ui::GroupBox& groupBoxOf(SourceGroups& g, ModuleId id) {
   switch (id) {

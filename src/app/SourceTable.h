@@ -92,6 +92,17 @@ constexpr const SourceRow& rowOf(ModuleId id) {
   return kSources[static_cast<std::size_t>(id)];
 }
 
+constexpr std::string_view captionOf(Medium medium) {
+  for (const MediumRow& row : kMedia) {
+    if (row.medium == medium) return row.caption;
+  }
+  return {};
+}
+
+// A group as the user finds it: its medium and its item in the medium's list
+// ("Воздух: Отопление"), or the medium alone where it has one group.
+std::string groupName(ModuleId id);
+
 // Whether "Добавить" adds an entry for the module (false for the single-entry groups).
 constexpr bool addsEntry(ModuleId id) {
   return rowOf(id).addsEntry;

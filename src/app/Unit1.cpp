@@ -143,7 +143,30 @@ void TForm1::BitBtn2Click() {
   for (const SourceRow& row : kSources) switchOf(groups, row.id).setChecked(false);
 }
 
+void TForm1::showPending() {
+  pendingStale_ = false;
+  if (!created_) return;
+  for (const SourceRow& row : kSources) {
+    visit(modules_, row.id, [](auto& m) {
+      if constexpr (requires { m.entries.showPending(); }) m.entries.showPending();
+    });
+  }
+}
+
+std::string TForm1::pendingStatus() const {
+  if (countedPending_.empty()) return {};
+  std::string text = "Учтены недобавленные значения: ";
+  for (const std::string& group : countedPending_) {
+    if (&group != &countedPending_.front()) text += ", ";
+    text += group;
+  }
+  return text;
+}
+
 void TForm1::BitBtn1Click() {
+  // A run stopped by an error box counted nothing.
+  countedPending_.clear();
+  app_.tellStatus({});
   totals_.clear();
   for (const SourceRow& row : kSources) {
     visit(modules_, row.id, [](auto& module) { module.Compute(); });
@@ -154,6 +177,14 @@ void TForm1::BitBtn1Click() {
     visit(modules_, row.id, [&](const auto& module) { contribute(sums, module, row.into); });
   }
   totals_ = sums;
+  for (const SourceRow& row : kSources) {
+    visit(modules_, row.id, [&](const auto& m) {
+      if constexpr (requires { m.entries.pendingCounted(); }) {
+        if (m.entries.pendingCounted()) countedPending_.push_back(groupName(row.id));
+      }
+    });
+  }
+  app_.tellStatus(pendingStatus());
   if (showPayment_) showPayment_();
 }
 

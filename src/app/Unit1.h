@@ -4,6 +4,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "app/Modules.h"
 #include "app/SourceTable.h"
@@ -47,6 +49,13 @@ class TForm1 : public core::SwitchListener {
   void BitBtn2Click();
 
   std::uint8_t SwitchedOnCount() const { return switchedOnCount_; }
+  // The groups that keep entries whose inputs not added the last "РАСЧЕТ" counted, in
+  // the roster's order, each by its medium and list item ("Воздух: Отопление").
+  const std::vector<std::string>& countedPending() const { return countedPending_; }
+  // The status bar's line of them ("" when there are none).
+  std::string pendingStatus() const;
+  // Every group's log shows the block of what its inputs hold without "Добавить".
+  void showPending();
   Modules& modules() { return modules_; }
 
  private:
@@ -67,6 +76,9 @@ class TForm1 : public core::SwitchListener {
   Modules modules_;
   std::uint8_t switchedOnCount_ = 0;
   bool created_ = false;
+  std::vector<std::string> countedPending_;
+  // A control changed since the logs' blocks were last brought up to date.
+  bool pendingStale_ = false;
 };
 
 }  // namespace app

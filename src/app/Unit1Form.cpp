@@ -36,13 +36,6 @@ std::vector<std::string> sourceItems(Medium medium) {
   return items;
 }
 
-std::string_view captionOf(Medium medium) {
-  for (const MediumRow& row : kMedia) {
-    if (row.medium == medium) return row.caption;
-  }
-  return {};
-}
-
 constexpr std::string_view kNoGroupHint =
     "Выберите вид деятельности в списке слева и отметьте его флажок.";
 constexpr std::string_view kAddHint = "Enter или правая кнопка мыши — Добавить";
@@ -141,6 +134,13 @@ TForm1::TForm1(ui::Application& app, core::Totals& totals, std::function<void()>
       box.setHint(menu != nullptr ? addHint(*menu, N1) : std::string(kAddHint));
     }
   }
+  // The logs' blocks of what is not added follow the inputs, once each action has run.
+  form.observe([this](const ui::Change& change) {
+    if (change.prop != ui::Prop::Pending) pendingStale_ = true;
+  });
+  app.observeSettled([this] {
+    if (pendingStale_) showPending();
+  });
   // The entry items follow the group on show and the entry selected in its log.
   form.observe([this](const ui::Change& change) {
     // The hint's showing alone changes nothing of them.

@@ -1,7 +1,8 @@
 // Read-only memos, and the logs of added entries among them: a click on a line selects
 // its entry, Up and Down move between entries, Delete and the context menu remove or
 // change the one selected; the entry selected is highlighted, the one being changed
-// shown apart.
+// shown apart. The block of what the group's inputs hold without "Добавить" follows the
+// entries in a look of its own; it is no entry, so clicks and keys pass over it.
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
@@ -51,7 +52,9 @@ class MemoBinder : public WidgetBinder<LogEdit, ui::Memo> {
     w()->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     w()->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     if (!c.keepsEntries()) return;
-    w()->clicked = [this](int line) { choose(this->c().entryOfLine(line)); };
+    w()->clicked = [this](int line) {
+      if (line < static_cast<int>(this->c().lines().size())) choose(this->c().entryOfLine(line));
+    };
     w()->keyed = [this](QKeyEvent* event) { return key(*event); };
     w()->setContextMenuPolicy(Qt::CustomContextMenu);
     QObject::connect(w(), &QWidget::customContextMenuRequested, context(),
@@ -61,19 +64,29 @@ class MemoBinder : public WidgetBinder<LogEdit, ui::Memo> {
  protected:
   void showState() override {
     QStringList lines;
-    lines.reserve(static_cast<qsizetype>(c().lines().size()));
+    lines.reserve(static_cast<qsizetype>(c().lines().size() + c().pending().size()));
     for (const std::string& line : c().lines()) lines.push_back(toQt(line));
+    for (const std::string& line : c().pending()) lines.push_back(toQt(line));
     replaceLines(lines);
     showEntries();
   }
   void showChange(const ui::Change& change) override {
+    if (change.prop == ui::Prop::Pending) {
+      showState();
+      // The block in sight, unless the user is looking at an entry.
+      if (!c().pending().empty() && c().selectedEntry() == 0) {
+        w()->verticalScrollBar()->setValue(w()->verticalScrollBar()->maximum());
+      }
+      return;
+    }
     if (change.prop == ui::Prop::Selection) {
       showEntries();
       return;
     }
     const auto& lines = c().lines();
-    // One appended line is appended alone, so the log scrolls on instead of starting over.
-    if (change.prop == ui::Prop::LineAppended && change.index >= 0 &&
+    // One appended line is appended alone, so the log scrolls on instead of starting over
+    // (after the block of what is not added, the lines are shown again).
+    if (change.prop == ui::Prop::LineAppended && change.index >= 0 && c().pending().empty() &&
         change.index == shown_.size() &&
         shown_.size() + 1 == static_cast<qsizetype>(lines.size())) {
       const QString line = toQt(lines.back());
@@ -107,9 +120,26 @@ class MemoBinder : public WidgetBinder<LogEdit, ui::Memo> {
     return selection;
   }
 
+  // The block of what is not added, after the entries, in grey italics.
+  QTextEdit::ExtraSelection pendingBlock() const {
+    const auto first = static_cast<int>(c().lines().size());
+    const auto count = static_cast<int>(c().pending().size());
+    QTextDocument* doc = w()->document();
+    QTextCursor cursor(doc->findBlockByNumber(first));
+    const QTextBlock last = doc->findBlockByNumber(first + count - 1);
+    cursor.setPosition(last.position() + last.length() - 1, QTextCursor::KeepAnchor);
+    QTextEdit::ExtraSelection selection;
+    selection.cursor = cursor;
+    selection.format.setForeground(QColor(96, 96, 96));
+    selection.format.setFontItalic(true);
+    return selection;
+  }
+
   void showEntries() {
     QList<QTextEdit::ExtraSelection> selections;
-    if (c().keepsEntries() && shown_.size() == static_cast<qsizetype>(c().lines().size())) {
+    if (c().keepsEntries() &&
+        shown_.size() == static_cast<qsizetype>(c().lines().size() + c().pending().size())) {
+      if (!c().pending().empty()) selections.push_back(pendingBlock());
       if (const int marked = c().markedEntry(); marked > 0) {
         QTextCharFormat look;
         look.setBackground(QColor(255, 236, 160));  // being changed

@@ -39,6 +39,7 @@ MainWindow::MainWindow(ui::Application& app, ui::Form& form)
 MainWindow::~MainWindow() {
   form_->unobserve(observer_);
   app_->unobservePages(pagesObserver_);
+  app_->unobserveStatus(statusObserver_);
 }
 
 void MainWindow::observe() {
@@ -46,11 +47,13 @@ void MainWindow::observe() {
     if (&change.control == form_) duties_.apply(change);
   });
   pagesObserver_ = app_->observePages([this](const ui::PagesReport& r) { showPages(r); });
+  statusObserver_ = app_->observeStatus([this](const std::string& text) { showStatus(text); });
 }
 
 void MainWindow::rebind(ui::Application& app, ui::Form& form) {
   form_->unobserve(observer_);
   app_->unobservePages(pagesObserver_);
+  app_->unobserveStatus(statusObserver_);
   app_ = &app;
   form_ = &form;
   view_->rebind(app, form);
@@ -66,12 +69,21 @@ void MainWindow::openFile(const QString& file) const {
 }
 
 void MainWindow::showWritten(const QString& text, const QString& file) {
+  statusShown_ = false;
   status_->setText(text);
   written_ = file;
   openWritten_->setVisible(true);
 }
 
+void MainWindow::showStatus(const std::string& text) {
+  // An empty line takes away only a line of its own kind: what the reports wrote stays.
+  if (text.empty() && !statusShown_) return;
+  status_->setText(toQt(text));
+  statusShown_ = !text.empty();
+}
+
 void MainWindow::showPages(const ui::PagesReport& report) {
+  statusShown_ = false;
   status_->setText(toQt(ui::pagesStatus(report)));
   openWritten_->setVisible(false);
   page_ = toQt(report.folder + report.openPage);

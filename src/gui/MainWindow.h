@@ -1,6 +1,7 @@
 #pragma once
 // The frame of the main window: the main form's view as its contents, at the form's
-// size, and a status bar that tells what the last run of the reports wrote, with a
+// size, and a status bar that tells what the last run of the reports wrote (and, after
+// "РАСЧЕТ", the groups whose inputs not added it counted), with a
 // button that opens the summary page in the user's browser and one that shows where the
 // fee comes from; after an export, where it wrote, with a button that opens the file. The
 // document's menus have their place above the contents.
@@ -9,6 +10,7 @@
 #include <QMainWindow>
 #include <QPushButton>
 #include <functional>
+#include <string>
 
 #include "gui/FormView.h"
 #include "gui/WindowDuties.h"
@@ -44,6 +46,7 @@ class MainWindow : public QMainWindow {
   void showPages(const ui::PagesReport& report);
   // Opens the file with the desktop's program; without one the user is told where it is.
   void openFile(const QString& file) const;
+  void showStatus(const std::string& text);
 
   void observe();
 
@@ -60,6 +63,8 @@ class MainWindow : public QMainWindow {
   WindowDuties duties_;
   int observer_ = 0;
   int pagesObserver_ = 0;
+  int statusObserver_ = 0;
+  bool statusShown_ = false;  // the status bar shows a line told by the application
 };
 
 }  // namespace gui

@@ -280,6 +280,7 @@ Outcome Application::perform(const Action& action) {
         run(action);
       }
     });
+    if (performing_ == 1) settled_.tell();
     if (observer != nullptr) observer->afterAction(action);
   }
   return outcome;

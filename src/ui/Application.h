@@ -133,6 +133,17 @@ class Application {
     if (place.control != nullptr && place.control->showing()) errorPlaces_.tell(place);
   }
 
+  // Told once each action the user took has run to its end (not the steps inside it):
+  // what depends on many controls at once is brought up to date there.
+  int observeSettled(std::function<void()> observer) { return settled_.add(std::move(observer)); }
+
+  // A line for the main window's status bar ("" : nothing to say), told to whoever shows it.
+  void tellStatus(const std::string& text) { status_.tell(text); }
+  int observeStatus(std::function<void(const std::string&)> observer) {
+    return status_.add(std::move(observer));
+  }
+  void unobserveStatus(int id) { status_.remove(id); }
+
   // What a run of the reports wrote, told to whoever shows it.
   void reportPages(const PagesReport& report) { pages_.tell(report); }
   int observePages(std::function<void(const PagesReport&)> observer) {
@@ -158,6 +169,8 @@ class Application {
   Observers<const Place&> errorPlaces_;
   Place lastErrorPlace_;
   Observers<const PagesReport&> pages_;
+  Observers<> settled_;
+  Observers<const std::string&> status_;
 };
 
 }  // namespace ui

@@ -168,8 +168,9 @@ TEST_F(HeatingEntry, ABadNumberGivesTheErrorBoxAndAddsNothing) {
   enter("сто");
   expectedBoxes = {core::messages::notANumber("сто")};
   EXPECT_EQ(watch.texts(), expectedBoxes);
-  EXPECT_FALSE(at("Memo5")->isVisible());
-  EXPECT_EQ(log(), "Добавленно:");
+  // No entry, but the log shows for the block that says the amount is not a number.
+  EXPECT_TRUE(at("Memo5")->isVisible());
+  EXPECT_EQ(log(), "Добавленно:\nНе добавлено: «сто» не является числом");
   EXPECT_EQ(program->form1.modules().toplivo->entries.AddedCount(), 0);
   EXPECT_EQ(qobject_cast<QLineEdit*>(at("Edit2"))->text(), "сто");  // left for correction
 }
