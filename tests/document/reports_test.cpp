@@ -189,7 +189,25 @@ INSTANTIATE_TEST_SUITE_P(
                    "cell Form4.StringGrid1 1 \"Нет такого вещества\" 5\n",
                    false,
                    0,
-                   {"DOC: Лимиты этих веществ не восстановлены:\nНет такого вещества: в «"}}),
+                   {"DOC: Лимиты этих веществ не восстановлены:\nНет такого вещества: в «"}},
+        // Typed and not added before "РАСЧЕТ": counted, and said.
+        StatusCase{"CountedNotAdded",
+                   document_test::kCalculated +
+                       "select ComboBox1 ВОДОГРЕЙНЫЙ\nselect ComboBox5 УГОЛЬ\n"
+                       "type Edit2 50\nclick BitBtn1\n" +
+                       document_test::kAirTab + "dialog close\nclick Form4.BitBtn1\n",
+                   "",
+                   false,
+                   0,
+                   {"DOC: учтены недобавленные значения: Воздух: Отопление\n"}},
+        // Typed after the last "Расчет платы": the "РАСЧЕТ" the run presses.
+        StatusCase{"CountedAtTheRunsOwnCalculation",
+                   kPaid + "select ComboBox1 ВОДОГРЕЙНЫЙ\nselect ComboBox5 УГОЛЬ\n"
+                           "type Edit2 50\n",
+                   "",
+                   false,
+                   0,
+                   {"нажата «РАСЧЕТ»", "DOC: учтены недобавленные значения: Воздух: Отопление\n"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Another output computes from the same point: the limits of the last "Расчет платы",

@@ -9,6 +9,7 @@
 
 #include "ProgramFixture.h"
 #include "gui/HelpWindow.h"
+#include "gui/MainWindow.h"
 
 namespace gui_test {
 namespace {
@@ -190,6 +191,33 @@ TEST_F(EntriesView, NoTextWidgetKeepsAnUndoStackOfItsOwn) {
     EXPECT_FALSE(text->isUndoRedoEnabled()) << text->parent()->objectName().toStdString();
     EXPECT_EQ(text->availableUndoSteps(), 0) << text->parent()->objectName().toStdString();
   }
+}
+
+// Typed and not added: the block after the entries, which clicks and keys pass over, and
+// the status bar after "РАСЧЕТ".
+TEST_F(EntriesView, TheBlockNotAddedIsShownAfterTheEntriesAndIsNoEntry) {
+  choose("ComboBox1", "ВОДОГРЕЙНЫЙ");
+  choose("ComboBox5", "УГОЛЬ");
+  typeInto(at("Edit2"), "50");
+  settle();
+  ASSERT_EQ(log().pending().size(), 4U);
+  QStringList lines;
+  for (const auto* part : {&log().lines(), &log().pending()}) {
+    for (const std::string& line : *part) lines.push_back(QString::fromStdString(line));
+  }
+  EXPECT_EQ(memo()->toPlainText(), lines.join('\n'));
+  EXPECT_EQ(lines.back(), "Количество: 50 т");
+  clickLine(static_cast<int>(log().lines().size()) + 1);
+  EXPECT_EQ(log().selectedEntry(), 0);
+  key(Qt::Key_Up);
+  EXPECT_EQ(log().selectedEntry(), 3);
+  key(Qt::Key_Down);
+  EXPECT_EQ(log().selectedEntry(), 3);
+
+  click(at("BitBtn1"));
+  settle();
+  EXPECT_EQ(desktop->mainWindow()->status().text(),
+            "Учтены недобавленные значения: Воздух: Отопление");
 }
 
 }  // namespace
