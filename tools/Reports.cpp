@@ -49,8 +49,9 @@ int writeReports(const std::string& programFile, const std::filesystem::path& do
     const std::vector<std::string>& pending = run.program().form1.countedPending();
     if (!pending.empty()) {
       err << document.string() << ": учтены недобавленные значения: ";
-      for (const std::string& group : pending)
+      for (const std::string& group : pending) {
         err << (&group == &pending.front() ? "" : ", ") << group;
+      }
       err << '\n';
     }
     run.writePages(folder);

@@ -64,7 +64,7 @@ class MemoBinder : public WidgetBinder<LogEdit, ui::Memo> {
  protected:
   void showState() override {
     QStringList lines;
-    lines.reserve(static_cast<qsizetype>(c().lines().size() + c().pending().size()));
+    lines.reserve(shownCount());
     for (const std::string& line : c().lines()) lines.push_back(toQt(line));
     for (const std::string& line : c().pending()) lines.push_back(toQt(line));
     replaceLines(lines);
@@ -104,6 +104,12 @@ class MemoBinder : public WidgetBinder<LogEdit, ui::Memo> {
   void showText() override { showState(); }
 
  private:
+  // The lines on screen when they are up to date: the log's, then the block not added.
+  qsizetype shownCount() const {
+    return static_cast<qsizetype>(c().lines().size()) +
+           static_cast<qsizetype>(c().pending().size());
+  }
+
   // The lines of an entry as one selection of the whole width.
   QTextEdit::ExtraSelection linesOf(int k, const QTextCharFormat& look) const {
     const auto [first, count] = c().entryLines(k);
@@ -137,8 +143,7 @@ class MemoBinder : public WidgetBinder<LogEdit, ui::Memo> {
 
   void showEntries() {
     QList<QTextEdit::ExtraSelection> selections;
-    if (c().keepsEntries() &&
-        shown_.size() == static_cast<qsizetype>(c().lines().size() + c().pending().size())) {
+    if (c().keepsEntries() && shown_.size() == shownCount()) {
       if (!c().pending().empty()) selections.push_back(pendingBlock());
       if (const int marked = c().markedEntry(); marked > 0) {
         QTextCharFormat look;
