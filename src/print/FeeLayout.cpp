@@ -29,6 +29,22 @@ QString handed(std::string_view html) {
   return qt(payment::handedText(html));
 }
 
+// A word longer than a line (the details allow a name of 300 characters without a
+// space) would run off the page: a zero-width space after every kUnbroken characters of
+// such a word lets it wrap there, and shows nothing.
+constexpr qsizetype kUnbroken = 20;
+QString wrappable(QString text) {
+  qsizetype run = 0;
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    run = text[i].isSpace() ? 0 : run + 1;
+    if (run > kUnbroken && !text[i].isLowSurrogate()) {
+      text.insert(i++, QChar(0x200B));
+      run = 1;
+    }
+  }
+  return text;
+}
+
 constexpr double kTitlePoints = 12;
 constexpr double kTextPoints = 10;
 constexpr double kLargestTablePoints = 9;
@@ -328,7 +344,7 @@ void headingPage(Layout& layout, const payment::OutputHeading& heading) {
   layout.gap(6);
   for (const payment::HeadingLine& line : heading.lines()) {
     layout.paragraph(
-        {.text = qt(line.label) + QStringLiteral(": ") + qt(line.text), .gapAbove = 1});
+        {.text = qt(line.label) + QStringLiteral(": ") + wrappable(qt(line.text)), .gapAbove = 1});
   }
 }
 

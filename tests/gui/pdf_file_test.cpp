@@ -4,6 +4,11 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <array>
+#include <cstdio>
+#include <memory>
+#include <sstream>
+
 #include "document/DocumentFixture.h"
 #include "print/FeePrint.h"
 #include "support/WriteSteps.h"
@@ -34,6 +39,38 @@ TEST(PdfFile, ThroughALinkKeepsTheLinkAndTheMode) {
   struct stat info {};
   ASSERT_EQ(::stat(real.c_str(), &info), 0);
   EXPECT_EQ(info.st_mode & 07777, 0600U);
+}
+
+// The details allow a name of 300 characters: one without a space wraps on the page, every
+// character of it there, no line wider than the page's text.
+TEST(PdfFile, ALongUnbrokenNameWraps) {
+  document_test::DocumentFolder folder;
+  const std::filesystem::path file = folder.path() / "fee.pdf";
+  std::string name;
+  for (int i = 0; i < 300; ++i) name += "Ж";
+  ASSERT_EQ(print::writePdf(file.string(), payment::FeeLedger{},
+                            payment::OutputHeading{.details = {.name = name}}),
+            "");
+  std::unique_ptr<FILE, int (*)(FILE*)> pipe(
+      ::popen(("pdftotext -f 1 -l 1 '" + file.string() + "' -").c_str(), "r"), ::pclose);
+  std::string text;
+  std::array<char, 4096> chunk{};
+  for (std::size_t n; (n = std::fread(chunk.data(), 1, chunk.size(), pipe.get())) > 0;) {
+    text.append(chunk.data(), n);
+  }
+  std::size_t shown = 0;
+  std::size_t lines = 0;
+  std::istringstream all(text);
+  for (std::string line; std::getline(all, line);) {
+    std::size_t here = 0;
+    for (std::size_t at = line.find("Ж"); at != std::string::npos; at = line.find("Ж", at + 1)) {
+      ++here;
+    }
+    shown += here;
+    lines += here > 0 ? 1 : 0;
+  }
+  EXPECT_EQ(shown, 300U) << text;
+  EXPECT_GT(lines, 3U) << text;
 }
 
 }  // namespace
