@@ -61,10 +61,10 @@ class PrintTest : public testing::Test {
     return numbered("A4");
   }
   // The pages painted onto a PDF writer of that paper; only those of the range.
-  void paintOn(const payment::FeeLedger& ledger, QPageSize::PageSizeId paper,
-               const QPageRanges& range, std::size_t* all = nullptr) {
+  void paintOn(const payment::FeeLedger& ledger, const QPageSize& paper, const QPageRanges& range,
+               std::size_t* all = nullptr) {
     QPdfWriter writer(QString::fromStdString(pdf().string()));
-    writer.setPageSize(QPageSize(paper));
+    writer.setPageSize(paper);
     writer.setPageMargins(QMarginsF(0, 0, 0, 0));
     writer.setResolution(300);
     const std::vector<print::Page> pages = print::layOut(ledger, heading(), writer);
@@ -266,12 +266,35 @@ TEST_F(PrintTest, LaysOutForTheDevicesPaper) {
   const payment::FeeLedger ledger = p.form4().feeLedger();
   for (const auto& [paper, name] :
        {std::pair{QPageSize::Letter, "letter"}, {QPageSize::A3, "A3"}}) {
-    paintOn(ledger, paper, {});
+    paintOn(ledger, QPageSize(paper), {});
     const std::vector<std::string> pages = numbered(name);
     std::string all;
     for (const std::string& page : pages) all += page;
     const std::string total = print::numberText(ledger.matrix.back().back(), 2).toStdString();
     EXPECT_TRUE(holds(all, total)) << name;
+  }
+}
+
+// On paper too low for the last rows, the notes and the sums together (297 by 120 mm,
+// across): the notes stay with the last rows, the sums begin the next page, whole.
+TEST_F(PrintTest, BreaksAnEndTallerThanAPageAtItsSums) {
+  payment_test::openFixture(p);
+  const payment::FeeLedger ledger = p.form4().feeLedger();
+  paintOn(ledger, QPageSize(QSizeF(120, 297), QPageSize::Millimeter), {});
+  const std::vector<std::string> pages = pagesOf(pdf());
+  const payment::ReportLedger& air = ledger.reports.front();
+  const std::string lastRow = air.tables.back().rows.back().cells.front().text;
+  std::size_t notes = 0;
+  std::size_t sums = 0;
+  for (std::size_t i = 0; i < pages.size() && sums == 0; ++i) {
+    if (notes == 0 && holds(pages[i], "Примечание:")) notes = i;
+    if (holds(pages[i], grandTotal())) sums = i;
+  }
+  ASSERT_GT(notes, 0U);
+  EXPECT_TRUE(holds(pages[notes], lastRow)) << pages[notes];
+  ASSERT_EQ(sums, notes + 1) << pages[notes];
+  for (const payment::LedgerSum& sum : air.sums) {
+    EXPECT_TRUE(holds(pages[sums], payment::handedText(sum.label))) << pages[sums];
   }
 }
 
@@ -281,7 +304,7 @@ TEST_F(PrintTest, PaintsOnlyTheRangeNumberedOutOfAll) {
   QPageRanges range;
   range.addRange(2, 3);
   std::size_t all = 0;
-  paintOn(p.form4().feeLedger(), QPageSize::A4, range, &all);
+  paintOn(p.form4().feeLedger(), QPageSize(QPageSize::A4), range, &all);
   ASSERT_GT(all, 3U);
   const std::vector<std::string> pages = pagesOf(pdf());
   ASSERT_EQ(pages.size(), 2U);
