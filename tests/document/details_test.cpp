@@ -233,14 +233,16 @@ TEST(DetailsDocument, TypedAfterThePaymentAreReplayedAfterTheRewind) {
              "cell Form4.StringGrid1 1 0 1\ndialog ok .\nclick Form4.BitBtn1\n"
              "type Details.Edit1 \"ООО «Ромашка»\"\ntype Details.Edit2 7701234567\n"
              "type Details.Edit3 \"\"\ntype Details.Edit4 2026\nselect Details.ComboBox1 год\n"
-             "type Details.Edit5 Иванов\n");
+             "type Details.Edit5 Иванов\n"
+             // renamed by a second "OK": the later name is the one that stands
+             "type Details.Edit1 \"ООО «Лютик»\"\n");
     ASSERT_TRUE(made.session().saveAs(file).ok);
   }
   std::ostringstream notes;
   document::ReportRun run(folder.programFile(), "ecofee-script", notes);
   ASSERT_TRUE(run.compute(file));
   EXPECT_EQ(notes.str(), "");
-  EXPECT_EQ(run.program().details.details().name, "ООО «Ромашка»");
+  EXPECT_EQ(run.program().details.details().name, "ООО «Лютик»");
   EXPECT_EQ(run.program().app.activeForm(), &run.program().form4.form);
   EXPECT_EQ(run.program().form4.StringGrid1.cell(1, 0), "1");
 }

@@ -165,3 +165,36 @@ TEST(FeeLedger, NamesALimitThatIsNotANumber) {
 }
 
 }  // namespace
+
+namespace {
+
+// Each report's sums are rounded to kopecks on their own; its grand total is the sum of
+// the unrounded ones, rounded: three sums of 0,4 kopeck each make 0,01, not 0.
+TEST(LedgerSums, TheGrandTotalComesFromTheUnroundedSums) {
+  payment::ReportLedger report;
+  payment::settle(report, {}, false, {{"a", 0.004}, {"b", 0.004}, {"c", 0.004}});
+  ASSERT_EQ(report.sums.size(), 3U);
+  for (const payment::LedgerSum& sum : report.sums) EXPECT_EQ(sum.value, 0) << sum.label;
+  EXPECT_DOUBLE_EQ(report.grandTotal, 0.01);
+}
+
+// A header cell that spans two rows takes its columns in the row below: the cells of the
+// second row stand right of it, under the cell that spans them.
+TEST(LedgerHeader, ACellSpanningDownTakesItsColumnsInTheRowBelow) {
+  payment::LedgerTable table;
+  table.header = {{{{"Вид топлива", 2, 1}, {"Наличие контроля", 2, 1}, {"Плата", 1, 3}},
+                   {{"За допустимые"}, {"За превышение"}, {"Всего"}}}};
+  table.columns.resize(5);
+  std::vector<std::tuple<int, int, std::string>> placed;
+  for (const payment::PlacedHeader& h : payment::placedHeader(table)) {
+    placed.emplace_back(h.row, h.col, h.cell->html);
+  }
+  EXPECT_EQ(placed, (std::vector<std::tuple<int, int, std::string>>{{0, 0, "Вид топлива"},
+                                                                    {0, 1, "Наличие контроля"},
+                                                                    {0, 2, "Плата"},
+                                                                    {1, 2, "За допустимые"},
+                                                                    {1, 3, "За превышение"},
+                                                                    {1, 4, "Всего"}}));
+}
+
+}  // namespace
