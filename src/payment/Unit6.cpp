@@ -54,6 +54,7 @@ TTSave::TTSave(ui::Application& app, std::string programFile, std::vector<std::s
   // The drives are the system's, not the user's: listed while the dialog is open only.
   form.observe([this](const ui::Change& change) {
     if (&change.control == &form && change.prop == ui::Prop::Shown && !form.shown()) {
+      DirectoryListBox1.setRoot("");
       DriveComboBox1.setItems({});
     }
   });
@@ -82,7 +83,13 @@ TTSave::TTSave(ui::Application& app, std::string programFile)
 
 void TTSave::show(const std::string& folder) {
   DirectoryListBox1.setFolder(listed(folder));
-  DriveComboBox1.setItemIndex(driveOf(DriveComboBox1.items(), DirectoryListBox1.folder()));
+  const int drive = driveOf(DriveComboBox1.items(), DirectoryListBox1.folder());
+  DriveComboBox1.setItemIndex(drive);
+  // The tree starts at the drive that holds the folder; before the drives are listed
+  // (at the program's start) it shows nothing.
+  if (drive >= 0) {
+    DirectoryListBox1.setRoot(DriveComboBox1.items()[static_cast<std::size_t>(drive)]);
+  }
 }
 
 void TTSave::FormCreate() {

@@ -348,9 +348,17 @@ void FolderList::setFolder(std::string folder) {
   if (OnChange) OnChange();
 }
 
+void FolderList::setRoot(std::string root) {
+  if (root == root_) return;
+  root_ = std::move(root);
+  notify(Prop::Folder);
+}
+
 void DriveList::pick(int index) {
   setItemIndex(index);
-  if (folderList != nullptr && index >= 0) folderList->setFolder(items()[index]);
+  if (folderList == nullptr || index < 0) return;
+  folderList->setRoot(items()[index]);
+  folderList->setFolder(items()[index]);
 }
 
 std::vector<MenuItem*> PopupMenu::items() const {

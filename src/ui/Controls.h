@@ -305,9 +305,14 @@ class FolderList : public Control {
   Handler OnChange;
   const std::string& folder() const { return folder_; }
   void setFolder(std::string folder);
+  // The drive whose folders the list shows: empty while its dialog is closed, when the
+  // list holds nothing of the file system.
+  const std::string& root() const { return root_; }
+  void setRoot(std::string root);
 
  private:
   std::string folder_;
+  std::string root_;
 };
 
 // The roots that a folder list can show; choosing one shows its folders.
