@@ -1,5 +1,6 @@
 #include "document/ReportRun.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "document/Commands.h"
@@ -13,6 +14,8 @@ namespace {
 const std::string kNoLimits =
     "после документа нажата «РАСЧЕТ»: действуют лимиты, введенные в документе";
 constexpr std::string_view kRefused = ", но документ содержит отклоненные действия";
+// Told before the names of the substances that no rate charges.
+constexpr std::string_view kUnrated = ": не начислено (нет ставки): ";
 
 }  // namespace
 
@@ -104,7 +107,23 @@ bool ReportRun::settle(const Session::Result& opened, const std::string& shown) 
     }
   }
   computed_ = true;
+  tellUnrated(shown);
   return true;
+}
+
+void ReportRun::tellUnrated(const std::string& shown) {
+  // A fee that cannot be computed is told by each output that meets it.
+  const payment::LedgerOutcome outcome = payment::outputLedger(program().form4);
+  if (!outcome.ledger || outcome.ledger->unrated.empty()) return;
+  // Each name once: a substance may have no rate in two media.
+  std::vector<std::string_view> names;
+  for (const payment::UnratedSubstance& s : outcome.ledger->unrated) {
+    if (std::ranges::find(names, s.name) == names.end()) names.push_back(s.name);
+  }
+  notes_ << shown << kUnrated;
+  const char* separator = "";
+  for (const std::string_view name : names) notes_ << std::exchange(separator, ", ") << name;
+  notes_ << '\n';
 }
 
 bool ReportRun::writePages(const std::filesystem::path& folder) {

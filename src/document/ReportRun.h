@@ -43,8 +43,9 @@ class ReportRun : private ui::MessageService, private ui::DialogService {
   // document counts, and "РАСЧЕТ" is pressed unless the payment window is the active one
   // (no limits apply then; the notes say so). The boxes of lines that the document does
   // not mark as seen go to the notes as `DOCUMENT:N: TEXT`, and so do the limits that
-  // could not be put back. False when the document cannot be opened or rewound, or
-  // "РАСЧЕТ" showed a box: there is nothing to write.
+  // could not be put back; then the substances that the fee charges nothing for want of a
+  // rate (the status stays as it is). False when the document cannot be opened or
+  // rewound, or "РАСЧЕТ" showed a box: there is nothing to write.
   bool compute(const std::filesystem::path& document);
   // The same from a document's text as another session holds it, named `name`.
   bool compute(const std::string& text, const std::string& name);
@@ -76,6 +77,9 @@ class ReportRun : private ui::MessageService, private ui::DialogService {
   void note(const std::string& text);
   bool settle(const Session::Result& opened, const std::string& shown);
   void tell(const std::vector<std::string>& boxes);
+  // The substances that the outputs charge nothing for want of a rate, as
+  // `DOCUMENT: не начислено (нет ставки): NAME, NAME`; nothing when there are none.
+  void tellUnrated(const std::string& shown);
 
   std::string program_;
   std::ostream& notes_;

@@ -205,7 +205,7 @@ void FeeStructureWindow::recompute() {
   note_->clear();
   const payment::LedgerOutcome outcome = payment::outputLedger(program.form4);
   if (outcome.ledger) {
-    structure_ = payment::feeStructure(*outcome.ledger, program.form4.Memo1.lines());
+    structure_ = payment::feeStructure(*outcome.ledger);
   } else {
     // A text that is not a number, or a fee too large to compute: nothing can be charged
     // until the user mends the payment window. Told here, not in a box at each keystroke.

@@ -78,6 +78,29 @@ void completeSummary(SummaryMatrix& matrix) {
   }
 }
 
+std::string commaNumber(double value, int decimals) {
+  std::string text = fixedPoint(value, 0, decimals);
+  std::ranges::replace(text, '.', ',');
+  return text;
+}
+
+std::string UnratedSubstance::line() const {
+  return std::string(medium).append(": ").append(name);
+}
+
+std::string UnratedSubstance::amountText() const {
+  std::string text(name);
+  const char* separator = " — ";
+  for (const UnratedAmount& a : amounts) {
+    text.append(separator);
+    separator = ", ";
+    if (!a.period.empty()) text.append(a.period).append(" ");
+    // The decimals of the pages' amounts.
+    text.append(commaNumber(a.value, 6)).append(" ").append(a.unit);
+  }
+  return text;
+}
+
 std::string plainText(std::string_view html) {
   struct Markup {
     std::string_view html;

@@ -124,10 +124,37 @@ inline bool printedAcross(const ReportLedger& report) {
 void settle(ReportLedger& report, std::array<LedgerNote, 2> notes, bool resort,
             std::initializer_list<std::pair<std::string_view, double>> sums);
 
-// The whole fee: the five reports in the order "Расчет платы" writes them, and the matrix.
+// An amount of a substance in its unit, with the half-year it belongs to ("" for the year).
+struct UnratedAmount {
+  double value = 0;
+  std::string_view unit;    // "т", "куб.м", "т (куб.м)"
+  std::string_view period;  // "", "I пол.", "II пол."
+};
+
+// A substance with an amount that the rate file does not rate: charged nothing.
+struct UnratedSubstance {
+  std::string_view medium;  // "Воздух", "Неорганизованный сброс"
+  std::string_view name;    // as the catalogue names it
+  // The year's amount; a waste placed by half-years has both halves, cubic metres and
+  // tonnes, after the year's amount if it has one.
+  std::vector<UnratedAmount> amounts;
+
+  // "Воздух: Оксид углерода"
+  std::string line() const;
+  // "Оксид углерода — 1,500000 т"; a half-year waste "… — I пол. 2,000000 куб.м, II пол. 1,000000
+  // т".
+  std::string amountText() const;
+};
+
+// The heading of the list of substances not charged, in every output but the pages.
+inline constexpr std::string_view kUnratedHeading = "Не начислено: нет ставки в файле ставок";
+
+// The whole fee: the five reports in the order "Расчет платы" writes them, the matrix,
+// and the substances that it charges nothing for want of a rate.
 struct FeeLedger {
   std::vector<ReportLedger> reports;
   SummaryMatrix matrix{};
+  std::vector<UnratedSubstance> unrated;  // in the order of the reports
 
   const ReportLedger* report(SummaryRow row) const;
 };
@@ -154,6 +181,9 @@ static_assert(kSummaryColumnNames.size() == kRowTotal + 1);
 SummaryMatrix summaryOf(const std::vector<ReportLedger>& reports);
 // Column 3 of the reports' rows and the row of all, from the reports' columns 0 to 2.
 void completeSummary(SummaryMatrix& matrix);
+
+// A number with a decimal comma and `decimals` digits after it.
+std::string commaNumber(double value, int decimals);
 
 // A text of a page as plain text: line breaks as "\n", the superscript 3 as "³", the
 // dash entity as "–", other tags left out, the blanks at its start trimmed.

@@ -126,12 +126,6 @@ void add(Tiers& to, const Tiers& tiers) {
 
 }  // namespace
 
-std::string commaNumber(double value, int decimals) {
-  std::string text = fixedPoint(value, 0, decimals);
-  std::ranges::replace(text, '.', ',');
-  return text;
-}
-
 std::string_view tableName(SummaryRow report, std::size_t table) {
   const TableKind* kind = kindOf(report, table);
   return kind == nullptr ? std::string_view() : kind->name;
@@ -142,7 +136,7 @@ FeeGrid tableGrid(SummaryRow report, std::size_t table) {
   return kind == nullptr ? FeeGrid::None : kind->grid;
 }
 
-FeeStructure feeStructure(const FeeLedger& ledger, const std::vector<std::string>& unratedLines) {
+FeeStructure feeStructure(const FeeLedger& ledger) {
   FeeStructure out;
   for (const ReportLedger& report : ledger.reports) {
     for (std::size_t t = 0; t < report.tables.size(); ++t) {
@@ -192,8 +186,8 @@ FeeStructure feeStructure(const FeeLedger& ledger, const std::vector<std::string
     others.rows.push_back(i);
   }
 
-  for (const std::string& line : unratedLines) {
-    out.unrated.push_back(line + " — " + std::string(kUnratedNote));
+  for (const UnratedSubstance& substance : ledger.unrated) {
+    out.unrated.push_back(substance.line() + " — " + std::string(kUnratedNote));
   }
   return out;
 }

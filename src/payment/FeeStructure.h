@@ -72,18 +72,14 @@ struct FeeStructure {
   std::vector<StructureRow> rows;     // by total, the largest first
   std::vector<StructureBar> bars;     // the largest rows, then "прочие" if any are left
   std::vector<StructureBar> reports;  // in the ledger's order
-  // The payment window's note of unrated substances, each "LINE — плата не начислена: нет
+  // The ledger's substances without a rate, each "MEDIUM: NAME — плата не начислена: нет
   // ставки".
   std::vector<std::string> unrated;
   double total = 0;  // the whole fee, as the summary sums it
 };
 
-// The structure of the fee of `ledger`; `unratedLines` are the payment window's lines of
-// substances that no rate covers ("Воздух: Бензапирен").
-FeeStructure feeStructure(const FeeLedger& ledger, const std::vector<std::string>& unratedLines);
-
-// A number with a decimal comma and `decimals` digits after it.
-std::string commaNumber(double value, int decimals);
+// The structure of the fee of `ledger`.
+FeeStructure feeStructure(const FeeLedger& ledger);
 
 // How the structure names a report's table ("воздух", "отходы, полугодия"), and the grid
 // of the payment window it is listed in; empty and None for a table it does not know.

@@ -96,6 +96,7 @@ FeeLedger TForm4::feeLedger() const {
     throw;
   }
   ledger.matrix = summaryOf(ledger.reports);
+  ledger.unrated = unrated();
   return ledger;
 }
 

@@ -51,13 +51,13 @@ inline constexpr std::string_view kResortNote =
 inline constexpr std::string_view kGrandTotalLabel =
     "<tr><td><b><div align=right>Всего по предпиятию &#150;<td><b>";
 
-// The unrated note: what a line names before the substance.
+// The unrated note, and the medium that a line names before the substance.
 inline constexpr std::string_view kUnratedTitle =
     "Нет ставки платы в cena.dat, плата не начисляется:";
-inline constexpr std::string_view kUnratedAir = "Воздух: ";
-inline constexpr std::string_view kUnratedWater = "Вода: ";
-inline constexpr std::string_view kUnratedFuel = "Передвижные источники: ";
-inline constexpr std::string_view kUnratedWaste = "Отходы: ";
-inline constexpr std::string_view kUnratedRunoff = "Неорганизованный сброс: ";
+inline constexpr std::string_view kUnratedAir = "Воздух";
+inline constexpr std::string_view kUnratedWater = "Вода";
+inline constexpr std::string_view kUnratedFuel = "Передвижные источники";
+inline constexpr std::string_view kUnratedWaste = "Отходы";
+inline constexpr std::string_view kUnratedRunoff = "Неорганизованный сброс";
 
 }  // namespace payment::texts

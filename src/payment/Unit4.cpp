@@ -191,32 +191,39 @@ std::vector<Listed> TForm4::fuelListing() const {
 }
 
 // Every substance with an amount that its report cannot rate, so that no emission drops
-// out of the fee unseen; in the order of the reports.
-void TForm4::showUnrated() {
-  Memo1.clear();
-  auto note = [this](std::string_view medium, auto emitted, int from, int to) {
+// out of the fee unseen; in the order of the reports. Tonnes a year, cubic metres and
+// tonnes by half-year for waste, tonnes or cubic metres of fuel.
+std::vector<UnratedSubstance> TForm4::unrated() const {
+  std::vector<UnratedSubstance> out;
+  const auto& t = totals_;
+  auto at = [](const core::SubstanceVector& v, int i) { return v[static_cast<std::size_t>(i)]; };
+  auto note = [&](std::string_view medium, auto kind, const core::SubstanceVector& year,
+                  std::string_view unit, int from, int to, bool halves = false) {
     for (int i = 0; i < static_cast<int>(core::SUBSTANCE_COUNT); ++i) {
-      if (emitted(i) && !rates_.rates(from, to, i)) Memo1.add(std::string(medium).append(name(i)));
+      if (!kind(i) || rates_.rates(from, to, i)) continue;
+      UnratedSubstance s{.medium = medium, .name = name(i)};
+      if (at(year, i) != 0) s.amounts.push_back({at(year, i), unit, ""});
+      // Waste placed by half-years: both halves, as its grid lists them.
+      if (halves && (at(t.WasteHalf1, i) != 0 || at(t.WasteHalf2, i) != 0)) {
+        s.amounts.push_back({at(t.WasteHalf1, i), "куб.м", "I пол."});
+        s.amounts.push_back({at(t.WasteHalf2, i), "т", "II пол."});
+      }
+      if (!s.amounts.empty()) out.push_back(std::move(s));
     }
   };
-  const auto& t = totals_;
-  auto yearly = [&t](int i) { return t.Main[static_cast<std::size_t>(i)] != 0; };
+  note(texts::kUnratedAir, airSubstance, t.Main, "т", kAir, kAir);
+  note(texts::kUnratedWater, waterSubstance, t.Main, "т", kWater, kWater);
+  // Each runoff substance once, in any category; its report lists it unrated too.
   note(
-      texts::kUnratedAir, [&](int i) { return airSubstance(i) && yearly(i); }, kAir, kAir);
-  note(
-      texts::kUnratedWater, [&](int i) { return waterSubstance(i) && yearly(i); }, kWater, kWater);
-  note(
-      texts::kUnratedRunoff, [&t](int i) { return t.Runoff[static_cast<std::size_t>(i)] != 0; }, 0,
-      kCategoryCount - 1);
-  note(
-      texts::kUnratedWaste,
-      [&](int i) {
-        const auto k = static_cast<std::size_t>(i);
-        return wasteKind(i) && (yearly(i) || t.WasteHalf1[k] != 0 || t.WasteHalf2[k] != 0);
-      },
-      kWasteFirst, kWasteLast);
-  note(
-      texts::kUnratedFuel, [&](int i) { return fuel(i) && yearly(i); }, kFuel, kFuel);
+      texts::kUnratedRunoff, [](int) { return true; }, t.Runoff, "т", 0, kCategoryCount - 1);
+  note(texts::kUnratedWaste, wasteKind, t.Main, "т", kWasteFirst, kWasteLast, true);
+  note(texts::kUnratedFuel, fuel, t.Main, "т (куб.м)", kFuel, kFuel);
+  return out;
+}
+
+void TForm4::showUnrated() {
+  Memo1.clear();
+  for (const UnratedSubstance& s : unrated()) Memo1.add(s.line());
   const bool any = !Memo1.lines().empty();
   Label13.setVisible(any);
   Memo1.setVisible(any);

@@ -131,6 +131,8 @@ class TForm4 {
   // unless another one was given (last year's rates, for a comparison).
   std::string rateFile() const;
   void useRateFile(std::string file) { rateFileOverride_ = std::move(file); }
+  // The substances with an amount that no rate of their report covers: charged nothing.
+  std::vector<UnratedSubstance> unrated() const;
 
  private:
   struct Tiered;

@@ -334,7 +334,8 @@ bool charged(const payment::ReportLedger& report) {
                      [](const payment::LedgerTable& t) { return !t.rows.empty(); });
 }
 
-void headingPage(Layout& layout, const payment::OutputHeading& heading) {
+void headingPage(Layout& layout, const payment::OutputHeading& heading,
+                 const std::vector<payment::UnratedSubstance>& unrated) {
   layout.start(QPageLayout::Portrait);
   layout.paragraph(
       {.text = QStringLiteral("Расчет платы за загрязнение окружающей природной среды"),
@@ -345,6 +346,14 @@ void headingPage(Layout& layout, const payment::OutputHeading& heading) {
   for (const payment::HeadingLine& line : heading.lines()) {
     layout.paragraph(
         {.text = qt(line.label) + QStringLiteral(": ") + wrappable(qt(line.text)), .gapAbove = 1});
+  }
+  if (unrated.empty()) return;
+  // What the reports charge nothing for, so that the copy handed in says so.
+  layout.paragraph(
+      {.text = qt(std::string(payment::kUnratedHeading)), .bold = true, .gapAbove = 4});
+  for (const payment::UnratedSubstance& substance : unrated) {
+    layout.paragraph({.text = qt(payment::corrected(std::string(substance.medium) + ": " +
+                                                    substance.amountText()))});
   }
 }
 
@@ -401,7 +410,7 @@ std::vector<Page> layOut(const payment::FeeLedger& ledger, const payment::Output
                          const QPagedPaintDevice& device,
                          std::optional<QPageLayout::Orientation> chosen) {
   Layout layout(device, chosen);
-  headingPage(layout, heading);
+  headingPage(layout, heading, ledger.unrated);
   const auto& reports = ledger.reports;
   for (auto report = reports.begin(); report != reports.end(); ++report) {
     if (charged(*report)) {

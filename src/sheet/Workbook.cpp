@@ -207,6 +207,26 @@ std::string titleOfSheets() {
   return "Расчет платы за загрязнение окружающей природной среды";
 }
 
+// What the reports charge nothing for: the medium, the name, then each amount and its
+// unit (with its half-year).
+void unratedList(Writer& w, lxw_worksheet* s, lxw_row_t row,
+                 const std::vector<payment::UnratedSubstance>& unrated) {
+  if (unrated.empty()) return;
+  write(s, row++, 0, std::string(payment::kUnratedHeading), w.bold_);
+  for (const payment::UnratedSubstance& substance : unrated) {
+    write(s, row, 0, std::string(substance.medium), nullptr);
+    write(s, row, 1, payment::corrected(std::string(substance.name)), nullptr);
+    lxw_col_t col = 2;
+    for (const payment::UnratedAmount& a : substance.amounts) {
+      write(w, s, row, col++, a.value, 6, false, false);
+      std::string unit(a.unit);
+      if (!a.period.empty()) unit.append(", ").append(a.period);
+      write(s, row, col++, unit, nullptr);
+    }
+    ++row;
+  }
+}
+
 void summarySheet(Writer& w, const payment::FeeLedger& ledger,
                   const payment::OutputHeading& heading) {
   lxw_worksheet* s = w.sheet(kSummarySheet);
@@ -245,6 +265,7 @@ void summarySheet(Writer& w, const payment::FeeLedger& ledger,
       write(s, ++row, 0, warning, nullptr);
     }
   }
+  unratedList(w, s, row + 2, ledger.unrated);
   x().worksheet_set_column(s, 0, 0, kNameWidth, nullptr);
   x().worksheet_set_column(s, 1, 4, kAmountWidth, nullptr);
   w.fail(setUpPrinting(s, {.repeatedFirst = tableHeader,

@@ -31,6 +31,11 @@ inline const std::string kBoilerLines =
 // The boiler added and "РАСЧЕТ": the payment window lists its substances, on the waste tab.
 inline const std::string kCalculated = kBoiler + "type Edit2 100\nadd\nclick BitBtn1\n";
 inline const std::string kAirTab = "select Form4.PageControl1 Воздух\n";
+// What a batch run tells after the document's path for the coal boiler: the substances
+// the shipped rates do not rate.
+inline const std::string kBoilerUnrated =
+    ": не начислено (нет ставки): Оксид углерода, Пыль неорганическая, содержащая SiO2 "
+    "(20-70%)\n";
 
 using payment_test::readBytes;
 using payment_test::writeBytes;

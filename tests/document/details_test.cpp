@@ -241,7 +241,7 @@ TEST(DetailsDocument, TypedAfterThePaymentAreReplayedAfterTheRewind) {
   std::ostringstream notes;
   document::ReportRun run(folder.programFile(), "ecofee-script", notes);
   ASSERT_TRUE(run.compute(file));
-  EXPECT_EQ(notes.str(), "");
+  EXPECT_EQ(notes.str(), file.string() + document_test::kBoilerUnrated);
   EXPECT_EQ(run.program().details.details().name, "ООО «Лютик»");
   EXPECT_EQ(run.program().app.activeForm(), &run.program().form4.form);
   EXPECT_EQ(run.program().form4.StringGrid1.cell(1, 0), "1");

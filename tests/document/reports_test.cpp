@@ -35,13 +35,23 @@ struct ReportCase {
   const char* name;
   std::string script;  // run, then saved
   bool samePages;      // as the user's own "Расчет платы" wrote them
-  std::string note;    // on standard error
+  std::string note;    // on standard error; DOC: the document
 };
 
 class ReportsOption : public testing::TestWithParam<ReportCase> {};
 
-const char* const kKeptLimits =
+const std::string kKeptLimits =
     "ecofee-script: после документа нажата «РАСЧЕТ»: действуют лимиты, введенные в документе\n";
+// The boiler's substances without a rate, told once the point is computed.
+const std::string kUnrated = "DOC" + document_test::kBoilerUnrated;
+
+// The text with DOC as the document's path.
+std::string withDocument(std::string text, const std::filesystem::path& document) {
+  for (std::size_t at; (at = text.find("DOC")) != std::string::npos;) {
+    text.replace(at, 3, document.string());
+  }
+  return text;
+}
 
 TEST_P(ReportsOption, WritesTheSixPages) {
   DocumentFolder folder;
@@ -56,7 +66,7 @@ TEST_P(ReportsOption, WritesTheSixPages) {
   const std::filesystem::path out = folder.path() / "reports" / "2026";
   std::ostringstream err;
   EXPECT_EQ(script::writeReports(folder.programFile(), file.string(), out, err), 0) << err.str();
-  EXPECT_EQ(err.str(), GetParam().note);
+  EXPECT_EQ(err.str(), withDocument(GetParam().note, file));
   const auto written = pages(out);
   ASSERT_EQ(written.size(), 6u);
   if (GetParam().samePages) {
@@ -69,22 +79,22 @@ TEST_P(ReportsOption, WritesTheSixPages) {
 INSTANTIATE_TEST_SUITE_P(
     Documents, ReportsOption,
     testing::Values(
-        ReportCase{"SavedAfterThePaymentRun", kPaid, true, ""},
-        ReportCase{"OnlyNavigationAfterIt", kPaid + "select ComboBox10 Отходы\n", true, ""},
+        ReportCase{"SavedAfterThePaymentRun", kPaid, true, kUnrated},
+        ReportCase{"OnlyNavigationAfterIt", kPaid + "select ComboBox10 Отходы\n", true, kUnrated},
         ReportCase{"ChangedAfterIt", kPaid + "click CheckBox6\n", false, kKeptLimits},
-        ReportCase{"RecomputedAfterIt", kPaid + "click BitBtn1\n", true, ""},
+        ReportCase{"RecomputedAfterIt", kPaid + "click BitBtn1\n", true, kUnrated},
         // "РАСЧЕТ" pressed for the user: the limits and "Курортная зона" still apply.
         ReportCase{"RecomputedAndLeftForTheMainWindow", kPaid + "click BitBtn1\nactivate Form1\n",
-                   true, kKeptLimits},
+                   true, kKeptLimits + kUnrated},
         ReportCase{"ChangedInThePaymentWindowAfterIt",
                    kPaid + "click BitBtn1\nselect Form4.PageControl1 Воздух\n"
                            "cell Form4.StringGrid1 2 0 3\n",
-                   false, ""},
+                   false, kUnrated},
         // A warning box does not stop the reports: it is told, and the pages count.
         ReportCase{"WithALimitWarning",
                    document_test::kCalculated + document_test::kAirTab +
                        "cell Form4.StringGrid1 1 0 1\ndialog ok .\nclick Form4.BitBtn1\n",
-                   true, "Ошибка в расчете!\rВоздух: ВСВ меньше ПДВ\n"}),
+                   true, kUnrated + "Ошибка в расчете!\rВоздух: ВСВ меньше ПДВ\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ReportsOption, APageNotWrittenFailsAndIsNamed) {
@@ -147,7 +157,7 @@ TEST_P(ReportStatus, FollowsWhatWasWrittenAndRefused) {
   EXPECT_EQ(script::writeReports(folder.programFile(), file, out, err), c.status) << err.str();
   std::string told = err.str();
   for (std::string part : c.told) {
-    if (part.starts_with("DOC")) part.replace(0, 3, file.string());
+    part = withDocument(part, file);
     const auto at = told.find(part);
     ASSERT_NE(at, std::string::npos) << part << " in " << told;
     told.erase(0, at + part.size());  // in this order
@@ -160,14 +170,14 @@ TEST_P(ReportStatus, FollowsWhatWasWrittenAndRefused) {
 INSTANTIATE_TEST_SUITE_P(
     Documents, ReportStatus,
     testing::Values(
-        StatusCase{"Written", kPaid, "", false, 0, {}},
+        StatusCase{"Written", kPaid, "", false, 0, {kUnrated}},
         StatusCase{"ATypoCorrectedInTheProgram",
                    document_test::kBoiler + "type Edit2 9O0\nadd\n" +
                        kPaid.substr(document_test::kBoiler.size()),
                    "",
                    false,
                    0,
-                   {}},
+                   {kUnrated}},
         StatusCase{
             "RefusedLines",
             kPaid,
@@ -230,7 +240,7 @@ TEST(BatchRun, GivesItsCallerTheComputedPoint) {
       << "nothing written yet";
   run.outputFailed();
   EXPECT_EQ(run.finish(), document::RunStatus::NotWritten);
-  EXPECT_EQ(err.str(), "");
+  EXPECT_EQ(err.str(), file.string() + document_test::kBoilerUnrated);
 }
 
 }  // namespace

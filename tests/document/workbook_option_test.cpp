@@ -45,6 +45,11 @@ TEST_P(WorkbookOption, ExitsAsItsTableSays) {
       << err.str();
   EXPECT_EQ(std::filesystem::exists(workbook), c.written);
   EXPECT_TRUE(std::filesystem::exists(out / "Расчет платы.html"));
+  // Once for the run, whatever it writes; the status as the table says.
+  const std::string unrated = file.string() + document_test::kBoilerUnrated;
+  const std::string told = err.str();
+  EXPECT_NE(told.find(unrated), std::string::npos) << told;
+  EXPECT_EQ(told.find(unrated), told.rfind(unrated)) << told;
 }
 
 INSTANTIATE_TEST_SUITE_P(

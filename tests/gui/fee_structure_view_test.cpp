@@ -65,7 +65,7 @@ class FeeStructureTest : public ProgramFixture {
   // The structure as the live payment window would charge it now.
   payment::FeeStructure expected() const {
     const payment::TForm4& form4 = program->form4;
-    return payment::feeStructure(form4.feeLedger(), form4.Memo1.lines());
+    return payment::feeStructure(form4.feeLedger());
   }
 
   // What the window draws and lists is the structure of the live payment window.

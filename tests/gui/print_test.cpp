@@ -13,6 +13,7 @@
 #include "payment/ReportFixture.h"
 #include "payment/Texts.h"
 #include "print/FeePrint.h"
+#include "support/MobilePage.h"
 #include "support/PdfText.h"
 #include "support/ScopedEnv.h"
 
@@ -338,6 +339,56 @@ TEST_F(PrintTest, PaintsEveryPageOnOnePaperForThePreview) {
   }
 }
 
+// What no rate charges, on the heading page under its heading, with its amounts; none,
+// no heading.
+TEST_F(PrintTest, ListsWhatNoRateChargesOnTheHeadingPage) {
+  payment_test::openFixture(p);
+  p.open(payment_test::fixtureWithUnratedWaste);
+  const payment::FeeLedger ledger = p.form4().feeLedger();
+  ASSERT_GE(ledger.unrated.size(), 3U);
+  const std::vector<std::string> pages = written(ledger);
+  ASSERT_FALSE(pages.empty());
+  const std::string heading(payment::kUnratedHeading);
+  EXPECT_NE(pages[0].find(heading), std::string::npos) << pages[0];
+  for (const payment::UnratedSubstance& s : ledger.unrated) {
+    const std::string line = payment::corrected(std::string(s.medium) + ": " + s.amountText());
+    EXPECT_GT(pages[0].find(line), pages[0].find(heading)) << line << " in " << pages[0];
+  }
+  EXPECT_NE(
+      pages[0].find("Отходы: Строительные отходы — I пол. 2,000000 куб.м, II пол. 1,000000 т"),
+      std::string::npos)
+      << pages[0];
+  for (std::size_t i = 1; i < pages.size(); ++i)
+    EXPECT_EQ(pages[i].find(heading), std::string::npos);
+
+  // The fixture's rates rate its fuels, and the amount alone.
+  p.open([](core::Totals& t) { t.Main[0] = 1; });
+  ASSERT_TRUE(p.form4().feeLedger().unrated.empty());
+  EXPECT_EQ(written(p.form4().feeLedger())[0].find(heading), std::string::npos);
+}
+
+// The mixed fleet's diesel in two rows of the printout, "ЕСТЬ" before "НЕТ".
+TEST(PrintMixedFleet, ShowsEachControlStateInARowOfItsOwn) {
+  testing_support::Harness h;
+  testing_support::runScenario(h, "mixed_fleet");
+  const std::filesystem::path pdf = h.folder() / "fleet.pdf";
+  ASSERT_EQ(print::writePdf(pdf.string(), h.program().form4.feeLedger(), {}), "");
+  std::string all;
+  for (const std::string& page : pagesOf(pdf)) all += page;
+  std::vector<std::string> diesel;
+  std::istringstream lines(all);
+  for (std::string line; std::getline(lines, line);) {
+    if (line.find("Дизельное топливо") != std::string::npos) diesel.push_back(line);
+  }
+  ASSERT_EQ(diesel.size(), 2U) << all;
+  for (const char* cell : {"ЕСТЬ", "21,000000", "100,80"}) {
+    EXPECT_NE(diesel[0].find(cell), std::string::npos) << diesel[0];
+  }
+  for (const char* cell : {"НЕТ", "14,200000", "340,80"}) {
+    EXPECT_NE(diesel[1].find(cell), std::string::npos) << diesel[1];
+  }
+}
+
 TEST(PdfRun, WritesTheDocumentsPdfOrFails) {
   document_test::DocumentFolder folder;
   const std::filesystem::path file = folder.path() / "enterprise.ecofee";
@@ -350,6 +401,8 @@ TEST(PdfRun, WritesTheDocumentsPdfOrFails) {
   EXPECT_EQ(gui::writePdfOf(folder.programFile(), file, folder.path() / "fee.pdf", err), 0)
       << err.str();
   EXPECT_TRUE(std::filesystem::exists(folder.path() / "fee.pdf"));
+  // What the PDF charges nothing for, on standard error too.
+  EXPECT_EQ(err.str(), file.string() + document_test::kBoilerUnrated);
   EXPECT_EQ(gui::writePdfOf(folder.programFile(), file, folder.path() / "no" / "fee.pdf", err), 1);
   EXPECT_EQ(gui::writePdfOf(folder.programFile(), folder.path() / "missing.ecofee",
                             folder.path() / "other.pdf", err),

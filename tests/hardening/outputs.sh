@@ -40,9 +40,11 @@ if [ "${1:-}" != --full-disk ]; then
   expect_exit 2 "$runner" --reports "$work/pages" --xlsx "$work/a.xlsx" --xlsx "$work/b.xlsx" "$doc"
   expect_exit 2 "$ecofee" --pdf "" "$doc"
   expect_exit 2 "$ecofee" --pdf "$work/a.pdf"
-  # Qt takes its own options; --pdf=FILE is --pdf FILE; Qt says nothing of its own.
+  # Qt takes its own options; --pdf=FILE is --pdf FILE; Qt says nothing of its own: the
+  # program's line of the substances without a rate alone.
   expect_exit 0 env -u XDG_RUNTIME_DIR "$ecofee" -style fusion --pdf="$work/a.pdf" "$doc"
-  [ -s "$work/a.pdf" ] && [ ! -s "$work/err" ] || fail "--pdf=FILE: $(cat "$work/err")"
+  others=$(grep -vF "$doc: не начислено (нет ставки): " "$work/err" || true)
+  [ -s "$work/a.pdf" ] && [ -z "$others" ] || fail "--pdf=FILE: $(cat "$work/err")"
   expect_exit 1 "$ecofee" --pdf /dev/null "$doc"
   expect_err "ecofee: Не удалось записать «/dev/null»: это не обычный файл"
   [ -c /dev/null ] || fail "/dev/null was replaced"

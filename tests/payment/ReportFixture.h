@@ -45,6 +45,13 @@ inline void fixtureAmounts(core::Totals& t) {
   t.WasteHalf2[125] = 2;   // tonnes
 }
 
+// The fixture's amounts and a waste placed by half-years that no rate covers.
+inline void fixtureWithUnratedWaste(core::Totals& t) {
+  fixtureAmounts(t);
+  t.WasteHalf1[128] = 2;  // cubic metres
+  t.WasteHalf2[128] = 1;  // tonnes
+}
+
 // The limits as the user types them on the tabs.
 inline const char* kFixtureLimits =
     "select Form4.PageControl1 Воздух\n"

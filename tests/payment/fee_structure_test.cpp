@@ -136,7 +136,7 @@ TEST(FeeStructure, IsDrawnFromTheLedgerOfTheScenarios) {
         payment_test::forEachPayment(name, [](document::Session& session, const auto&) {
           const payment::TForm4& form4 = session.program().form4;
           const payment::FeeLedger ledger = form4.feeLedger();
-          expectDrawnFrom(ledger, payment::feeStructure(ledger, form4.Memo1.lines()));
+          expectDrawnFrom(ledger, payment::feeStructure(ledger));
         });
     EXPECT_GT(runs, 0);
   }
@@ -148,7 +148,7 @@ class FixtureStructure : public testing::Test {
     payment_test::openFixture(p);
     p.run(payment_test::kFixtureLimits);
     ledger = p.form4().feeLedger();
-    s = payment::feeStructure(ledger, p.form4().Memo1.lines());
+    s = payment::feeStructure(ledger);
   }
   const payment::StructureRow* row(const std::string& label) const {
     for (const payment::StructureRow& r : s.rows) {
@@ -243,7 +243,7 @@ TEST(FeeStructure, GathersTheRestAsOneBar) {
                    payment::numberCell(C::Fee, 0, 10, 2),
                    payment::numberCell(C::Total, fee + 0.5, 10, 2)}});
   }
-  const FeeStructure s = payment::feeStructure(ledger, {});
+  const FeeStructure s = payment::feeStructure(ledger);
   ASSERT_EQ(s.bars.size(), 16U);
   EXPECT_EQ(s.bars.front().label, "Вещество 17 — воздух");
   const payment::StructureBar& others = s.bars.back();
@@ -256,7 +256,7 @@ TEST(FeeStructure, GathersTheRestAsOneBar) {
   for (const payment::StructureRow& r : s.rows) shares += r.share;
   EXPECT_NEAR(shares, 100, 1e-9);
   EXPECT_EQ(s.rows.front().shareText, "10,28");  // 18,5 of 180
-  EXPECT_TRUE(payment::feeStructure(payment::FeeLedger{}, {}).bars.empty());
+  EXPECT_TRUE(payment::feeStructure(payment::FeeLedger{}).bars.empty());
 }
 
 }  // namespace

@@ -102,14 +102,14 @@ TEST(MobileControl, AMixedFuelIsChargedInTwoRows) {
 
   // The structure of the fee tells the two rows apart by their labels; a fuel entered one
   // way only keeps its own.
-  const payment::FeeStructure structure = payment::feeStructure(ledger, {});
+  const payment::FeeStructure structure = payment::feeStructure(ledger);
   std::vector<std::string> labels;
   for (const payment::StructureRow& row : structure.rows) labels.push_back(row.label);
   EXPECT_EQ(labels, (std::vector<std::string>{
                         "Дизельное топливо (контроля нет) — передвижные источники",
                         "Дизельное топливо (контроль есть) — передвижные источники"}));
   h.run(entry(kKerosene, "2", true) + "click BitBtn1\n");
-  const payment::FeeStructure more = payment::feeStructure(h.program().form4.feeLedger(), {});
+  const payment::FeeStructure more = payment::feeStructure(h.program().form4.feeLedger());
   EXPECT_EQ(more.rows.back().label, "Керосин — передвижные источники");
 }
 

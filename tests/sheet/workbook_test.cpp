@@ -12,6 +12,7 @@
 #include "payment/HandedText.h"
 #include "payment/ReportFixture.h"
 #include "payment/Texts.h"
+#include "support/MobilePage.h"
 #include "support/ScopedEnv.h"
 
 namespace {
@@ -152,6 +153,39 @@ void expectSummary(const Book& book, const FeeLedger& ledger,
   }
 }
 
+// What no rate charges, under its heading below the summary: the medium, the name, then
+// each amount and its unit; no heading when there is nothing.
+void expectUnrated(const Book& book, const FeeLedger& ledger) {
+  const std::string s(sheet::kSummarySheet);
+  int heading = -1;
+  for (const auto& [where, cell] : book.cells) {
+    if (std::get<0>(where) == s && std::get<2>(where) == 0 &&
+        cell.value == payment::kUnratedHeading) {
+      heading = std::get<1>(where);
+    }
+  }
+  if (ledger.unrated.empty()) {
+    EXPECT_EQ(heading, -1);
+    return;
+  }
+  ASSERT_GE(heading, 0) << "no heading of the substances without a rate";
+  int row = heading + 1;
+  for (const payment::UnratedSubstance& substance : ledger.unrated) {
+    expectText(book, s, row, 0, std::string(substance.medium));
+    expectText(book, s, row, 1, payment::corrected(std::string(substance.name)));
+    int col = 2;
+    for (const payment::UnratedAmount& a : substance.amounts) {
+      expectNumber(book, s, row, col++, a.value, 6, false);
+      std::string unit(a.unit);
+      if (!a.period.empty()) unit.append(", ").append(a.period);
+      expectText(book, s, row, col++, unit);
+    }
+    EXPECT_EQ(book.at(s, row, col), nullptr);
+    ++row;
+  }
+  EXPECT_EQ(book.at(s, row, 0), nullptr);
+}
+
 void expectTables(const Book& book, const FeeLedger& ledger, const std::string& enterprise) {
   std::size_t k = 1;
   for (const payment::ReportLedger& report : ledger.reports) {
@@ -248,6 +282,7 @@ class Workbook : public testing::Test {
       EXPECT_LE(static_cast<std::size_t>(characters), sheet::kMaxSheetName) << name;
     }
     expectSummary(book, ledger, heading);
+    expectUnrated(book, ledger);
     expectTables(book, ledger, heading.details.name);
     // The pages' typos and double blanks are the pages' own.
     for (const auto& [where, cell] : book.cells) {
@@ -256,7 +291,10 @@ class Workbook : public testing::Test {
       }
       EXPECT_EQ(cell.value.find("  "), std::string::npos) << cell.value;
     }
+    read_ = book;
   }
+
+  Book read_;
 
   test_support::ScopedEnv epoch_{"SOURCE_DATE_EPOCH", "1767225600"};
   payment_test::PaymentHarness p{payment_test::kFixtureRates};
@@ -295,6 +333,35 @@ TEST_F(Workbook, HoldsAThousandRows) {
     air.rows.push_back(std::move(row));
   }
   writeAndCheck(ledger);
+}
+
+// The fixture's substances without a rate, and a waste placed by half-years without one.
+TEST_F(Workbook, ListsWhatNoRateChargesUnderTheSummary) {
+  payment_test::openFixture(p);
+  p.open(payment_test::fixtureWithUnratedWaste);
+  const FeeLedger ledger = p.form4().feeLedger();
+  ASSERT_GE(ledger.unrated.size(), 3U);
+  writeAndCheck(ledger);
+  const payment::UnratedSubstance& last = ledger.unrated.back();
+  EXPECT_EQ(last.name, "Строительные отходы");
+  EXPECT_EQ(last.amounts.size(), 2U);
+}
+
+// The mixed fleet's diesel in two rows of its sheet, "ЕСТЬ" before "НЕТ".
+TEST_F(Workbook, HoldsEachControlStateOfTheMixedFleet) {
+  testing_support::Harness fleet;
+  testing_support::runScenario(fleet, "mixed_fleet");
+  writeAndCheck(fleet.program().form4.feeLedger());
+  const std::string s = "Передвижные источники";
+  std::vector<std::tuple<std::string, std::string, std::string>> diesel;
+  for (int row = 3; read_.at(s, row, 0) != nullptr; ++row) {
+    if (read_.at(s, row, 0)->value != "Дизельное топливо") continue;
+    diesel.emplace_back(read_.at(s, row, 0)->value, read_.at(s, row, 1)->value,
+                        read_.at(s, row, 2)->value);
+  }
+  EXPECT_EQ(diesel,
+            (std::vector<std::tuple<std::string, std::string, std::string>>{
+                {"Дизельное топливо", "ЕСТЬ", "21.0"}, {"Дизельное топливо", "НЕТ", "14.2"}}));
 }
 
 // A folder that does not exist: nothing written, and the reason told.
