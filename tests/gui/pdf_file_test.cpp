@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "document/DocumentFixture.h"
+#include "gui/PdfRun.h"
 #include "print/FeePrint.h"
 #include "support/WriteSteps.h"
 
@@ -71,6 +72,22 @@ TEST(PdfFile, ALongUnbrokenNameWraps) {
   }
   EXPECT_EQ(shown, 300U) << text;
   EXPECT_GT(lines, 3U) << text;
+}
+
+// `ecofee --pdf` of a document with a refused line writes the PDF and says so, naming
+// what it wrote: it writes no report pages.
+TEST(PdfFile, ARefusedLineIsToldAsWrittenWithThePdf) {
+  document_test::DocumentFolder folder;
+  const std::filesystem::path file = folder.path() / "enterprise.ecofee";
+  document_test::writeBytes(file, document_test::kBoilerLines +
+                                      "type Form1.Edit2 9O0\npopup Form1.GroupBox2 Добавить\n"
+                                      "type Form1.Edit2 100\npopup Form1.GroupBox2 Добавить\n");
+  std::ostringstream err;
+  EXPECT_EQ(gui::writePdfOf(folder.programFile(), file, folder.path() / "fee.pdf", err), 3);
+  EXPECT_NE(err.str().find("ecofee: PDF записан, но документ содержит отклоненные действия\n"),
+            std::string::npos)
+      << err.str();
+  EXPECT_EQ(err.str().find("отчеты"), std::string::npos) << err.str();
 }
 
 }  // namespace

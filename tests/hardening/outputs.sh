@@ -66,12 +66,13 @@ if [ "${1:-}" != --full-disk ]; then
   sums=$(sha256sum "$work"/same-*.pdf | cut -d' ' -f1 | sort -u | wc -l)
   [ "$sums" -eq 1 ] || fail "six PDFs, $sums sums"
 
-  if [ "$(id -u)" -ne 0 ] || ! unshare -m true 2>/dev/null; then
-    # A test run by hand without root; CI runs as root and never skips it.
-    [ -z "${CI:-}" ] || fail "no mount namespace for the full disk"
-    echo "skipped: the full disk needs root and a mount namespace"
+  if [ "$(id -u)" -ne 0 ]; then
+    # Only a run by hand without root skips it; CI runs as root, where it never skips.
+    [ -z "${CI:-}" ] || fail "the full disk needs root"
+    echo "skipped: the full disk needs root"
     exit 77
   fi
+  unshare -m true || fail "root, but no mount namespace for the full disk"
   exec unshare -m --propagation private "$0" --full-disk "$ecofee" "$runner" "$doc" "$work"
 fi
 
