@@ -38,6 +38,13 @@ void Journal::observe(app::Program& program) {
   run_.reset();  // its control belonged to the program let go
 }
 
+// Whether the group's log has an entry being changed, which its "Добавить" puts back.
+bool Journal::changing(const ui::Control& group) {
+  return std::ranges::any_of(group.children(), [](const ui::Control* c) {
+    return c->kind() == ui::Kind::Memo && static_cast<const ui::Memo*>(c)->markedEntry() > 0;
+  });
+}
+
 // The value that tells whether an action of a choosing kind changed anything.
 std::string Journal::valueOf(const ui::Action& a) {
   switch (a.kind) {
@@ -138,6 +145,7 @@ void Journal::beforeAction(const ui::Action& a) {
       break;
     case ui::ActionKind::Popup:
       pending_.step = true;
+      pending_.endsChange = a.text == p.form1.N1.text() && changing(*a.target);
       break;
     case ui::ActionKind::Activate:  // navigation: the payment window keeps its limits
       break;
@@ -187,7 +195,7 @@ void Journal::afterAction(const ui::Action& a) {
     if (last.step) becameStep(last);
     told(last);
   } else {
-    Entry entry{.said = std::move(pending.said)};
+    Entry entry{.said = std::move(pending.said), .endsChange = pending.endsChange};
     entry.step = pending.step || (pending.compare && now != pending.before);
     std::optional<OpenRun> run;
     if (pending.run) run = OpenRun{*pending.run, std::move(pending.before)};
@@ -219,6 +227,7 @@ void Journal::becameStep(Entry& entry) {
 
 void Journal::push(Entry&& entry, std::optional<OpenRun> run) {
   run_ = std::move(run);
+  entry.serial = nextSerial_++;
   entries_.push_back(std::move(entry));
   Entry& added = entries_.back();
   if (added.step) becameStep(added);
@@ -237,7 +246,7 @@ void Journal::addPaymentMark() {
 
 void Journal::markSaved() {
   savedStepId_ = lastStepId(entries_.size());
-  savedIndex_ = entries_.size();
+  savedSerial_ = entries_.empty() ? 0 : entries_.back().serial;
   run_.reset();
 }
 
@@ -248,34 +257,46 @@ long long Journal::lastStepId(std::size_t end) const {
   return 0;
 }
 
-std::size_t Journal::undoCut() const {
-  std::size_t i = entries_.size();
-  while (i > 0 && !entries_[i - 1].step) --i;  // the navigation after the last step
-  if (i > 0) --i;                              // the last step
-  while (i > 0 && !entries_[i - 1].step) --i;  // the navigation that led to it
-  return i;
+Journal::Lines Journal::lastStepLines() const {
+  std::size_t end = entries_.size();
+  while (end > 0 && !entries_[end - 1].step) --end;
+  if (end == 0) return {};
+  std::size_t begin = end - 1;
+  const std::string& details = program_->details.form.name();
+  if (entries_[begin].said.form == details) {
+    while (begin > 0 && !entries_[begin - 1].step && entries_[begin - 1].mark == Mark::None &&
+           entries_[begin - 1].said.form == details) {
+      --begin;
+    }
+  }
+  return {begin, end};
 }
 
-void Journal::truncate(std::size_t count) {
-  if (count < entries_.size()) entries_.resize(count);
+void Journal::replace(std::vector<Entry> entries) {
+  entries_ = std::move(entries);
+  for (const Entry& e : entries_) {
+    nextStepId_ = std::max(nextStepId_, e.stepId + 1);
+    nextSerial_ = std::max(nextSerial_, e.serial + 1);
+  }
   run_.reset();
   lastAction_ = std::string::npos;
 }
 
-void Journal::append(const std::vector<Entry>& entries) {
-  entries_.insert(entries_.end(), entries.begin(), entries.end());
-  for (const Entry& e : entries) nextStepId_ = std::max(nextStepId_, e.stepId + 1);
-  run_.reset();
-  lastAction_ = std::string::npos;
+std::optional<std::size_t> Journal::savedIndex() const {
+  if (savedSerial_ == 0) return 0;
+  for (std::size_t i = 0; i < entries_.size() && savedSerial_ > 0; ++i) {
+    if (entries_[i].serial == savedSerial_) return i + 1;
+  }
+  return std::nullopt;
 }
 
 std::string Journal::text() const {
   // The saved point stands where it was only while the entries before it are the same.
-  const bool saved = savedStepId_ >= 0 && savedIndex_ <= entries_.size() &&
-                     lastStepId(savedIndex_) == savedStepId_;
+  const std::optional<std::size_t> savedIndex = this->savedIndex();
+  const bool saved = savedStepId_ >= 0 && savedIndex && lastStepId(*savedIndex) == savedStepId_;
   std::string out = std::string(kFormatLine) + '\n';
   for (std::size_t i = 0; i <= entries_.size(); ++i) {
-    if (saved && i == savedIndex_) out += std::string(kSavedMark) + '\n';
+    if (saved && i == *savedIndex) out += std::string(kSavedMark) + '\n';
     if (i < entries_.size()) out += documentLines(entries_[i]);
   }
   return out;

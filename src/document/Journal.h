@@ -2,7 +2,7 @@
 // The journal of a document: the top-level actions the program accepted, one line each,
 // in the order the user did them. A run of typing into one edit, or into one cell, is
 // one action that keeps its last text. Each entry knows whether it changed the
-// enterprise (a step of undo) or was navigation, which belongs to the next step, and
+// enterprise (a step of undo) or was navigation, which an undo keeps, and
 // whether it showed the user a box, so that a replay tells apart the boxes the user saw
 // from those of lines that nobody ran in the program (a document mended by hand).
 
@@ -25,6 +25,10 @@ struct Entry {
   bool step = false;
   long long stepId = 0;  // given when it first changed the enterprise; 0: never did
   bool message = false;  // it showed a box: `# message` follows its line
+  // "Добавить" that put back an entry being changed: the step finishes "Изменить запись".
+  bool endsChange = false;
+  long long serial = 0;  // given by the journal that took it, so that the saved point
+                         // finds its place again when an undo takes lines out
 
   // The line as a document writes it: made when a document, a recovery journal, a replay
   // or the Edit menu reads it, not as the action is done.
@@ -62,10 +66,16 @@ class Journal : public ui::ActionObserver {
   // The document differs from the saved one: its last step is not the saved point's.
   bool changed() const { return lastStepId(entries_.size()) != savedStepId_; }
   bool hasStep() const { return lastStepId(entries_.size()) != 0; }
-  // How many entries an undo keeps: those up to the step before the last one.
-  std::size_t undoCut() const;
-  void truncate(std::size_t count);
-  void append(const std::vector<Entry>& entries);
+  // The entries [begin, end) that are the last step's own lines: the step itself and,
+  // for the details' "OK", the fields that lead to it. The navigation around it is not
+  // the step's: an undo keeps it, so that the windows stay as the user left them.
+  struct Lines {
+    std::size_t begin = 0;
+    std::size_t end = 0;
+  };
+  Lines lastStepLines() const;
+  // The entries as an undo or redo leaves them; the saved point stays after its entry.
+  void replace(std::vector<Entry> entries);
 
   // The whole document: the format line, the entries, `# saved` at the saved point.
   std::string text() const;
@@ -101,17 +111,19 @@ class Journal : public ui::ActionObserver {
 
   struct Pending {
     bool skip = false;
-    bool payment = false;  // "Расчет платы" pressed
-    int folderAsked = 0;   // the report-folder dialog's modal shows before it
-    bool details = false;  // "OK" of the enterprise's details pressed
-    bool step = false;     // known before it runs
-    bool compare = false;  // a step when the value below changed
-    bool message = false;  // a box was shown
+    bool payment = false;     // "Расчет платы" pressed
+    int folderAsked = 0;      // the report-folder dialog's modal shows before it
+    bool details = false;     // "OK" of the enterprise's details pressed
+    bool step = false;        // known before it runs
+    bool compare = false;     // a step when the value below changed
+    bool message = false;     // a box was shown
+    bool endsChange = false;  // "Добавить" of an entry being changed
     Said said;
     std::optional<RunKey> run;
     std::string before;
   };
   static std::string valueOf(const ui::Action& action);
+  static bool changing(const ui::Control& group);
   bool detailsOwn(const ui::Action& action);
   void pushDetails();
 
@@ -121,9 +133,13 @@ class Journal : public ui::ActionObserver {
   bool acting_ = false;                         // between an action's before and after
   std::size_t lastAction_ = std::string::npos;  // the entry of the last action; npos: none
   std::optional<OpenRun> run_;                  // of the last entry
+  // Where `# saved` stands: after the entry of this serial, at the start for 0.
+  std::optional<std::size_t> savedIndex() const;
+
   long long nextStepId_ = 1;
+  long long nextSerial_ = 1;
   long long savedStepId_ = 0;
-  std::size_t savedIndex_ = std::string::npos;  // npos: never saved, no mark written
+  long long savedSerial_ = -1;  // the entry before the saved point; 0: none; -1: no mark written
 };
 
 }  // namespace document

@@ -157,7 +157,7 @@ std::unique_ptr<app::Program> freshProgram(const std::string& programFile, Silen
 }
 
 ReplayReport replay(const std::vector<Command>& commands, app::Program& program, Silence& silence,
-                    Journal* journal) {
+                    Journal* journal, const MayLeaveOut& mayLeaveOut) {
   ReplayReport report;
   silence.take();  // the program's start belongs to no line
   TypedLines typed;
@@ -217,13 +217,16 @@ ReplayReport replay(const std::vector<Command>& commands, app::Program& program,
         refuse(c, outcome.refusal);
         continue;
       }
-      if (!outcome.accepted) throw stop(c.line, outcome.refusal);
+      if (!outcome.accepted) throw CommandError(outcome.refusal);
       boxes = silence.take();
       // The error box comes last: it stops the action.
       if (!boxes.empty()) boxes.back() += typed.typedAt(program.app.lastErrorPlace());
       typed.performed(*t.action, c);
     } catch (const CommandError& error) {
-      throw stop(c.line, error.what());
+      if (!mayLeaveOut || !mayLeaveOut(c.line)) throw stop(c.line, error.what());
+      report.leftOut.push_back(c.line);
+      silence.take();
+      continue;
     }
     performed = &c;
   }

@@ -5,6 +5,7 @@
 // written by a script may hold a typo that the program refused.
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -56,7 +57,11 @@ struct Refusal {
 struct ReplayReport {
   std::vector<SkippedLimit> skipped;  // one for each substance, in the order met
   std::vector<Refusal> refused;       // in the order shown
+  std::vector<int> leftOut;           // the lines refused that the caller let go
 };
+
+// A refused line that the replay may leave out and go on (navigation of an undo).
+using MayLeaveOut = std::function<bool(int line)>;
 
 // A started program that answers its boxes with silence until it goes live.
 std::unique_ptr<app::Program> freshProgram(const std::string& programFile, Silence& silence);
@@ -64,6 +69,6 @@ std::unique_ptr<app::Program> freshProgram(const std::string& programFile, Silen
 // Performs the commands in the program, which answers its boxes with `silence`; a journal,
 // if given, takes the marks. Throws LineError on a line that a user could not have done.
 ReplayReport replay(const std::vector<Command>& commands, app::Program& program, Silence& silence,
-                    Journal* journal);
+                    Journal* journal, const MayLeaveOut& mayLeaveOut = {});
 
 }  // namespace document

@@ -41,11 +41,14 @@ std::string openedText(const std::string& skipped, const std::vector<Refusal>& r
   return out;
 }
 
+// The entries' commands, each numbered by its entry (from 1).
 std::vector<Command> commandsOf(const std::vector<Entry>& entries) {
   std::vector<Command> commands;
   commands.reserve(entries.size());
-  for (const Entry& e : entries) {
-    if (e.mark == Mark::None) commands.push_back(commandOf(e));
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    if (entries[i].mark != Mark::None) continue;
+    commands.push_back(commandOf(entries[i]));
+    commands.back().line = static_cast<int>(i) + 1;
   }
   return commands;
 }
@@ -200,9 +203,16 @@ Session::Replayed Session::replayText(const std::string& text, const std::filesy
   return r;
 }
 
-std::unique_ptr<app::Program> Session::replayEntries(const std::vector<Entry>& entries) {
+std::unique_ptr<app::Program> Session::replayEntries(std::vector<Entry>& entries) {
   auto program = fresh();
-  replay(commandsOf(entries), *program, silence_, nullptr);
+  // Navigation that led into what an undo took back (the entry it added chosen) no longer
+  // applies: it goes, and the rest of the windows stay as the user left them.
+  const ReplayReport report =
+      replay(commandsOf(entries), *program, silence_, nullptr,
+             [&entries](int line) { return !entries[static_cast<std::size_t>(line) - 1].step; });
+  for (std::size_t i = report.leftOut.size(); i > 0; --i) {
+    entries.erase(entries.begin() + report.leftOut[i - 1] - 1);
+  }
   return program;
 }
 
@@ -290,33 +300,35 @@ Session::Result Session::saveAs(const std::filesystem::path& path, bool force) {
 }
 
 Session::Result Session::keepFirst(std::size_t count) {
-  Result r = rewind(count);
+  const std::vector<Entry>& entries = journal_->entries();
+  count = std::min(count, entries.size());
+  Result r = rewind({entries.begin(), entries.begin() + static_cast<long>(count)});
   if (r.ok) redo_.clear();
   return told(r);
 }
 
-Session::Result Session::rewind(std::size_t count) {
-  const std::vector<Entry>& entries = journal_->entries();
-  count = std::min(count, entries.size());
-  const std::vector<Entry> kept(entries.begin(), entries.begin() + static_cast<long>(count));
-  std::unique_ptr<app::Program> fresh;
+Session::Result Session::rewind(std::vector<Entry> entries) {
+  std::unique_ptr<app::Program> replayed;
   try {
-    fresh = replayEntries(kept);
+    replayed = replayEntries(entries);
   } catch (const LineError& error) {
     return {false, error.what()};
   }
-  journal_->truncate(count);
-  install(std::move(fresh));
+  journal_->replace(std::move(entries));
+  install(std::move(replayed));
   restartRecovery();
   return {};
 }
 
 Session::Result Session::undo() {
   if (!canUndo()) return {false, {}};
-  const std::size_t cut = journal_->undoCut();
+  const Journal::Lines lines = journal_->lastStepLines();
   const std::vector<Entry>& entries = journal_->entries();
-  Redo redo{cut, {entries.begin() + static_cast<long>(cut), entries.end()}};
-  Result r = rewind(cut);
+  Redo redo{entries, entries[lines.end - 1], 0};
+  std::vector<Entry> kept(entries.begin(), entries.begin() + static_cast<long>(lines.begin));
+  kept.insert(kept.end(), entries.begin() + static_cast<long>(lines.end), entries.end());
+  Result r = rewind(std::move(kept));
+  redo.kept = journal_->entries().size();
   if (r.ok) redo_.push_back(std::move(redo));
   return told(r);
 }
@@ -325,44 +337,26 @@ Session::Result Session::redo() {
   if (!canRedo()) return {false, {}};
   const Redo& last = redo_.back();
   const std::vector<Entry>& entries = journal_->entries();
-  // The navigation done since the undo gives way to what is put back.
-  std::vector<Entry> all(entries.begin(),
-                         entries.begin() + static_cast<long>(std::min(last.cut, entries.size())));
-  all.insert(all.end(), last.tail.begin(), last.tail.end());
-  std::unique_ptr<app::Program> fresh;
-  try {
-    fresh = replayEntries(all);
-  } catch (const LineError& error) {
-    return {false, error.what()};
-  }
-  journal_->truncate(last.cut);
-  journal_->append(last.tail);
+  // The journal as it stood, then the navigation done since the undo.
+  std::vector<Entry> all = last.whole;
+  all.insert(all.end(), entries.begin() + static_cast<long>(std::min(last.kept, entries.size())),
+             entries.end());
+  Result r = rewind(std::move(all));
+  if (!r.ok) return r;
   redo_.pop_back();
-  install(std::move(fresh));
-  restartRecovery();
-  return told({});
+  return told(r);
 }
 
 std::string Session::undoText() const {
   const std::vector<Entry>& entries = journal_->entries();
-  std::optional<Command> step;
-  for (auto e = entries.rbegin(); e != entries.rend() && !step; ++e) {
-    if (e->step) step = commandOf(*e);
-  }
-  return stepText(kUndo, canUndo() && step ? &*step : nullptr, *program_);
+  const Journal::Lines lines = journal_->lastStepLines();
+  return stepText(kUndo, lines.end > 0 ? &entries[lines.end - 1] : nullptr, *program_);
 }
 
 std::string Session::redoText() const {
-  std::optional<Command> step;
-  if (!redo_.empty()) {
-    for (const Entry& e : redo_.back().tail) {
-      if (e.step) {
-        step = commandOf(e);
-        break;
-      }
-    }
-  }
-  return stepText(kRedo, step ? &*step : nullptr, *program_);
+  const Entry* step = nullptr;
+  if (!redo_.empty()) step = &redo_.back().step;
+  return stepText(kRedo, step, *program_);
 }
 
 void Session::scanOrphans(const std::filesystem::path& folder) {

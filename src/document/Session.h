@@ -122,8 +122,11 @@ class Session {
   // file whole and the document's file as it was. Onto the document's own file it
   // checks as save() does.
   Result saveAs(const std::filesystem::path& path, bool force = false);
-  // "Отменить": the document replayed without its last step and the navigation after
-  // it. "Повторить": both put back. A new step clears what could be redone.
+  // "Отменить": the document replayed without its last step's own lines (the step, or
+  // the details' fields of one "OK"); the navigation around it stays, so that the windows
+  // stay as the user left them, and navigation that no longer applies is left out.
+  // "Повторить": the journal as it stood, the navigation done since after it. A new step
+  // clears what could be redone.
   Result undo();
   Result redo();
   bool canUndo() const { return journal_->hasStep(); }
@@ -184,9 +187,11 @@ class Session {
   Result keepFirst(std::size_t count);
 
  private:
+  // Between an undo and its redo only navigation is done, which the journal appends.
   struct Redo {
-    std::size_t cut;  // the journal's length when the undo was made
-    std::vector<Entry> tail;
+    std::vector<Entry> whole;  // the journal before the undo
+    Entry step;                // the step it took back
+    std::size_t kept;          // the journal's length after the undo
   };
   struct Replayed {
     std::unique_ptr<app::Program> program;
@@ -216,7 +221,8 @@ class Session {
   // given, else an unsaved copy named `copyName`.
   Result openText(const std::string& text, const std::filesystem::path& path,
                   const FileStamp* stamp, std::string copyName = {});
-  std::unique_ptr<app::Program> replayEntries(const std::vector<Entry>& entries);
+  // The entries replayed in a fresh program; the navigation it refuses is taken out.
+  std::unique_ptr<app::Program> replayEntries(std::vector<Entry>& entries);
   // A fresh program, started, reading the session's rate file.
   std::unique_ptr<app::Program> fresh();
   void install(std::unique_ptr<app::Program> fresh);
@@ -227,8 +233,9 @@ class Session {
   void holdFile(const std::filesystem::path& path, const FileStamp& stamp);
   void scanOrphans(const std::filesystem::path& folder);
   Result told(Result result);
-  // The program replayed with the first `count` entries alone; what could be redone stays.
-  Result rewind(std::size_t count);
+  // The program replayed with these entries alone, which the journal then holds; what
+  // could be redone stays.
+  Result rewind(std::vector<Entry> entries);
 
   Options options_;
   ui::MessageService& messages_;

@@ -78,4 +78,22 @@ std::string stepText(std::string_view command, const Command* step, app::Program
   return described.empty() ? text : text + " " + described;
 }
 
+std::string stepText(std::string_view command, const Entry* step, app::Program& program) {
+  if (step == nullptr) return std::string(command);
+  if (step->said.form == program.details.form.name()) {
+    return std::string(command) + " " + quotedName(program.details.form.text());
+  }
+  const Command line = commandOf(*step);
+  if (!step->endsChange) return stepText(command, &line, program);
+  try {
+    const Translation t = translate(line, program, MissingName::Skip);
+    if (t.action) {
+      return std::string(command) + " " +
+             inPlace(quotedName(program.form1.N2.text()), popupPlace(*t.action->target));
+    }
+  } catch (const CommandError&) {
+  }
+  return stepText(command, &line, program);
+}
+
 }  // namespace document

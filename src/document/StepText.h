@@ -9,6 +9,7 @@
 
 #include "app/Program.h"
 #include "document/Grammar.h"
+#include "document/Journal.h"
 
 namespace document {
 
@@ -18,5 +19,9 @@ inline constexpr std::string_view kRedo = "Повторить";
 // The step read against the program as it stands; nullptr or a step whose control the
 // program no longer has: the command alone.
 std::string stepText(std::string_view command, const Command* step, app::Program& program);
+// The same for a step of the journal. A step made of a dialog's fields is named by its
+// dialog, "Отменить «Сведения о предприятии»"; "Добавить" that put back an entry being
+// changed by the change, "Отменить «Изменить запись» (Отопление)".
+std::string stepText(std::string_view command, const Entry* step, app::Program& program);
 
 }  // namespace document

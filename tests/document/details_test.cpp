@@ -143,7 +143,7 @@ TEST_F(DetailsDialog, OkJournalsEveryFieldAsOneStep) {
             (Strings{"type Details.Edit1 \"ООО «Ромашка»\"", "type Details.Edit2 7701234567",
                      "type Details.Edit3 \"\"", "type Details.Edit4 2026",
                      "select Details.ComboBox1 \"II квартал\"", "type Details.Edit5 \"\" +"}));
-  EXPECT_EQ(journal.undoCut(), 0U);
+  EXPECT_EQ(journal.lastStepLines().begin, 0U);
   EXPECT_EQ(d.details().period, "II квартал");
 }
 

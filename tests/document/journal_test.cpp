@@ -1,5 +1,5 @@
 // The journal of what the user did: typed runs compacted to their last text, undo and redo
-// by steps with the navigation around them, and the changed mark.
+// by the steps' own lines, the navigation around them kept, and the changed mark.
 #include <gtest/gtest.h>
 
 #include "DocumentFixture.h"
@@ -61,7 +61,8 @@ INSTANTIATE_TEST_SUITE_P(
                        "type Form1.Edit2 1\n# saved\ntype Form1.Edit2 10\n"},
         CompactionCase{"UndoBetween", kBoiler,
                        "type Edit2 1\nselect ComboBox5 УГОЛЬ\ntype Edit2 2\nundo\ntype Edit2 3\n",
-                       "type Form1.Edit2 1\ntype Form1.Edit2 3\n"},
+                       "type Form1.Edit2 1\nselect Form1.ComboBox5 \"УГОЛЬ\"\n"
+                       "type Form1.Edit2 3\n"},
         CompactionCase{"RedoBetween", kBoiler,
                        "type Edit2 1\nselect ComboBox5 УГОЛЬ\ntype Edit2 2\nundo\nredo\n"
                        "type Edit2 3\n",
@@ -104,18 +105,22 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct UndoCase {
   const char* name;
-  std::string before;  // ends with a step
-  std::string step;    // one step with the navigation before and after it
+  std::string before;  // ends with the navigation that leads to the step
+  std::string step;    // one step
+  std::string after;   // navigation after it, which the undo keeps
+  std::string kept;    // of that navigation, what still applies without the step
 };
 
 class UndoRedo : public testing::TestWithParam<UndoCase> {};
 
+// The windows stay as the user left them: the undo takes back the step alone.
 TEST_P(UndoRedo, UndoGoesBackAndRedoForward) {
   DocumentFolder folder;
+  Runner undone(folder);
+  undone.run(GetParam().before + GetParam().kept);
+  const std::string before = undone.state();
   Runner r(folder);
-  r.run(GetParam().before);
-  const std::string before = r.state();
-  r.run(GetParam().step);
+  r.run(GetParam().before + GetParam().step + GetParam().after);
   const std::string after = r.state();
   ASSERT_NE(before, after);
   r.run("undo\n");
@@ -129,16 +134,19 @@ TEST_P(UndoRedo, UndoGoesBackAndRedoForward) {
 INSTANTIATE_TEST_SUITE_P(
     Undoable, UndoRedo,
     testing::Values(
-        UndoCase{"TypedAmount", kBoiler, "type Edit2 1\ntype Edit2 10\ntype Edit2 100\n"},
-        UndoCase{"Add", kBoiler + "type Edit2 100\n", "add\nselect ComboBox10 Отходы\n"},
-        UndoCase{"Reset", kBoiler + "type Edit2 100\nadd\n", "click BitBtn2\n"},
-        UndoCase{"Limit", kCalculated,
-                 "select Form4.PageControl1 Воздух\n"
-                 "cell Form4.StringGrid1 1 0 5\n"},
-        UndoCase{"LimitCheckBox", kCalculated, kAirTab + "click Form4.CheckBox2\n"},
-        UndoCase{"ResortZone", kCalculated, "click Form4.CheckBox8\n"},
-        UndoCase{"CloseBoxAfterCalculation", kBoiler + "type Edit2 100\nadd\n",
-                 "click BitBtn1\nclose Form4\n"}),
+        UndoCase{"TypedAmount", kBoiler, "type Edit2 1\ntype Edit2 10\ntype Edit2 100\n", "", ""},
+        UndoCase{"Add", kBoiler + "type Edit2 100\n", "add\n", "select ComboBox10 Отходы\n",
+                 "select ComboBox10 Отходы\n"},
+        UndoCase{"AddedEntryChosen", kBoiler + "type Edit2 100\n", "add\n",
+                 "entry GroupBox2 1\nselect ComboBox10 Отходы\n", "select ComboBox10 Отходы\n"},
+        UndoCase{"Reset", kBoiler + "type Edit2 100\nadd\n", "click BitBtn2\n", "", ""},
+        UndoCase{"Limit", kCalculated + "select Form4.PageControl1 Воздух\n",
+                 "cell Form4.StringGrid1 1 0 5\n", "activate Form1\n", "activate Form1\n"},
+        UndoCase{"LimitCheckBox", kCalculated + kAirTab, "click Form4.CheckBox2\n", "close Form4\n",
+                 "close Form4\n"},
+        UndoCase{"ResortZone", kCalculated, "click Form4.CheckBox8\n", "", ""},
+        UndoCase{"CloseBoxAfterCalculation", kBoiler + "type Edit2 100\nadd\n", "click BitBtn1\n",
+                 "close Form4\n", ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The payment window keeps its limits and boxes when the user looks elsewhere, so going
@@ -155,7 +163,10 @@ TEST(UndoRedo, AWindowSwitchIsNavigation) {
   EXPECT_EQ(r.state(), typed);
   EXPECT_FALSE(r.session().changed());
   r.run("undo\nundo\nundo\n");
-  EXPECT_EQ(r.state(), calculated);
+  Runner looked(folder);
+  looked.run(kCalculated + kAirTab + "activate Form1\nactivate Form4\n");
+  EXPECT_EQ(r.state(), looked.state());
+  EXPECT_NE(r.state(), calculated) << "the air tab chosen stays chosen";
 }
 
 TEST(UndoRedo, NavigationKeepsTheRedoAndANewStepClearsIt) {
@@ -167,8 +178,11 @@ TEST(UndoRedo, NavigationKeepsTheRedoAndANewStepClearsIt) {
   r.run("undo\nselect ComboBox10 Отходы\n");
   EXPECT_TRUE(r.session().canRedo());
   r.run("redo\n");
-  EXPECT_EQ(r.state(), typed);
-  r.run("undo\ntype Edit2 6\n");
+  Runner looked(folder);
+  looked.run(kBoiler + "type Edit2 5\nselect ComboBox10 Отходы\n");
+  EXPECT_EQ(r.state(), looked.state()) << "the medium chosen after the undo stays";
+  EXPECT_NE(r.state(), typed);
+  r.run("undo\nselect ComboBox10 Воздух\ntype Edit2 6\n");
   EXPECT_FALSE(r.session().canRedo());
   EXPECT_THROW(r.run("redo\n"), script::ScriptError);
 }

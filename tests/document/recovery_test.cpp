@@ -79,9 +79,10 @@ TEST_F(Recovery, EachActionIsAppendedAtOnce) {
     EXPECT_TRUE(document_test::readBytes(file).ends_with(
         "type Form1.Edit2 10\n# saved\nselect Form1.ComboBox10 \"Отходы\"\n"));
     r.run("undo\n");
-    EXPECT_EQ(document_test::readBytes(file),
-              kBoilerLines.substr(0, 20) + fileLine + kBoilerLines.substr(20))
-        << "begun again without the undone";
+    EXPECT_EQ(document_test::readBytes(file), kBoilerLines.substr(0, 20) + fileLine +
+                                                  kBoilerLines.substr(20) +
+                                                  "select Form1.ComboBox10 \"Отходы\"\n")
+        << "begun again without the undone, the navigation after it kept";
   }
   EXPECT_TRUE(std::filesystem::exists(file)) << "the runner's journal, asked for by name, stays";
   EXPECT_EQ(filesLeft(), std::vector<std::string>{"recovery-live.ecofee"});

@@ -76,6 +76,16 @@ INSTANTIATE_TEST_SUITE_P(
                            "entry Form1.GroupBox2 1\npopup Form1.GroupBox2 \"Изменить запись\"\n"
                            "entry Form1.GroupBox2 2\n",
                  "выбор записи (Отопление)"},
+        // Named by its dialog, not by its last field, whichever fields changed.
+        StepCase{"DetailsOk",
+                 "type Details.Edit1 \"\"\ntype Details.Edit2 \"\"\ntype Details.Edit3 \"\"\n"
+                 "type Details.Edit4 2026\nselect Details.ComboBox1 год\n"
+                 "type Details.Edit5 \"\"\n",
+                 "«Сведения о предприятии»"},
+        StepCase{"ChangeEndedByAdd",
+                 kBoiler + "type Edit2 100\nadd\nentry Form1.GroupBox2 1\n"
+                           "popup Form1.GroupBox2 \"Изменить запись\"\ntype Edit2 200\nadd\n",
+                 "«Изменить запись» (Отопление)"},
         StepCase{"LaterGroupOfTheSameItem",
                  "select ComboBox10 Отходы\nselect ListBox2 Отопление\nclick CheckBox19\n"
                  "type Edit24 5\n",

@@ -329,8 +329,8 @@ TEST_F(DocumentTest, AfterAnUndoTheSameWindowsWorkOnTheNewProgram) {
   EXPECT_EQ(&payment->form(), &program->form4.form);
   EXPECT_EQ(at("CheckBox6"), check);
   EXPECT_FALSE(qobject_cast<QCheckBox*>(check)->isChecked());
-  // The choice of the list went with the step it led to.
-  EXPECT_FALSE(check->isVisible());
+  // The choice of the list is not the step's: the group stays on show.
+  EXPECT_TRUE(check->isVisible());
   switchOnHeating();
   EXPECT_TRUE(heatingOn()) << "the click reached the new program";
   EXPECT_TRUE(qobject_cast<QCheckBox*>(check)->isChecked());
