@@ -141,6 +141,8 @@ void TForm1::Proverka_sbros(bool on) {
 
 void TForm1::BitBtn2Click() {
   for (const SourceRow& row : kSources) switchOf(groups, row.id).setChecked(false);
+  // Nothing asks before the whole enterprise goes: the way back is said instead.
+  app_.tellStatus(std::string(kCleared));
 }
 
 void TForm1::showPending() {

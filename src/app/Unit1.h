@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/Modules.h"
@@ -14,6 +15,9 @@
 #include "ui/Application.h"
 
 namespace app {
+
+// The status bar after "Сброс", which empties the whole enterprise without a question.
+inline constexpr std::string_view kCleared = "Предприятие очищено. Отменить: Ctrl+Z";
 
 class TForm1 : public core::SwitchListener {
  public:

@@ -121,6 +121,7 @@ FeeStructureWindow::FeeStructureWindow(std::function<app::Program&()> program,
   QString title = text(menu::kFeeStructure);
   setWindowTitle(title.remove(QLatin1Char('&')));
   setObjectName(QStringLiteral("feeStructure"));
+  closeOnEscape(*this);
   rows_->setObjectName(QStringLiteral("feeByRow"));
   reports_->setObjectName(QStringLiteral("feeByReport"));
   table_->setObjectName(QStringLiteral("feeRows"));
@@ -283,8 +284,7 @@ void FeeStructureWindow::chooseRow(int row) {
   const payment::StructureRow chosen = structure_.rows[static_cast<std::size_t>(row)];
   app::Program& program = program_();
   const ui::Outcome outcome = payment::showSource(program.app, program.form4, chosen, route_);
-  note_->setText(outcome.accepted ? QString()
-                                  : QStringLiteral("Строка не показана: ") + toQt(outcome.refusal));
+  note_->setText(outcome.accepted ? QString() : toQt(outcome.refusal));
   note_->setVisible(!note_->text().isEmpty());
 }
 

@@ -13,6 +13,8 @@
 #include <QVBoxLayout>
 #include <vector>
 
+#include "gui/Look.h"
+
 namespace gui {
 
 HelpWindow::HelpWindow(QWidget* parent)
@@ -22,6 +24,7 @@ HelpWindow::HelpWindow(QWidget* parent)
       find_(new QLineEdit) {
   setWindowTitle(QStringLiteral("Руководство пользователя"));
   setObjectName(QStringLiteral("HelpWindow"));
+  closeOnEscape(*this);
   // A page read, never edited: no undo stack of the pages shown.
   browser_->document()->setUndoRedoEnabled(false);
   auto* tools = new QToolBar;

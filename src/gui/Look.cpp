@@ -4,6 +4,7 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QPalette>
+#include <QShortcut>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTranslator>
@@ -114,6 +115,12 @@ std::string fromQt(const QString& text) {
 
 QString literalCaption(const std::string& text) {
   return toQt(text).replace(QLatin1Char('&'), QStringLiteral("&&"));
+}
+
+void closeOnEscape(QWidget& window) {
+  auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), &window);
+  escape->setContext(Qt::WindowShortcut);
+  QObject::connect(escape, &QShortcut::activated, &window, &QWidget::close);
 }
 
 }  // namespace gui

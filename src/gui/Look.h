@@ -38,4 +38,8 @@ std::string fromQt(const QString& text);
 // A caption for a widget that reads '&' as a mnemonic mark: shown as written.
 QString literalCaption(const std::string& text);
 
+// A plain window of the view (not a form of the program) that Escape closes, as a
+// desktop's viewers do; nothing of it goes to the document.
+void closeOnEscape(QWidget& window);
+
 }  // namespace gui

@@ -126,6 +126,7 @@ TDetails::TDetails(ui::Application& app)
   ComboBox1.setItems(std::move(periods));
   ComboBox1.setItemIndex(0);
   OKBtn.setDefault(true);
+  CancelBtn.setCancel(true);
   OKBtn.OnClick = [this] { OKBtnClick(); };
   // A document's line for a field of the closed dialog is held to the rule of "OK".
   form.OnKeptFieldText = [this](const ui::Control& field, const std::string& text) {

@@ -24,18 +24,45 @@ GridSpot spotOf(TForm4& form4, FeeGrid grid) {
   return {spot->strings, tab == pages.end() ? -1 : static_cast<int>(tab - pages.begin())};
 }
 
+namespace {
+
+// The K-th row (from 1) of the grid whose column 0 holds `name`; -1: none.
+int rowOf(const ui::StringGrid& grid, const std::string& name, int occurrence) {
+  int seen = 0;
+  for (int r = 0; r < grid.rowCount(); ++r) {
+    if (grid.cell(0, r) == name && ++seen == occurrence) return r;
+  }
+  return -1;
+}
+
+// Which of the rows of that name the row is, from 1.
+int occurrenceOf(const ui::StringGrid& grid, const std::string& name, int row) {
+  int seen = 0;
+  for (int r = 0; r <= row && r < grid.rowCount(); ++r) {
+    if (grid.cell(0, r) == name) ++seen;
+  }
+  return std::max(seen, 1);
+}
+
+}  // namespace
+
 ui::Outcome showSource(ui::Application& app, TForm4& form4, const StructureRow& row,
                        const std::function<ui::Outcome(const ui::Action&)>& perform) {
   const GridSpot spot = spotOf(form4, row.grid);
   if (spot.grid == nullptr || spot.tab < 0 || row.gridRow < 0) return {};
+  // The row by its substance: the window's activation lists the grids anew.
+  const int occurrence = occurrenceOf(*spot.grid, row.substance, row.gridRow);
+  if (!form4.form.shown()) {
+    const ui::Outcome shown =
+        perform(ui::Action{.kind = ui::ActionKind::Activate, .form = &form4.form});
+    if (!shown.accepted) return shown;
+  }
   ui::Outcome picked = perform(
       ui::Action{.kind = ui::ActionKind::Pick, .target = &form4.PageControl1, .index = spot.tab});
   if (!picked.accepted) return picked;
-  // The pick may have relisted the grids (the window activated): the row is looked up
-  // after it.
-  if (row.gridRow < spot.grid->rowCount()) {
-    app.showPlace(ui::Place{spot.grid, 0, row.gridRow});
-  }
+  const int now = rowOf(*spot.grid, row.substance, occurrence);
+  if (now < 0) return ui::Outcome::refused(RowGone(row.substance));
+  app.showPlace(ui::Place{spot.grid, 0, now});
   return picked;
 }
 

@@ -102,7 +102,13 @@ Outcome Application::check(const Action& action) const {
   if (form == nullptr) return Outcome::refused(refusal::NoTarget);
   const bool keptField = !form->shown() && form->keepsFields() &&
                          (action.kind == ActionKind::Type || action.kind == ActionKind::Pick);
-  if (!form->shown() && !keptField) return Outcome::refused(refusal::WindowHidden(form->name()));
+  // A closed window of its own (not a dialog) is shown again by activating it, as the user
+  // does when going back to it.
+  const bool reopened = !form->shown() && action.kind == ActionKind::Activate &&
+                        form->frame() != Frame::Dialog && form != mainForm();
+  if (!form->shown() && !keptField && !reopened) {
+    return Outcome::refused(refusal::WindowHidden(form->name()));
+  }
   if (!modalStack_.empty() && modalStack_.back() != form) {
     return Outcome::refused(refusal::ModalOpen(modalStack_.back()->name()));
   }
@@ -275,7 +281,7 @@ Outcome Application::perform(const Action& action) {
     if (observer != nullptr) observer->beforeAction(action);
     guarded([&] {
       if (action.kind == ActionKind::Activate) {
-        activate(form);
+        show(form);
       } else {
         run(action);
       }

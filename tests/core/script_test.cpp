@@ -82,7 +82,7 @@ TEST(ScriptRefusals, StopTheScript) {
            "click Form1.Nothing",        // no such control
            "frobnicate",                 // unknown command
            "add",                        // no popup menu on show
-           "activate Form4",             // not shown
+           "activate Details",           // a dialog, not shown
            "dialog ok /no/such/folder",  // a folder that does not exist
            "dump",                       // nothing to dump
        }) {

@@ -103,7 +103,6 @@ TEST_F(ControlLayer, RefusesWhatAUserCouldNotDo) {
       app.perform({.kind = ui::ActionKind::Type, .target = &onTab1, .text = "1"}).accepted);
   EXPECT_FALSE(app.perform({.kind = ui::ActionKind::Pick, .target = &combo, .index = 5}).accepted);
   EXPECT_FALSE(app.perform({.kind = ui::ActionKind::Type, .target = &check, .text = "1"}).accepted);
-  EXPECT_FALSE(app.perform({.kind = ui::ActionKind::Activate, .form = &other}).accepted);
   EXPECT_EQ(clicks, 0);
   app.perform({.kind = ui::ActionKind::Pick, .target = &pages, .index = 1});
   EXPECT_TRUE(onTab1.showing());
@@ -120,6 +119,19 @@ TEST_F(ControlLayer, ActivationFollowsShowingHidingAndUserActions) {
   app.activate(other);
   app.hide(other);  // hiding the active window activates the main one
   EXPECT_EQ(activations, (std::vector<std::string>{"Main", "Other", "Main", "Other", "Main"}));
+}
+
+// A closed window of its own comes back when the user goes to it; a closed dialog does
+// not, it opens only through its command.
+TEST_F(ControlLayer, ActivatingAClosedWindowShowsItButNotADialog) {
+  ui::Form dialog{"Dialog", "", ui::Rect{}, ui::Frame::Dialog};
+  app.addForm(dialog);
+  EXPECT_FALSE(app.perform({.kind = ui::ActionKind::Activate, .form = &dialog}).accepted);
+  EXPECT_FALSE(dialog.shown());
+  EXPECT_TRUE(app.perform({.kind = ui::ActionKind::Activate, .form = &other}).accepted);
+  EXPECT_TRUE(other.shown());
+  EXPECT_EQ(app.activeForm(), &other);
+  EXPECT_EQ(activations, (std::vector<std::string>{"Main", "Other"}));
 }
 
 TEST_F(ControlLayer, ClosingAModalDialogReturnsWithoutActivation) {

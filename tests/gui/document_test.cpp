@@ -336,6 +336,17 @@ TEST_F(DocumentTest, AfterAnUndoTheSameWindowsWorkOnTheNewProgram) {
   EXPECT_TRUE(qobject_cast<QCheckBox*>(check)->isChecked());
 }
 
+// "Сброс" asks nothing: the status bar says how to take it back, and the undo does.
+TEST_F(DocumentTest, ResetSaysHowToUndoIt) {
+  switchOnHeating();
+  click(at("BitBtn2"));
+  settle();
+  EXPECT_FALSE(heatingOn());
+  EXPECT_EQ(frame().status().text(), "Предприятие очищено. Отменить: Ctrl+Z");
+  trigger(gui::Command::Undo);
+  EXPECT_TRUE(heatingOn());
+}
+
 TEST_F(DocumentTest, OpeningShowsTheDocumentInTheSameWindows) {
   const std::filesystem::path file = home / "Зотрил.ecofee";
   switchOnHeating();

@@ -186,15 +186,40 @@ TEST_F(FeeStructureTest, DrawsTheLedgerAndLeadsBackToEachGridRow) {
     EXPECT_EQ(tabs->currentIndex(), top.tab);
   }
 
-  // The payment window closed: the window says why the row cannot be shown.
+  // The payment window closed: the click shows it again, as the user's navigation, and
+  // finds the row in the grids listed anew.
   ASSERT_TRUE(
       session->perform(ui::Action{.kind = ui::ActionKind::Close, .form = &program->form4.form})
           .accepted);
   settle();
+  ASSERT_FALSE(payment->isVisible());
   ASSERT_GE(rows.front().gridRow, 0);
   clickRow(0);
-  EXPECT_EQ(window().note().text(), "Строка не показана: окно Form4 не показано");
-  EXPECT_TRUE(window().note().isVisible());
+  EXPECT_TRUE(payment->isVisible());
+  EXPECT_TRUE(window().note().text().isEmpty()) << window().note().text().toStdString();
+  EXPECT_EQ(tabs->currentIndex(), top.tab);
+  auto* grid = qobject_cast<QTableWidget*>(payment->widgetOf(*top.grid));
+  ASSERT_NE(grid, nullptr);
+  EXPECT_EQ(grid->currentRow(), rows.front().gridRow);
+  EXPECT_FALSE(session->changed());
+  const std::string journal = session->journal().text();
+  EXPECT_TRUE(journal.ends_with(
+      "close Form4\nactivate Form4\nselect Form4.PageControl1 \"" +
+      program->form4.PageControl1.pages()[static_cast<std::size_t>(top.tab)]->text() + "\"\n"))
+      << journal;
+}
+
+TEST_F(FeeStructureTest, EscapeClosesItWithNoLineInTheDocument) {
+  openEnterprise(kReportRun, kBeforePayment);
+  showWindow();
+  const std::size_t lines = session->journal().entries().size();
+  window().activateWindow();
+  window().table().setFocus(Qt::OtherFocusReason);
+  settle();
+  QTest::keyClick(&window().table(), Qt::Key_Escape);
+  settle();
+  EXPECT_FALSE(window().isVisible());
+  EXPECT_EQ(session->journal().entries().size(), lines);
 }
 
 TEST_F(FeeStructureTest, IsComputedAgainAfterAChangeAnUndoAnOpenAndNew) {

@@ -117,6 +117,27 @@ INSTANTIATE_TEST_SUITE_P(Groups, GroupHelp,
                                                      "CheckBox22", app::ModuleId::Avto}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Escape closes the help window, from its find field too, as a viewer's window; the
+// document does not hear of it.
+TEST_F(HelpTest, EscapeClosesTheHelpWindow) {
+  for (const bool inFind : {false, true}) {
+    SCOPED_TRACE(inFind ? "find field" : "page");
+    documents->action(gui::Command::Manual).trigger();
+    settle();
+    ASSERT_NE(help(), nullptr);
+    ASSERT_TRUE(help()->isVisible());
+    const std::size_t lines = session->journal().entries().size();
+    QWidget* where = inFind ? static_cast<QWidget*>(&help()->findField()) : &help()->browser();
+    help()->activateWindow();
+    where->setFocus(Qt::OtherFocusReason);
+    settle();
+    QTest::keyClick(where, Qt::Key_Escape);
+    settle();
+    EXPECT_FALSE(help()->isVisible());
+    EXPECT_EQ(session->journal().entries().size(), lines);
+  }
+}
+
 TEST_F(HelpTest, TheHelpWindowGoesBackForwardThroughItsContentsAndFinds) {
   documents->action(gui::Command::Manual).trigger();
   settle();

@@ -111,6 +111,23 @@ TEST_F(OutputMenuTest, DetailsOkMakesTheDocumentChanged) {
   EXPECT_TRUE(documents->mainWindow().windowTitle().contains(QStringLiteral("*")));
 }
 
+// Escape in an edit of the details is a click of "Отмена": the fields typed go, the
+// document stays as it was.
+TEST_F(OutputMenuTest, EscapeInTheDetailsIsItsCancel) {
+  watch.expectDialog([](gui::FormView& view) {
+    auto* name = qobject_cast<QLineEdit*>(view.widgetOf("Edit1"));
+    ASSERT_NE(name, nullptr);
+    QTest::keyClicks(name, QStringLiteral("Romashka"));
+    QTest::keyClick(name, Qt::Key_Escape);
+  });
+  trigger(documents->outputs().detailsItem());
+  EXPECT_FALSE(program->details.form.shown());
+  EXPECT_EQ(program->details.form.modalResult(), ui::ModalResult::Cancel);
+  EXPECT_EQ(program->details.details().name, "");
+  EXPECT_EQ(program->details.Edit1.text(), "");
+  EXPECT_FALSE(session->changed());
+}
+
 TEST_F(OutputMenuTest, TheWorkbookWaitsForACalculationAndIsWritten) {
   QAction& workbook = documents->outputs().workbookItem();
   emit qobject_cast<QMenu*>(workbook.parent())->aboutToShow();

@@ -190,7 +190,8 @@ TEST_F(FixtureStructure, NamesEachRowByItsReportWithItsOwnTiers) {
 }
 
 // The way back: each grid row's tab picked through the entry point, the row pointed at;
-// a fuel leads nowhere, and a hidden payment window refuses the pick.
+// a fuel leads nowhere; a closed payment window is activated first and the row found again
+// by its substance, and a substance it no longer lists is told.
 TEST_F(FixtureStructure, LeadsBackToTheGridRowAndItsTab) {
   ui::Application& app = p.h.program().app;
   std::vector<ui::Place> shown;
@@ -215,7 +216,19 @@ TEST_F(FixtureStructure, LeadsBackToTheGridRowAndItsTab) {
   }
   p.run("close Form4");
   shown.clear();
-  EXPECT_FALSE(payment::showSource(app, form4, *row("ТБО — отходы, полугодия"), perform).accepted);
+  const payment::StructureRow* half = row("ТБО — отходы, полугодия");
+  ASSERT_NE(half, nullptr);
+  EXPECT_TRUE(payment::showSource(app, form4, *half, perform).accepted);
+  EXPECT_TRUE(form4.form.shown());
+  EXPECT_EQ(app.activeForm(), &form4.form);
+  ASSERT_EQ(shown.size(), 1U);
+  EXPECT_EQ(shown[0].row, half->gridRow);
+  payment::StructureRow gone = *half;
+  gone.substance = "Вещество, которого нет";
+  shown.clear();
+  const ui::Outcome told = payment::showSource(app, form4, gone, perform);
+  EXPECT_FALSE(told.accepted);
+  EXPECT_EQ(told.refusal, payment::RowGone(gone.substance));
   EXPECT_TRUE(shown.empty());
   app.unobserveErrorPlace(id);
 }
