@@ -174,6 +174,23 @@ void ScriptRunner::showMessage(const std::string& text) {
 }
 
 void ScriptRunner::runModal(ui::Form& dialog) {
+  if (dialog.name() == "NewFolder" && newFolder_) {
+    // The name that "dialog mkdir" gave, for the dialog that "Создать папку…" opened.
+    perform(ui::Action{.kind = ui::ActionKind::Type,
+                       .target = dialog.find("Edit1"),
+                       .text = *std::exchange(newFolder_, std::nullopt)});
+    perform(ui::Action{.kind = ui::ActionKind::Click, .target = dialog.find("OKBtn")});
+    return;
+  }
+  while (!answers_.empty() && answers_.front().ending == Ending::Mkdir) {
+    const Answer step = answers_.front();
+    answers_.pop_front();
+    auto* mkdir = dialog.find("MkdirBtn");
+    if (mkdir == nullptr) throw ScriptError("у диалога нет кнопки «Создать папку…»");
+    newFolder_ = step.folder;
+    perform(ui::Action{.kind = ui::ActionKind::Click, .target = mkdir});
+    newFolder_.reset();
+  }
   if (answers_.empty()) throw ScriptError("диалог " + dialog.name() + " открыт, ответа нет");
   const Answer answer = answers_.front();
   answers_.pop_front();
@@ -191,7 +208,9 @@ void ScriptRunner::runModal(ui::Form& dialog) {
     perform(ui::Action{.kind = ui::ActionKind::Click, .target = cancel});
     return;
   }
-  perform(ui::Action{.kind = ui::ActionKind::Folder, .target = folders, .text = answer.folder});
+  if (!answer.folder.empty()) {
+    perform(ui::Action{.kind = ui::ActionKind::Folder, .target = folders, .text = answer.folder});
+  }
   perform(ui::Action{.kind = ui::ActionKind::Click, .target = ok});
 }
 
@@ -212,6 +231,14 @@ void ScriptRunner::dialog(const Words& w) {
     answers_.push_back(Answer{w[1] == "close" ? Ending::Close : Ending::Cancel, "", line_});
     return;
   }
+  if (w.size() == 2 && w[1] == "ok") {
+    answers_.push_back(Answer{Ending::Ok, "", line_});
+    return;
+  }
+  if (w.size() == 3 && w[1] == "mkdir") {
+    answers_.push_back(Answer{Ending::Mkdir, w[2], line_});
+    return;
+  }
   if (w.size() == 3 && w[1] == "ok") {
     std::error_code error;
     const auto folder = std::filesystem::absolute(w[2], error);
@@ -221,7 +248,7 @@ void ScriptRunner::dialog(const Words& w) {
     answers_.push_back(Answer{Ending::Ok, folder.lexically_normal().string(), line_});
     return;
   }
-  throw ScriptError("dialog ok ПАПКА, dialog cancel или dialog close");
+  throw ScriptError("dialog ok [ПАПКА], dialog mkdir ИМЯ, dialog cancel или dialog close");
 }
 
 void ScriptRunner::dump(const Words& w) {

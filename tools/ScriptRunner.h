@@ -5,6 +5,7 @@
 // on them.
 
 #include <deque>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -62,14 +63,17 @@ class ScriptRunner : private ui::MessageService, private ui::DialogService {
 
   std::ostream& out_;
   document::Session session_;
-  // How the report-folder dialog is to end: "OK" on a folder, "Отмена" or the close box.
-  enum class Ending { Ok, Cancel, Close };
+  // How the report-folder dialog is to end: "OK" on a folder (or on the one highlighted
+  // when none is named), "Отмена" or the close box; or a step before its end, a folder
+  // made with "Создать папку…".
+  enum class Ending { Ok, Cancel, Close, Mkdir };
   struct Answer {
     Ending ending = Ending::Close;
     std::string folder;
     int line = 0;
   };
   std::deque<Answer> answers_;
+  std::optional<std::string> newFolder_;  // the name for the dialog "Создать папку…" opens
   int line_ = 0;
 };
 

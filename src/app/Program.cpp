@@ -26,7 +26,7 @@ Program::Program(std::string programFile, ui::MessageService& messages, ui::Dial
 void Program::start() {
   app.setTitle(kTitle);
   // The main window first: it is the application's main form.
-  for (ui::Form* form : {&form1.form, &form4.form, &tsave.form, &details.form}) {
+  for (ui::Form* form : {&form1.form, &form4.form, &tsave.form, &tsave.nameForm, &details.form}) {
     app.addForm(*form);
     app.guarded([form] {
       if (form->OnCreate) form->OnCreate();

@@ -35,6 +35,14 @@ TTSave::TTSave(ui::Application& app, std::string programFile, std::vector<std::s
           form.add<ui::FolderList>("DirectoryListBox1", form, ui::Rect{8, 104, 464, 224})),
       OKBtn(form.add<ui::Button>("OKBtn", form, "OK", ui::Rect{304, 340, 80, 32})),
       CancelBtn(form.add<ui::Button>("CancelBtn", form, "Отмена", ui::Rect{392, 340, 80, 32})),
+      MkdirBtn(form.add<ui::Button>("MkdirBtn", form, "Создать папку…", ui::Rect{8, 340, 160, 32})),
+      nameForm("NewFolder", "Создать папку", ui::Rect{0, 0, 320, 112}, ui::Frame::Dialog),
+      NameLabel(
+          nameForm.add<ui::Label>("Label1", nameForm, "Имя папки:", ui::Rect{8, 12, 304, 20})),
+      NameEdit(nameForm.add<ui::Edit>("Edit1", nameForm, "", ui::Rect{8, 36, 304, 24})),
+      NameOKBtn(nameForm.add<ui::Button>("OKBtn", nameForm, "OK", ui::Rect{144, 72, 80, 32})),
+      NameCancelBtn(
+          nameForm.add<ui::Button>("CancelBtn", nameForm, "Отмена", ui::Rect{232, 72, 80, 32})),
       app_(app),
       programFile_(std::move(programFile)),
       drives_([drives = std::move(drives)] { return drives; }),
@@ -60,6 +68,12 @@ TTSave::TTSave(ui::Application& app, std::string programFile, std::vector<std::s
   });
   OKBtn.OnClick = [this] { OKBtnClick(); };
   CancelBtn.OnClick = [this] { form.setModalResult(ui::ModalResult::Cancel); };
+  MkdirBtn.OnClick = [this] { MkdirBtnClick(); };
+  nameForm.setHelpTopic("report-folder");
+  NameOKBtn.setDefault(true);
+  NameCancelBtn.setCancel(true);
+  NameOKBtn.OnClick = [this] { nameForm.setModalResult(ui::ModalResult::Ok); };
+  NameCancelBtn.OnClick = [this] { nameForm.setModalResult(ui::ModalResult::Cancel); };
 }
 
 bool canWriteInto(const std::string& folder) {

@@ -35,10 +35,21 @@ class TTSave {
   ui::FolderList& DirectoryListBox1;
   ui::Button& OKBtn;
   ui::Button& CancelBtn;  // "Отмена", Escape and the close box: no folder, no reports
+  ui::Button& MkdirBtn;   // "Создать папку…" inside the highlighted folder
+
+  // The small dialog that asks for the new folder's name.
+  ui::Form nameForm;
+  ui::Label& NameLabel;
+  ui::Edit& NameEdit;
+  ui::Button& NameOKBtn;
+  ui::Button& NameCancelBtn;
 
   void FormCreate();
   void FormActivate();
   void OKBtnClick();
+  // Asks for a name, makes that folder inside the highlighted one and highlights it; a
+  // name that is no folder's, one already there or a refusal of the system is told.
+  void MkdirBtnClick();
 
   // Folders end in the path separator.
   const std::string& ProgramFolder() const { return programFolder_; }

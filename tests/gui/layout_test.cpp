@@ -92,6 +92,11 @@ std::vector<Scene> scenes() {
                    view->show();
                    return Shown{view};
                  }});
+  all.push_back({"NewFolder", [](app::Program& p, gui::Desktop& d) {
+                   gui::FormView* view = d.view(p.tsave.nameForm);
+                   view->show();
+                   return Shown{view};
+                 }});
   all.push_back({"Details", [](app::Program& p, gui::Desktop& d) {
                    gui::FormView* view = d.view(p.details.form);
                    view->show();

@@ -77,7 +77,7 @@ TEST_F(NamingView, EveryInputControlOfEveryWindowHasAnAccessibleName) {
                                  << unnamed.front();
     ++windows;
   }
-  EXPECT_EQ(windows, 4);
+  EXPECT_EQ(windows, 5);  // the main window, the payment window, three dialogs
   EXPECT_EQ(at("Edit2")->accessibleName(), "Количество");
   EXPECT_EQ(at("GroupBox20")->accessibleName(), "Отопление — отходы");
   EXPECT_EQ(payment->widgetOf("Edit3")->accessibleName(), "Коэффициент экоситуации — вода");

@@ -108,6 +108,26 @@ TEST_F(ReportRun, ADialogClosedWithoutOkCancelsTheRun) {
   }
 }
 
+// "Создать папку…" makes the folder inside the highlighted one and highlights it; a name
+// that is no folder's, or one already there, is refused in a box and the dialog stays.
+TEST_F(ReportRun, AFolderMadeInTheDialogTakesThePages) {
+  const std::string answers =
+      "dialog mkdir \"\"\ndialog mkdir .\ndialog mkdir ..\ndialog mkdir a/b\n"
+      "dialog mkdir 2026\ndialog ok";
+  const std::string refused = "message \"Недопустимое имя папки\"\n";
+  EXPECT_EQ(press(answers), refused + refused + refused + refused +
+                                "message \"Ошибка в расчете!\\rВода: ВСС меньше ПДС\"\n");
+  const std::filesystem::path made = p.h.folder() / "2026";
+  EXPECT_EQ(filesIn(made), sorted(kPageFiles));
+  EXPECT_EQ(p.h.program().tsave.ReportFolder(), made.string() + "/");
+
+  // The dialog opens at 2026 again, where a folder of that name is already made.
+  std::filesystem::create_directory(made / "old");
+  reopen([](core::Totals&) {});
+  EXPECT_EQ(press("dialog mkdir old\ndialog cancel"), "message \"Папка «old» уже есть\"\n");
+  EXPECT_TRUE(p.form4().form.shown());
+}
+
 TEST_F(ReportRun, WithoutTheTemplateNoSummaryIsWritten) {
   std::filesystem::remove(p.h.folder() / "rasch.dat");
   EXPECT_EQ(pressOk(),
