@@ -30,19 +30,16 @@ QString handed(std::string_view html) {
 }
 
 // A word longer than a line (the details allow a name of 300 characters without a
-// space) would run off the page: a zero-width space after every kUnbroken characters of
-// such a word lets it wrap there, and shows nothing.
+// space) would run off the page: a text with such a word wraps anywhere, the others at
+// their blanks. Nothing is put into the text, which the PDF's reader searches and copies.
 constexpr qsizetype kUnbroken = 20;
-QString wrappable(QString text) {
+int wrapping(const QString& text) {
   qsizetype run = 0;
-  for (qsizetype i = 0; i < text.size(); ++i) {
-    run = text[i].isSpace() ? 0 : run + 1;
-    if (run > kUnbroken && !text[i].isLowSurrogate()) {
-      text.insert(i++, QChar(0x200B));
-      run = 1;
-    }
+  for (const QChar c : text) {
+    run = c.isSpace() ? 0 : run + 1;
+    if (run > kUnbroken) return Qt::AlignLeft | Qt::TextWrapAnywhere;
   }
-  return text;
+  return Qt::AlignLeft | Qt::TextWordWrap;
 }
 
 constexpr double kTitlePoints = 12;
@@ -344,8 +341,8 @@ void headingPage(Layout& layout, const payment::OutputHeading& heading,
        .flags = kCentred});
   layout.gap(6);
   for (const payment::HeadingLine& line : heading.lines()) {
-    layout.paragraph(
-        {.text = qt(line.label) + QStringLiteral(": ") + wrappable(qt(line.text)), .gapAbove = 1});
+    const QString text = qt(line.label) + QStringLiteral(": ") + qt(line.text);
+    layout.paragraph({.text = text, .flags = wrapping(text), .gapAbove = 1});
   }
   if (unrated.empty()) return;
   // What the reports charge nothing for, so that the copy handed in says so.

@@ -43,7 +43,8 @@ TEST(PdfFile, ThroughALinkKeepsTheLinkAndTheMode) {
 }
 
 // The details allow a name of 300 characters: one without a space wraps on the page, every
-// character of it there, no line wider than the page's text.
+// character of it there, no line wider than the page's text, and nothing added to the
+// text that a search or a copy of it would meet.
 TEST(PdfFile, ALongUnbrokenNameWraps) {
   document_test::DocumentFolder folder;
   const std::filesystem::path file = folder.path() / "fee.pdf";
@@ -72,6 +73,7 @@ TEST(PdfFile, ALongUnbrokenNameWraps) {
   }
   EXPECT_EQ(shown, 300U) << text;
   EXPECT_GT(lines, 3U) << text;
+  EXPECT_EQ(text.find("\u200b"), std::string::npos) << "a zero-width space in the text";
 }
 
 // `ecofee --pdf` of a document with a refused line writes the PDF and says so, naming
