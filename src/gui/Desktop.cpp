@@ -42,7 +42,7 @@ void Modals::runModal(ui::Form& dialog) {
   dialog.unobserve(watch);
 }
 
-Desktop::Desktop(ui::Application& app) : app_(&app) {
+Desktop::Desktop(ui::Application& app, MainShown shown) : app_(&app) {
   for (ui::Form* form : app.forms()) {
     if (form == app.mainForm()) {
       main_ = std::make_unique<MainWindow>(app, *form);
@@ -52,6 +52,11 @@ Desktop::Desktop(ui::Application& app) : app_(&app) {
   }
   for (Other& other : others_) watch(other);
   watchMain();
+  if (shown == MainShown::Now) showMain();
+}
+
+void Desktop::showMain() {
+  if (main_ != nullptr) main_->place();
 }
 
 Desktop::~Desktop() {
@@ -85,6 +90,7 @@ void Desktop::watch(Other& other) {
 FormView& Desktop::make(Other& other) const {
   other.view = std::make_unique<FormView>(*app_, *other.form);
   if (route_) other.view->setRoute(route_);
+  if (made_) made_(*other.form, *other.view);
   return *other.view;
 }
 
@@ -114,6 +120,14 @@ void Desktop::setRoute(const FormView::Route& route) {
   if (main_ != nullptr) main_->view().setRoute(route);
   for (const Other& other : others_) {
     if (other.view != nullptr) other.view->setRoute(route);
+  }
+}
+
+void Desktop::onMade(Made made) {
+  made_ = std::move(made);
+  if (!made_) return;
+  for (const Other& other : others_) {
+    if (other.view != nullptr) made_(*other.form, *other.view);
   }
 }
 

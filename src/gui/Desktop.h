@@ -2,6 +2,7 @@
 // The desktop side of the application object: the error box, the modal dialog loop and
 // a window for every form.
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -38,7 +39,10 @@ QString messageText(const std::string& text);
 // quarter of the time until the main window was seen.
 class Desktop {
  public:
-  explicit Desktop(ui::Application& app);
+  // Whether the main window is shown as the desktop is made, or by showMain once whoever
+  // adds its menus has added them.
+  enum class MainShown { Now, Later };
+  explicit Desktop(ui::Application& app, MainShown shown = MainShown::Now);
   ~Desktop();
   Desktop(const Desktop&) = delete;
   Desktop& operator=(const Desktop&) = delete;
@@ -46,12 +50,17 @@ class Desktop {
   // The form's view, made now if its window was not made yet.
   FormView* view(const ui::Form& form) const;
   MainWindow* mainWindow() const { return main_.get(); }
+  void showMain();
 
   // The windows show the forms of `app`, a program of the same kind that replaced the
   // one shown, each in the window of the form of the same place.
   void rebind(ui::Application& app);
   // Every window passes the user's actions along this route.
   void setRoute(const FormView::Route& route);
+  // Told of each window other than the main one as it is made, before it is first shown;
+  // the windows made already are told now.
+  using Made = std::function<void(const ui::Form&, FormView&)>;
+  void onMade(Made made);
 
  private:
   // A form other than the main one, and its window once made.
@@ -71,6 +80,7 @@ class Desktop {
   // view asked for is made on the way.
   mutable std::vector<Other> others_;
   FormView::Route route_;
+  Made made_;
   int mainObserver_ = 0;
 };
 

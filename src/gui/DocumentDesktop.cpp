@@ -81,7 +81,8 @@ QString withAccessKey(Command command, const std::string& text) {
 DocumentDesktop::DocumentDesktop(document::Session& session, Modals& modals)
     : session_(session), modals_(modals) {
   modals_.attach(session_.program().app);
-  desktop_ = std::make_unique<Desktop>(session_.program().app);
+  // The main window is shown once, with its menus, bars and title.
+  desktop_ = std::make_unique<Desktop>(session_.program().app, Desktop::MainShown::Later);
   desktop_->setRoute([this](const ui::Action& action) { return session_.perform(action); });
   session_.onDocumentChanged([this] {
     showState();
@@ -103,11 +104,22 @@ DocumentDesktop::DocumentDesktop(document::Session& session, Modals& modals)
   buildFeeStructure();
   mainWindow().setMayClose([this] { return !busy() && mayDiscard(); });
   showState();
+  desktop_->showMain();
 }
 
 DocumentDesktop::~DocumentDesktop() {
   session_.onDocumentChanged({});
   session_.onProgramReplaced({});
+}
+
+FeeStructureWindow& DocumentDesktop::feeStructure() const {
+  // Made when first opened: its charts are no part of the first window.
+  if (feeStructure_ == nullptr) {
+    feeStructure_ = new FeeStructureWindow(
+        [this]() -> app::Program& { return session_.program(); },
+        [this](const ui::Action& action) { return session_.perform(action); }, &mainWindow());
+  }
+  return *feeStructure_;
 }
 
 QAction& DocumentDesktop::action(Command command) const {
@@ -146,9 +158,6 @@ void DocumentDesktop::buildMenus() {
 }
 
 void DocumentDesktop::buildFeeStructure() {
-  feeStructure_ = new FeeStructureWindow(
-      [this]() -> app::Program& { return session_.program(); },
-      [this](const ui::Action& action) { return session_.perform(action); }, &mainWindow());
   // The last item of the enterprise's, above the documents and "Выход".
   const QList<QAction*> items = fileMenu_->actions();
   const qsizetype exit = items.indexOf(beforeExit_);
@@ -158,9 +167,9 @@ void DocumentDesktop::buildFeeStructure() {
       QKeySequence::listFromString(fromView(kFeeStructureKeys), QKeySequence::PortableText));
   feeStructureAction_->setShortcutContext(Qt::ApplicationShortcut);
   fileMenu_->insertAction(before, feeStructureAction_);
-  const auto open = [this] { feeStructure_->open(); };
-  QObject::connect(feeStructureAction_, &QAction::triggered, feeStructure_, open);
-  QObject::connect(&mainWindow().feeStructure(), &QPushButton::clicked, feeStructure_, open);
+  const auto open = [this] { feeStructure().open(); };
+  QObject::connect(feeStructureAction_, &QAction::triggered, &mainWindow(), open);
+  QObject::connect(&mainWindow().feeStructure(), &QPushButton::clicked, &mainWindow(), open);
   // "Сравнить с…" right after it.
   const QList<QAction*> now = fileMenu_->actions();
   const qsizetype at = now.indexOf(feeStructureAction_);

@@ -50,7 +50,8 @@ class DocumentDesktop {
   HelpMenu& help() const { return *help_; }
   // "Структура платы" in the "Файл" menu, and its window, which stays open with the program.
   QAction& feeStructureAction() const { return *feeStructureAction_; }
-  FeeStructureWindow& feeStructure() const { return *feeStructure_; }
+  // The window, made when first asked for.
+  FeeStructureWindow& feeStructure() const;
   // "Сравнить с…" and its window.
   ComparisonMenu& comparison() const { return *comparison_; }
 
@@ -99,7 +100,8 @@ class DocumentDesktop {
   std::vector<QAction*> recent_;
   std::unique_ptr<HelpMenu> help_;
   QAction* feeStructureAction_ = nullptr;
-  FeeStructureWindow* feeStructure_ = nullptr;  // a window of the main window's
+  // A window of the main window's; mutable because it is made when first asked for.
+  mutable FeeStructureWindow* feeStructure_ = nullptr;
   std::unique_ptr<ComparisonMenu> comparison_;
   bool running_ = false;  // a command is under way (its question or file dialog is open)
 };

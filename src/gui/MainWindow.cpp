@@ -33,6 +33,9 @@ MainWindow::MainWindow(ui::Application& app, ui::Form& form)
   // The frame takes the size of its contents, bars included, and keeps it.
   layout()->setSizeConstraint(QLayout::SetFixedSize);
   observe();
+}
+
+void MainWindow::place() {
   duties_.place(sizeHint());
 }
 

@@ -23,6 +23,9 @@ class MainWindow : public QMainWindow {
   ~MainWindow() override;
 
   FormView& view() const { return *view_; }
+  // Sized to its contents, put in the middle of the desktop and shown as its form stands:
+  // once, when its menus and bars are in place, so it is never seen unfinished.
+  void place();
   WindowDuties& duties() { return duties_; }
 
   // The main form of a program that replaced the one shown (see FormView::rebind).

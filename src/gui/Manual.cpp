@@ -28,22 +28,21 @@ const ui::Control* controlHolding(const FormView& view, const QWidget* focus) {
 Manual::Manual(document::Session& session, Desktop& desktop,
                std::function<void(const std::string&)> say)
     : session_(session), desktop_(desktop), say_(std::move(say)) {
-  for (ui::Form* form : session_.program().app.forms()) {
-    if (form->frame() != ui::Frame::Dialog) continue;
-    // A dialog's window is made here, not when first shown: its F1 must be in place then.
-    if (desktop_.view(*form) == nullptr) continue;
-    QWidget* window = windowOf(*form);
-    if (window == nullptr) continue;
+  // A dialog's window is made as it is first shown, and gets its F1 then.
+  desktop_.onMade([this](const ui::Form& form, FormView& view) {
+    if (form.frame() != ui::Frame::Dialog) return;
+    QWidget* window = view.window();
     auto* key = new QAction(window);
     key->setShortcut(QKeySequence::HelpContents);
     key->setShortcutContext(Qt::WindowShortcut);
     QObject::connect(key, &QAction::triggered, key, [this] { showForFocus(); });
     window->addAction(key);
     dialogKeys_.push_back(key);
-  }
+  });
 }
 
 Manual::~Manual() {
+  desktop_.onMade({});
   for (QAction* key : dialogKeys_) delete key;
   delete window_.data();
 }

@@ -82,6 +82,16 @@ class ProgramFixture : public ::testing::Test {
   }
   // The program started as main() starts it, with `files` on its command line.
   void launch(const QStringList& files = {}) {
+    makeProgram();
+    desktop = &documents->desktop();
+    main = desktop->view(program->form1.form);
+    payment = desktop->view(program->form4.form);
+    waitShown(*main);
+    documents->start(files);
+    settle();
+  }
+  // The session and its windows made, as main() makes them, before its first event.
+  void makeProgram() {
     session = std::make_unique<document::Session>(
         document::Session::Options{
             .programFile = (folder / "ecofee").string(),
@@ -90,12 +100,6 @@ class ProgramFixture : public ::testing::Test {
         modals, modals);
     program.session = session.get();
     documents = std::make_unique<gui::DocumentDesktop>(*session, modals);
-    desktop = &documents->desktop();
-    main = desktop->view(program->form1.form);
-    payment = desktop->view(program->form4.form);
-    waitShown(*main);
-    documents->start(files);
-    settle();
   }
 
   QWidget* at(const std::string& name) const { return main->widgetOf(name); }
