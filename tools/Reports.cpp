@@ -43,7 +43,7 @@ int writeReports(const std::string& programFile, const std::filesystem::path& do
     err << "ecofee-script: " << core::outputIsDocument(workbook.string()) << '\n';
     return 1;
   }
-  document::ReportRun run(programFile, "ecofee-script", err);
+  document::ReportRun run(programFile, err);
   if (run.compute(document)) {
     // What the fee counts without its being in a log: the user may not know it is there.
     const std::vector<std::string>& pending = run.program().form1.countedPending();

@@ -12,7 +12,7 @@ ComparedDocument computed(const std::string& programFile, std::filesystem::path 
                           const std::function<bool(ReportRun&)>& compute) {
   ComparedDocument compared{.file = std::move(file)};
   std::ostringstream notes;
-  ReportRun run(programFile, "ecofee-script", notes, rateFile);
+  ReportRun run(programFile, notes, rateFile);
   if (compute(run)) {
     compared.rateFile = run.program().form4.rateFile();
     compared.unrated = run.program().form4.Memo1.lines();

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "document/Commands.h"
+#include "document/Notes.h"
 #include "payment/Texts.h"
 
 namespace document {
@@ -15,23 +16,21 @@ const std::string kNoLimits =
     "после документа нажата «РАСЧЕТ»: действуют лимиты, введенные в документе";
 constexpr std::string_view kRefused = ", но документ содержит отклоненные действия";
 // Told before the names of the substances that no rate charges.
-constexpr std::string_view kUnrated = ": не начислено (нет ставки): ";
+constexpr std::string_view kUnrated = "не начислено (нет ставки): ";
 
 }  // namespace
 
-ReportRun::ReportRun(std::string programFile, std::string program, std::ostream& notes,
-                     std::string rateFile)
-    : program_(std::move(program)),
-      notes_(notes),
+ReportRun::ReportRun(std::string programFile, std::ostream& notes, std::string rateFile)
+    : notes_(notes),
       session_({.programFile = std::move(programFile), .rateFile = std::move(rateFile)}, *this,
                *this) {}
 
-void ReportRun::note(const std::string& text) {
-  notes_ << program_ << ": " << text << '\n';
+void ReportRun::note(const std::string& text, int line) {
+  tellAbout(notes_, shown_, text, line);
 }
 
 void ReportRun::tell(const std::vector<std::string>& boxes) {
-  for (const std::string& box : boxes) notes_ << box << '\n';
+  for (const std::string& box : boxes) note(box);
 }
 
 bool ReportRun::compute(const std::filesystem::path& document) {
@@ -43,23 +42,16 @@ bool ReportRun::compute(const std::string& text, const std::string& name) {
 }
 
 bool ReportRun::settle(const Session::Result& opened, const std::string& shown) {
+  shown_ = shown;
   if (!opened.ok) {
     // A line that stopped the replay in the batch form, as the refused lines are told.
-    if (opened.stoppedAt > 0) {
-      notes_ << shown << ':' << opened.stoppedAt << ": " << opened.stoppedWhy << '\n';
-    } else {
-      notes_ << opened.message << '\n';
-    }
+    note(opened.reason.empty() ? opened.message : opened.reason, opened.line);
     failed_ = true;
     return false;
   }
-  for (const Refusal& r : session_.refused()) {
-    notes_ << shown << ':' << r.line << ": " << r.text << '\n';
-  }
+  for (const Refusal& r : session_.refused()) note(r.text, r.line);
   refused_ = !session_.refused().empty();
-  if (!session_.skippedLimits().empty()) {
-    notes_ << shown << ": " << session_.skippedLimits() << '\n';
-  }
+  if (!session_.skippedLimits().empty()) note(session_.skippedLimits());
 
   const std::vector<Entry>& entries = session_.journal().entries();
   std::size_t mark = entries.size();
@@ -86,7 +78,7 @@ bool ReportRun::settle(const Session::Result& opened, const std::string& shown) 
   if (mark < entries.size() && !stepAfter) {
     const Session::Result kept = session_.keepFirst(mark);
     if (!kept.ok) {
-      notes_ << kept.message << '\n';
+      note(kept.message);
       failed_ = true;
       return false;
     }
@@ -107,11 +99,11 @@ bool ReportRun::settle(const Session::Result& opened, const std::string& shown) 
     }
   }
   computed_ = true;
-  tellUnrated(shown);
+  tellUnrated();
   return true;
 }
 
-void ReportRun::tellUnrated(const std::string& shown) {
+void ReportRun::tellUnrated() {
   // A fee that cannot be computed is told by each output that meets it.
   const payment::LedgerOutcome outcome = payment::outputLedger(program().form4);
   if (!outcome.ledger || outcome.ledger->unrated.empty()) return;
@@ -120,10 +112,10 @@ void ReportRun::tellUnrated(const std::string& shown) {
   for (const payment::UnratedSubstance& s : outcome.ledger->unrated) {
     if (std::ranges::find(names, s.name) == names.end()) names.push_back(s.name);
   }
-  notes_ << shown << kUnrated;
+  std::string told(kUnrated);
   const char* separator = "";
-  for (const std::string_view name : names) notes_ << std::exchange(separator, ", ") << name;
-  notes_ << '\n';
+  for (const std::string_view name : names) (told += std::exchange(separator, ", ")) += name;
+  note(told);
 }
 
 bool ReportRun::writePages(const std::filesystem::path& folder) {

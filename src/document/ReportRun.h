@@ -4,7 +4,7 @@
 // from, then each output the caller asks for, and one exit status over them all.
 //
 // A caller, in outline:
-//   ReportRun run(programFile, "ecofee-script", std::cerr);
+//   ReportRun run(programFile, std::cerr);
 //   if (run.compute(document)) {
 //     run.writePages(folder);              // and any output of its own from run.program(),
 //     if (!written) run.outputFailed();    // having told why
@@ -33,19 +33,20 @@ enum class RunStatus : int {
 class ReportRun : private ui::MessageService, private ui::DialogService {
  public:
   // programFile: as for a Session. notes: where the run tells what the user must know
-  // (standard error); its own notes begin with "PROGRAM: ". rateFile: as for a Session.
-  ReportRun(std::string programFile, std::string program, std::ostream& notes,
-            std::string rateFile = {});
+  // (standard error), each line naming the document (document/Notes.h). rateFile: as for
+  // a Session.
+  ReportRun(std::string programFile, std::ostream& notes, std::string rateFile = {});
 
   // Opens the document and brings the program to the point the outputs are computed from.
   // After its last "Расчет платы", when only navigation follows it, the document is
   // rewound there: the limits stand as the user had them then. Otherwise the whole
   // document counts, and "РАСЧЕТ" is pressed unless the payment window is the active one
   // (no limits apply then; the notes say so). The boxes of lines that the document does
-  // not mark as seen go to the notes as `DOCUMENT:N: TEXT`, and so do the limits that
-  // could not be put back; then the substances that the fee charges nothing for want of a
-  // rate (the status stays as it is). False when the document cannot be opened or
-  // rewound, or "РАСЧЕТ" showed a box: there is nothing to write.
+  // not mark as seen go to the notes as `DOCUMENT:N: TEXT`, and the limits that could not
+  // be put back as `DOCUMENT: TEXT`; then the substances that the fee charges nothing for
+  // want of a rate (the status stays as it is). A document that cannot be opened is told
+  // so too. False when the document cannot be opened or rewound, or "РАСЧЕТ" showed a
+  // box: there is nothing to write.
   bool compute(const std::filesystem::path& document);
   // The same from a document's text as another session holds it, named `name`.
   bool compute(const std::string& text, const std::string& name);
@@ -74,15 +75,15 @@ class ReportRun : private ui::MessageService, private ui::DialogService {
   void runModal(ui::Form& dialog) override;
   // The boxes a button showed.
   std::vector<std::string> press(ui::Button& button);
-  void note(const std::string& text);
+  void note(const std::string& text, int line = 0);
   bool settle(const Session::Result& opened, const std::string& shown);
   void tell(const std::vector<std::string>& boxes);
   // The substances that the outputs charge nothing for want of a rate, as
   // `DOCUMENT: не начислено (нет ставки): NAME, NAME`; nothing when there are none.
-  void tellUnrated(const std::string& shown);
+  void tellUnrated();
 
-  std::string program_;
   std::ostream& notes_;
+  std::string shown_;  // the document as the caller named it
   Session session_;
   std::vector<std::string> boxes_;
   std::optional<std::string> folder_;  // the report-folder dialog's answer

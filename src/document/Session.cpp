@@ -191,12 +191,12 @@ Session::Replayed Session::replayText(const std::string& text, const std::filesy
     for (const Command& c : commands) saved = saved || c.mark == Mark::Saved;
     if (!saved && savedAtEnd) r.journal->markSaved();
   } catch (const LineError& error) {
-    failure = {false, texts::openFailed(shown.string(), error.line(), error.what())};
+    failure = {.ok = false,
+               .message = texts::openFailed(shown.string(), error.line(), error.what()),
+               .reason = error.what(),
+               .line = error.line()};
     if (stop != nullptr) *stop = {error.line(), error.what()};
-    if (read) {
-      failure.stoppedAt = error.line();
-      failure.stoppedWhy = error.what();
-    }
+    if (read) failure.stoppedAt = error.line();
     r.journal.reset();
     r.program.reset();
   }
@@ -230,7 +230,9 @@ Session::Result Session::open(const std::filesystem::path& path) {
   std::string reason;
   FileStamp stamp;
   const std::optional<std::string> text = readWhole(path, reason, &stamp);
-  if (!text) return {false, texts::openFailed(path.string(), reason)};
+  if (!text) {
+    return {.ok = false, .message = texts::openFailed(path.string(), reason), .reason = reason};
+  }
   return openText(*text, path, &stamp);
 }
 

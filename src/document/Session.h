@@ -69,12 +69,15 @@ class Session {
     // Not saved because the file changed on disk since it was opened or saved here;
     // message is the question "Файл «NAME» изменен после открытия. Перезаписать его?".
     bool changedOnDisk = false;
-    // An open whose replay stopped at a line: that line (from 1) and why, with the first
-    // line refused before it; 0 where the file could not be read or failed its read check
-    // before any replay (the format line, a text not in UTF-8, a verb a document may not
-    // hold).
+    // An open whose replay stopped at a line: that line (from 1); 0 where the file could
+    // not be read or failed its read check before any replay (the format line, a text not
+    // in UTF-8, a verb a document may not hold).
     int stoppedAt = 0;
-    std::string stoppedWhy;
+    // Any failed open: why, without the path, and the document's line that failed, in the
+    // replay or in the read check (0: the file as a whole), for a batch run to name the
+    // document once.
+    std::string reason;
+    int line = 0;
   };
 
   Session(Options options, ui::MessageService& messages, ui::DialogService& dialogs);

@@ -13,7 +13,7 @@ int writePdfOf(const std::string& programFile, const std::filesystem::path& docu
     err << "ecofee: " << core::outputIsDocument(pdf.string()) << '\n';
     return static_cast<int>(document::RunStatus::NotWritten);
   }
-  document::ReportRun run(programFile, "ecofee", err);
+  document::ReportRun run(programFile, err);
   if (run.compute(document)) {
     run.writeOutput(
         [&pdf](const payment::FeeLedger& ledger, const payment::OutputHeading& heading) {

@@ -239,7 +239,7 @@ TEST(DetailsDocument, TypedAfterThePaymentAreReplayedAfterTheRewind) {
     ASSERT_TRUE(made.session().saveAs(file).ok);
   }
   std::ostringstream notes;
-  document::ReportRun run(folder.programFile(), "ecofee-script", notes);
+  document::ReportRun run(folder.programFile(), notes);
   ASSERT_TRUE(run.compute(file));
   EXPECT_EQ(notes.str(), file.string() + document_test::kBoilerUnrated);
   EXPECT_EQ(run.program().details.details().name, "ООО «Лютик»");
@@ -292,7 +292,7 @@ TEST(DetailsDocument, AfterThePaymentMarkTheReportRunRefusesThemAndExits3) {
   text.insert(text.rfind("# saved"), kStep);
   document_test::writeBytes(file, text);
   std::ostringstream notes;
-  document::ReportRun run(folder.programFile(), "ecofee-script", notes);
+  document::ReportRun run(folder.programFile(), notes);
   ASSERT_TRUE(run.compute(file)) << notes.str();
   expectTheGoodFieldsStand(run.program().details.details());
   EXPECT_EQ(run.finish(), document::RunStatus::Refused);

@@ -41,7 +41,7 @@ struct ReportCase {
 class ReportsOption : public testing::TestWithParam<ReportCase> {};
 
 const std::string kKeptLimits =
-    "ecofee-script: после документа нажата «РАСЧЕТ»: действуют лимиты, введенные в документе\n";
+    "DOC: после документа нажата «РАСЧЕТ»: действуют лимиты, введенные в документе\n";
 // The boiler's substances without a rate, told once the point is computed.
 const std::string kUnrated = "DOC" + document_test::kBoilerUnrated;
 
@@ -94,7 +94,7 @@ INSTANTIATE_TEST_SUITE_P(
         ReportCase{"WithALimitWarning",
                    document_test::kCalculated + document_test::kAirTab +
                        "cell Form4.StringGrid1 1 0 1\ndialog ok .\nclick Form4.BitBtn1\n",
-                   true, kUnrated + "Ошибка в расчете!\rВоздух: ВСВ меньше ПДВ\n"}),
+                   true, kUnrated + "DOC: Ошибка в расчете! Воздух: ВСВ меньше ПДВ\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ReportsOption, APageNotWrittenFailsAndIsNamed) {
@@ -119,7 +119,7 @@ TEST(ReportsOption, ADocumentThatCannotBeOpenedFails) {
   const auto missing = folder.path() / "none.ecofee";
   EXPECT_EQ(
       script::writeReports(folder.programFile(), missing.string(), folder.path() / "out", err), 1);
-  EXPECT_EQ(err.str(), "Не удалось открыть «" + missing.string() + "»: файл не найден\n");
+  EXPECT_EQ(err.str(), missing.string() + ": файл не найден\n");
 }
 
 // The exit statuses: a page not written outweighs refused lines, which outweigh nothing; a
@@ -136,8 +136,7 @@ struct StatusCase {
 class ReportStatus : public testing::TestWithParam<StatusCase> {};
 
 const std::string kTypo = "type Form1.Edit2 9O0\npopup Form1.GroupBox2 Добавить\n";
-const std::string kRefusedNote =
-    "ecofee-script: отчеты записаны, но документ содержит отклоненные действия";
+const std::string kRefusedNote = ": отчеты записаны, но документ содержит отклоненные действия";
 
 TEST_P(ReportStatus, FollowsWhatWasWrittenAndRefused) {
   const StatusCase& c = GetParam();
@@ -185,7 +184,7 @@ INSTANTIATE_TEST_SUITE_P(
             false,
             3,
             {"DOC:7: \"9O0\" не является числом. (введено в строке 6: type Form1.Edit2 9O0)\n",
-             kRefusedNote + "\n"}},
+             "DOC" + kRefusedNote + "\n"}},
         StatusCase{
             "RefusedLinesAndAPageNotWritten",
             kPaid,
@@ -193,13 +192,13 @@ INSTANTIATE_TEST_SUITE_P(
             true,
             1,
             {"DOC:7: \"9O0\" не является числом. (введено в строке 6: type Form1.Edit2 9O0)\n",
-             "не записаны страницы"}},
+             "DOC: не записаны страницы"}},
         StatusCase{"ALimitLeftOut",
                    kPaid,
                    "cell Form4.StringGrid1 1 \"Нет такого вещества\" 5\n",
                    false,
                    0,
-                   {"DOC: Лимиты этих веществ не восстановлены:\nНет такого вещества: в «"}},
+                   {"DOC: Лимиты этих веществ не восстановлены: Нет такого вещества: в «"}},
         // Typed and not added before "РАСЧЕТ": counted, and said.
         StatusCase{"CountedNotAdded",
                    document_test::kCalculated +
@@ -231,7 +230,7 @@ TEST(BatchRun, GivesItsCallerTheComputedPoint) {
     ASSERT_TRUE(made.session().saveAs(file).ok);
   }
   std::ostringstream err;
-  document::ReportRun run(folder.programFile(), "ecofee", err);
+  document::ReportRun run(folder.programFile(), err);
   ASSERT_TRUE(run.compute(file)) << err.str();
   const payment::TForm4& payment = run.program().form4;
   EXPECT_EQ(payment.StringGrid1.cell(1, 0), "1");

@@ -26,7 +26,7 @@ struct StoppedCase {
   std::string told;   // the box after an open that succeeded
   int status = 1;     // of the batch run
   std::string batch;  // its first line on standard error, DOC for the document; empty: the
-                      // stopped line in its form, or the message
+                      // document's line N and why
 };
 
 void PrintTo(const StoppedCase& c, std::ostream* out) {
@@ -56,7 +56,7 @@ const auto kStopped = testing::Values(
                     "\nстрока 7: \"21.5\" не является числом.\rДробную часть отделяйте запятой: "
                     "1,5. (введено в строке 6: type Form1.Edit2 21.5)",
                 3,
-                "DOC:7: \"21.5\" не является числом.\rДробную часть отделяйте запятой: 1,5. "
+                "DOC:7: \"21.5\" не является числом. Дробную часть отделяйте запятой: 1,5. "
                 "(введено в строке 6: type Form1.Edit2 21.5)"},
     StoppedCase{"ALineStoppedWithNothingRefusedBefore",
                 kBoilerLines + "select Form4.PageControl1 \"Воздух\"\n", 6, true,
@@ -65,7 +65,7 @@ const auto kStopped = testing::Values(
     StoppedCase{"ALimitThatIsNotANumber",
                 kBoilerLines + "type Form1.Edit2 100\n" + kAdded + kCalculation +
                     "cell Form4.StringGrid1 1 \"Диоксид серы\" 5x\n",
-                0, false, "", "", 1, "\"5x\" не является числом."},
+                0, false, "", "", 1, "DOC: \"5x\" не является числом."},
     StoppedCase{"ABadFirstLine", "# ecofee document 1x\n" + kBoilerLines.substr(20), 1, false,
                 "первая строка должна быть «# ecofee document 1»", ""},
     StoppedCase{"AVerbADocumentMayNotHold", kBoilerLines + "dump totals\n", 6, false,
@@ -89,9 +89,7 @@ TEST_P(StoppedOpen, NamesTheCauseLine) {
   EXPECT_EQ(opened.ok, c.why.empty());
   EXPECT_EQ(opened.message, c.why.empty() ? c.told : failed());
   EXPECT_EQ(opened.stoppedAt, c.replayed ? c.line : 0);
-  if (c.replayed) {
-    EXPECT_EQ(opened.stoppedWhy, c.why);
-  }
+  EXPECT_EQ(opened.reason, c.why);
   EXPECT_EQ(r.session().displayName(), c.why.empty() ? "Зотрил.ecofee" : "Новое предприятие");
 }
 
@@ -103,9 +101,7 @@ TEST_P(StoppedOpen, TheBatchRunTellsTheStoppedLineInItsForm) {
             c.status);
   std::string first = c.batch;
   if (first.starts_with("DOC")) first.replace(0, 3, file().string());
-  if (first.empty()) {
-    first = c.replayed ? file().string() + ":" + std::to_string(c.line) + ": " + c.why : failed();
-  }
+  if (first.empty()) first = file().string() + ":" + std::to_string(c.line) + ": " + c.why;
   EXPECT_EQ(err.str().substr(0, err.str().find('\n')), first);
 }
 

@@ -43,26 +43,20 @@ struct BatchOutput {
   std::function<int(const document_test::DocumentFolder&, const std::filesystem::path& document,
                     const std::filesystem::path& out, std::ostream& err)>
       run;
-  const char* program;  // the name its own notes begin with; empty: told as the box
 };
 
 const auto kBatchOutputs = std::to_array<BatchOutput>({
     {"Reports",
      [](const auto& folder, const auto& document, const auto& out, auto& err) {
        return script::writeReports(folder.programFile(), document, out, err);
-     },
-     ""},
+     }},
     {"Workbook",
      [](const auto& folder, const auto& document, const auto& out, auto& err) {
        return script::writeReports(folder.programFile(), document, folder.path() / "reports", err,
                                    out);
-     },
-     "ecofee-script: "},
-    {"Pdf",
-     [](const auto& folder, const auto& document, const auto& out, auto& err) {
-       return gui::writePdfOf(folder.programFile(), document, out, err);
-     },
-     "ecofee: "},
+     }},
+    {"Pdf", [](const auto& folder, const auto& document, const auto& out,
+               auto& err) { return gui::writePdfOf(folder.programFile(), document, out, err); }},
 });
 
 void PrintTo(const BatchOutput& output, std::ostream* out) {
@@ -83,7 +77,8 @@ TEST_P(BatchFault, ExitsOneWithTheErrorAndWritesNothing) {
   const std::filesystem::path out = folder.path() / "out";
   std::ostringstream err;
   EXPECT_EQ(output.run(folder, file, out, err), 1) << err.str();
-  EXPECT_NE(err.str().find(output.program + fault.error), std::string::npos) << err.str();
+  // Named by its document, as a box of "Расчет платы" or the output's own line.
+  EXPECT_NE(err.str().find(file.string() + ": " + fault.error), std::string::npos) << err.str();
   EXPECT_FALSE(std::filesystem::exists(out / "Расчет платы.html"));
   EXPECT_FALSE(std::filesystem::is_regular_file(out));
 }

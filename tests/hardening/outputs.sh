@@ -46,7 +46,7 @@ if [ "${1:-}" != --full-disk ]; then
   others=$(grep -vF "$doc: не начислено (нет ставки): " "$work/err" || true)
   [ -s "$work/a.pdf" ] && [ -z "$others" ] || fail "--pdf=FILE: $(cat "$work/err")"
   expect_exit 1 "$ecofee" --pdf /dev/null "$doc"
-  expect_err "ecofee: Не удалось записать «/dev/null»: это не обычный файл"
+  expect_err "$doc: Не удалось записать «/dev/null»: это не обычный файл"
   [ -c /dev/null ] || fail "/dev/null was replaced"
   # The document itself, by another name: refused before it is read.
   ln -s doc.ecofee "$work/link.ecofee"
@@ -110,9 +110,7 @@ for kind in pdf xlsx; do
     fi
     [ "$status" -eq 1 ] || fail "$kind, $room KiB of room: exit $status"
     failed=$((failed + 1))
-    prefix="ecofee"
-    [ "$kind" = pdf ] || prefix="ecofee-script"
-    expect_err "$prefix: Не удалось записать «$full/fee.$kind»: на диске нет места"
+    expect_err "$doc: Не удалось записать «$full/fee.$kind»: на диске нет места"
     cmp -s "$full/fee.$kind" "$work/old.$kind" || fail "$kind, $room KiB: the old file changed"
   done
   [ "$failed" -gt 0 ] || fail "$kind: never short of room"
