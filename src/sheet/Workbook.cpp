@@ -177,7 +177,7 @@ void notesAndSums(Book& w, lxw_worksheet* s, const payment::ReportLedger& report
 
 void tableSheet(Book& w, const payment::ReportLedger& report, const payment::LedgerTable& table,
                 bool first, const std::string& enterprise) {
-  lxw_worksheet* s = w.sheet(table.name);
+  lxw_worksheet* s = w.sheet(table.name());
   if (s == nullptr) return;
   std::string title = payment::handedText(report.title);
   for (const std::string& warning : report.warnings) {
@@ -186,19 +186,19 @@ void tableSheet(Book& w, const payment::ReportLedger& report, const payment::Led
   write(s, 0, 0, title, w.bold_);
   // The header's cells as the page spans them, over the two rows below the title.
   constexpr lxw_row_t kHeaderTop = 1;
-  for (const payment::PlacedHeader& h : payment::placedHeader(table)) {
-    const std::string text = payment::handedText(h.cell->html);
+  for (const payment::HeaderCell& h : table.header()) {
+    const std::string text = payment::handedText(h.html);
     const auto top = static_cast<lxw_row_t>(kHeaderTop + h.row);
-    const auto col = static_cast<lxw_col_t>(h.col);
-    const auto last = static_cast<lxw_col_t>(h.col + h.cell->colSpan - 1);
-    const auto bottom = static_cast<lxw_row_t>(top + h.cell->rowSpan - 1);
+    const auto col = static_cast<lxw_col_t>(h.first);
+    const auto last = static_cast<lxw_col_t>(h.last);
+    const auto bottom = static_cast<lxw_row_t>(top + h.rows - 1);
     if (last != col || bottom != top) {
       x().worksheet_merge_range(s, top, col, bottom, last, text.c_str(), w.header_);
     } else {
       write(s, top, col, text, w.header_);
     }
   }
-  const auto dataTop = static_cast<lxw_row_t>(kHeaderTop + table.header.size());
+  const auto dataTop = static_cast<lxw_row_t>(kHeaderTop + table.declared->headerRows());
   x().worksheet_set_row(s, kHeaderTop + 1, 45, nullptr);
   lxw_row_t row = dataTop;
   for (const payment::LedgerRow& r : table.rows) {
@@ -215,11 +215,11 @@ void tableSheet(Book& w, const payment::ReportLedger& report, const payment::Led
     ++row;
   }
   x().worksheet_freeze_panes(s, dataTop, 0);
-  for (std::size_t c = 0; c < table.columns.size(); ++c) {
+  for (std::size_t c = 0; c < table.columns().size(); ++c) {
     const auto col = static_cast<lxw_col_t>(c);
-    x().worksheet_set_column(s, col, col, widthOf(table.columns[c]), nullptr);
+    x().worksheet_set_column(s, col, col, widthOf(table.columns()[c].kind), nullptr);
   }
-  const auto valueCol = static_cast<lxw_col_t>(table.columns.size() - 1);
+  const auto valueCol = static_cast<lxw_col_t>(table.columns().size() - 1);
   if (first) notesAndSums(w, s, report, row, valueCol);
   w.fail(setUpPrinting(s, {.landscape = payment::printedAcross(report),
                            .repeatedFirst = kHeaderTop,
