@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "app/Help.h"
+#include "document/FileName.h"
 #include "document/Texts.h"
 #include "gui/Look.h"
 #include "gui/MenuTexts.h"
@@ -415,8 +416,10 @@ QString DocumentDesktop::askPath(bool forSaving) {
   dialog.setFileMode(forSaving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
   if (forSaving) {
     dialog.setDefaultSuffix(fromView(kSuffix));
-    const QString name = session_.hasFile() ? toQt(session_.file().filename().string())
-                                            : toQt(session_.displayName()) + ".ecofee";
+    const QString name =
+        toQt(session_.hasFile()
+                 ? session_.file().filename().string()
+                 : document::proposedFileName(session_.program().details.details(), kSuffix));
     dialog.selectFile(name);
   }
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};

@@ -4,6 +4,7 @@
 #include <QFileDialog>
 #include <QPaintEngine>
 
+#include "document/FileName.h"
 #include "gui/Look.h"
 #include "gui/MenuTexts.h"
 #include "payment/Heading.h"
@@ -60,10 +61,8 @@ QString OutputMenu::askPath(const QString& caption, const QString& filter, const
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setFileMode(QFileDialog::AnyFile);
   dialog.setDefaultSuffix(suffix);
-  const std::string name = session_.program().details.details().name;
-  dialog.selectFile((name.empty() ? QString::fromStdString(session_.displayName())
-                                  : QString::fromStdString(name)) +
-                    QStringLiteral(".") + suffix);
+  dialog.selectFile(
+      toQt(document::proposedFileName(session_.program().details.details(), fromQt(suffix))));
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
   return dialog.selectedFiles().front();
 }
