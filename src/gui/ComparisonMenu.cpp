@@ -131,13 +131,16 @@ ComparisonShown ComparisonMenu::shown() {
 }
 
 std::string ComparisonMenu::choose(const payment::ComparedRow& row) {
-  payment::StructureRow spot{
+  // Found again by its substance: a closed payment window is shown first, its grids
+  // listed anew.
+  const payment::StructureRow spot{
       .report = row.report,
+      .substance = row.name,
       .grid = payment::tableGrid(row.report, static_cast<std::size_t>(row.table)),
       .gridRow = row.thisGridRow};
   app::Program& program = session_.program();
   const ui::Outcome outcome = payment::showSource(program.app, program.form4, spot, route_);
-  return outcome.accepted ? std::string() : "Строка не показана: " + outcome.refusal;
+  return outcome.accepted ? std::string() : outcome.refusal;
 }
 
 QString ComparisonMenu::askPath(const QString& caption, const QString& filter,

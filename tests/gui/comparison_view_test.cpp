@@ -76,7 +76,11 @@ TEST_F(ComparisonView, ShowsTheChangesAndFollowsTheDocument) {
   settle();
   EXPECT_GT(window()->comparison()->change, first);
 
-  // A row of this document takes the user to the payment window's row.
+  // A row of this document takes the user to the payment window's row, showing the
+  // window again where the user closed it.
+  payment->window()->close();
+  settle();
+  ASSERT_FALSE(program->form4.form.shown());
   window()->chooseLine(1);
   settle();
   EXPECT_TRUE(window()->note().text().isEmpty()) << window()->note().text().toStdString();
