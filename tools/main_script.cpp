@@ -1,12 +1,16 @@
 // ecofee-script: runs a scenario script against the program's windows without a display,
 // or writes the reports of a saved enterprise.
+#include <algorithm>
+#include <charconv>
 #include <filesystem>
 #include <iostream>
 #include <optional>
 #include <sstream>
+#include <thread>
 
 #include "Reports.h"
 #include "ScriptRunner.h"
+#include "Summary.h"
 #include "core/CommandLine.h"
 #include "core/WholeFile.h"
 #include "document/Replay.h"
@@ -16,6 +20,7 @@ namespace {
 constexpr std::string_view kUsage =
     "использование: ecofee-script [--program-folder ПАПКА] [--recovery ФАЙЛ] [СЦЕНАРИЙ]\n"
     "       ecofee-script [--program-folder ПАПКА] --reports ПАПКА [--xlsx ФАЙЛ] ДОКУМЕНТ\n"
+    "       ecofee-script [--program-folder ПАПКА] --summary ФАЙЛ.csv [-j N] ДОКУМЕНТ...\n"
     "       ecofee-script --help | --version\n"
     "Выполняет сценарий (из файла или со стандартного ввода) в окнах программы без экрана.\n"
     "  --program-folder ПАПКА  папка программы: из нее читаются cena.dat и rasch.dat,\n"
@@ -27,6 +32,12 @@ constexpr std::string_view kUsage =
     "                          ДОКУМЕНТ: не начислено (нет ставки): ИМЯ, ИМЯ (код\n"
     "                          завершения от нее не меняется)\n"
     "  --xlsx ФАЙЛ             с --reports: пишет и таблицу платы (.xlsx) в ФАЙЛ\n"
+    "  --summary ФАЙЛ.csv      сводка: по строке на каждый ДОКУМЕНТ (файл, предприятие, ИНН,\n"
+    "                          год, период, по каждому отчету три уровня и всего, итог;\n"
+    "                          причина в столбце \"Ошибка\"), затем строка сумм; код 1,\n"
+    "                          если какой-то документ не посчитан или ФАЙЛ не записан\n"
+    "  -j N                    с --summary: N процессов расчета (по умолчанию - по числу\n"
+    "                          процессоров); ФАЙЛ от N не зависит\n"
     "Команды: select, type, click, add, popup, cell, entry, activate, close, dialog,\n"
     "dump, new, open, save, undo, redo (см. man ecofee-script).\n"
     "entry ГРУППА K - выбирает K-ю добавленную запись группы (с 1; 0 - никакую);\n"
@@ -57,6 +68,34 @@ std::filesystem::path executable(const char* argv0) {
 
 }  // namespace
 
+// ecofee-script [--program-folder DIR] --summary FILE DOCUMENT…
+int summary(std::filesystem::path programFile, const std::vector<std::string>& args) {
+  std::filesystem::path file;
+  std::vector<std::filesystem::path> documents;
+  unsigned jobs = std::max(1U, std::thread::hardware_concurrency());
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    if (args[i] == "--program-folder" || args[i] == "--summary" || args[i] == "-j") {
+      if (++i >= args.size() || args[i].empty()) return usage();
+      if (args[i - 1] == "-j") {
+        const std::string& n = args[i];
+        const auto [end, error] = std::from_chars(n.data(), n.data() + n.size(), jobs);
+        if (error != std::errc() || end != n.data() + n.size() || jobs == 0) return usage();
+      } else if (args[i - 1] == "--summary") {
+        if (!file.empty()) return usage();
+        file = args[i];
+      } else {
+        programFile = std::filesystem::absolute(args[i]) / "ecofee";
+      }
+    } else if (args[i].starts_with('-')) {
+      return usage();
+    } else {
+      documents.emplace_back(args[i]);
+    }
+  }
+  if (documents.empty() || file.extension() != ".csv") return usage();
+  return script::writeSummary(programFile.string(), file, documents, jobs, std::cerr);
+}
+
 int main(int argc, char** argv) {
   if (const auto answered =
           core::answerHelpOrVersion({argv + 1, argv + argc}, "ecofee-script", kUsage, std::cout)) {
@@ -66,6 +105,8 @@ int main(int argc, char** argv) {
   // Without --program-folder the data files are those beside the runner itself: the
   // build copies them there, an install puts them there.
   std::filesystem::path programFile = executable(argv[0]);
+  const std::vector<std::string> args(argv + 1, argv + argc);
+  if (std::ranges::find(args, "--summary") != args.end()) return summary(programFile, args);
   std::string scriptName;
   std::filesystem::path recoveryFile;
   std::filesystem::path reportFolder;

@@ -1,0 +1,66 @@
+// The summary across enterprises: one CSV row per document, a failing one with its reason.
+#include "Summary.h"
+
+#include <gtest/gtest.h>
+
+#include "DocumentFixture.h"
+
+namespace {
+
+using document_test::DocumentFolder;
+
+std::vector<std::string> lines(const std::string& text) {
+  std::vector<std::string> out;
+  std::size_t start = 0;
+  for (std::size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1) {
+    out.push_back(text.substr(start, end - start));
+  }
+  return out;
+}
+
+TEST(SummaryCsv, QuotesItsFieldsAndSumsTheRowsAsShown) {
+  payment::SummaryMatrix m{};
+  m[payment::at(payment::SummaryRow::Air)][0] = 1.005;
+  m[payment::at(payment::SummaryRow::All)][payment::kRowTotal] = 1.005;
+  const std::vector<script::SummaryLine> rows{
+      {.file = "a;b.ecofee", .details = {.name = "ООО \"Ромашка\""}, .matrix = m},
+      {.file = "b.ecofee", .matrix = m},
+      {.file = "c.ecofee", .error = "файл не найден"},
+  };
+  const std::vector<std::string> csv = lines(script::summaryCsv(rows));
+  ASSERT_EQ(csv.size(), 5u);
+  EXPECT_TRUE(csv[0].ends_with(";Итого;Ошибка")) << csv[0];
+  EXPECT_TRUE(csv[1].starts_with("\"a;b.ecofee\";\"ООО \"\"Ромашка\"\"\";;;;1,0")) << csv[1];
+  EXPECT_EQ(csv[3], "c.ecofee" + std::string(26, ';') + "файл не найден");
+  // Each row shows 1,01 (or 1,00): the sum is of what the rows show.
+  const std::string shown = csv[1].substr(csv[1].find(";;;;") + 4, 4);
+  const std::string sum = shown == "1,01" ? "2,02" : "2,00";
+  EXPECT_TRUE(csv[4].starts_with("Всего;;;;;" + sum)) << csv[4];
+}
+
+TEST(Summary, AFailingDocumentKeepsItsRowAndFailsTheRun) {
+  DocumentFolder folder;
+  const std::filesystem::path file = folder.path() / "enterprise.ecofee";
+  {
+    document_test::Runner made(folder);
+    made.run(document_test::kCalculated + "dialog close\nclick Form4.BitBtn1\n");
+    ASSERT_TRUE(made.session().saveAs(file).ok);
+  }
+  const std::filesystem::path missing = folder.path() / "none.ecofee";
+  const std::filesystem::path out = folder.path() / "summary.csv";
+  std::ostringstream err;
+  EXPECT_EQ(script::writeSummary(folder.programFile(), out, {file, missing, file}, 1, err), 1);
+  const std::vector<std::string> csv = lines(document_test::readBytes(out));
+  ASSERT_EQ(csv.size(), 5u);
+  EXPECT_EQ(csv[1], csv[3]) << "a document given twice, twice";
+  EXPECT_TRUE(csv[2].ends_with(";файл не найден")) << csv[2];
+  EXPECT_NE(err.str().find(missing.string() + ": файл не найден\n"), std::string::npos);
+  // The same bytes from three worker processes.
+  const std::filesystem::path three = folder.path() / "three.csv";
+  EXPECT_EQ(script::writeSummary(folder.programFile(), three, {file, missing, file}, 3, err), 1);
+  EXPECT_EQ(document_test::readBytes(three), document_test::readBytes(out));
+  EXPECT_EQ(script::writeSummary(folder.programFile(), file, {file}, 1, err), 1)
+      << "an output that is the document";
+}
+
+}  // namespace
