@@ -63,4 +63,21 @@ TEST(Summary, AFailingDocumentKeepsItsRowAndFailsTheRun) {
       << "an output that is the document";
 }
 
+TEST(Summary, ADocumentWithARefusedLineIsWrittenWithStatusThree) {
+  DocumentFolder folder;
+  const std::filesystem::path file = folder.path() / "enterprise.ecofee";
+  {
+    document_test::Runner made(folder);
+    made.run(document_test::kCalculated + "dialog close\nclick Form4.BitBtn1\n");
+    ASSERT_TRUE(made.session().saveAs(file).ok);
+  }
+  std::string text = document_test::readBytes(file);
+  text.insert(document_test::kBoilerLines.size(),
+              "type Form1.Edit2 9O0\npopup Form1.GroupBox2 Добавить\n");
+  document_test::writeBytes(file, text);
+  std::ostringstream err;
+  EXPECT_EQ(script::writeSummary(folder.programFile(), folder.path() / "s.csv", {file}, 2, err), 3);
+  EXPECT_NE(err.str().find(file.string() + ":7: "), std::string::npos) << err.str();
+}
+
 }  // namespace
