@@ -143,6 +143,15 @@ rounds=8 starts=10
 xvfb-run -a -s "-screen 0 1280x1024x24" "$root/bench/window_pair.sh" \
   "$build/src/gui/ecofee" "$build/bench/ecofee-bare-window" "$rounds" "$starts" >"$results/window.txt"
 tail -1 "$results/window.txt" >"$results/window_summary.txt"
+# The same in instructions, up to the first turn of each program's event loop.
+{
+  e=$(xvfb-run -a -s "-screen 0 1280x1024x24" "$root/bench/window_callgrind.sh" \
+    "$build/src/gui/ecofee" "$results/callgrind.window.out")
+  b=$(xvfb-run -a -s "-screen 0 1280x1024x24" "$root/bench/window_callgrind.sh" \
+    "$build/bench/ecofee-bare-window" "$results/callgrind.bare_window.out")
+  awk -v e="$e" -v b="$b" 'BEGIN { printf "first window in instructions to the event loop: " \
+    "ecofee %d, bare %d, ratio %.2f\n", e, b, e / b }'
+} >>"$results/window_summary.txt"
 
 echo "== summary"
 echo "load average at the end: $(cut -d' ' -f1-3 /proc/loadavg)" | tee -a "$results/machine.txt"

@@ -145,10 +145,25 @@ void TForm1::BitBtn2Click() {
   app_.tellStatus(std::string(kCleared));
 }
 
+void TForm1::markPending(const ui::Control& changed) {
+  for (const ui::Control* c = &changed; c != nullptr; c = c->parent()) {
+    if (c->kind() != ui::Kind::GroupBox) continue;
+    for (const SourceRow& row : kSources) {
+      if (&groupBoxOf(groups, row.id) == c) {
+        pendingStale_.set(static_cast<std::size_t>(row.id));
+        return;
+      }
+    }
+  }
+  pendingStale_.set();
+}
+
 void TForm1::showPending() {
-  pendingStale_ = false;
+  const std::bitset<kSources.size()> stale = pendingStale_;
+  pendingStale_.reset();
   if (!created_) return;
   for (const SourceRow& row : kSources) {
+    if (!stale.test(static_cast<std::size_t>(row.id))) continue;
     visit(modules_, row.id, [](auto& m) {
       if constexpr (requires { m.entries.showPending(); }) m.entries.showPending();
     });

@@ -2,6 +2,7 @@
 // The main window: the medium and the kind of source are picked on the left, the
 // source's group of inputs is shown on the right; "РАСЧЕТ" runs the calculation.
 
+#include <bitset>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -58,8 +59,12 @@ class TForm1 : public core::SwitchListener {
   const std::vector<std::string>& countedPending() const { return countedPending_; }
   // The status bar's line of them ("" when there are none).
   std::string pendingStatus() const;
-  // Every group's log shows the block of what its inputs hold without "Добавить".
+  // The log of every group that waits for it shows the block of what its inputs hold
+  // without "Добавить".
   void showPending();
+  // The group that holds `changed` waits for its log's block; a control outside the
+  // groups makes every group wait.
+  void markPending(const ui::Control& changed);
   Modules& modules() { return modules_; }
 
  private:
@@ -81,8 +86,11 @@ class TForm1 : public core::SwitchListener {
   std::uint8_t switchedOnCount_ = 0;
   bool created_ = false;
   std::vector<std::string> countedPending_;
-  // A control changed since the logs' blocks were last brought up to date.
-  bool pendingStale_ = false;
+  // The groups whose logs' blocks wait to be brought up to date: those in which a control
+  // changed; every group after a change outside them. A block is the group's own inputs
+  // put through its formulas, and bringing all of them up to date after each action was
+  // a quarter of a whole scenario's instructions.
+  std::bitset<kSources.size()> pendingStale_;
 };
 
 }  // namespace app

@@ -136,10 +136,10 @@ TForm1::TForm1(ui::Application& app, core::Totals& totals, std::function<void()>
   }
   // The logs' blocks of what is not added follow the inputs, once each action has run.
   form.observe([this](const ui::Change& change) {
-    if (change.prop != ui::Prop::Pending) pendingStale_ = true;
+    if (change.prop != ui::Prop::Pending) markPending(change.control);
   });
   app.observeSettled([this] {
-    if (pendingStale_) showPending();
+    if (pendingStale_.any()) showPending();
   });
   // The entry items follow the group on show and the entry selected in its log.
   form.observe([this](const ui::Change& change) {
