@@ -51,13 +51,17 @@ std::string addHint(const ui::PopupMenu& menu, const ui::MenuItem& add) {
   return "Enter — " + add.text() + "; правая кнопка мыши — " + add.text() + others;
 }
 
+// The buttons below the lists of activities keep to the bottom of the window.
+constexpr ui::Anchor kKeepBelow{.down = ui::Follow::Move};
+
 }  // namespace
 
 TForm1::TForm1(ui::Application& app, core::Totals& totals, std::function<void()> showPayment)
     : form("Form1", "", ui::Rect{0, 0, 864, 520}, ui::Frame::Main),
-      GroupBox5(
+      GroupBox5(ui::anchored(
           looking(form.add<ui::GroupBox>("GroupBox5", styled(form), "", ui::Rect{0, 0, 864, 56}),
-                  ui::Look{.background = ui::Rgb{166, 202, 240}})),
+                  ui::Look{.background = ui::Rgb{166, 202, 240}}),
+          ui::kGrowAcross)),
       Label66(looking(
           form.add<ui::Label>("Label66", GroupBox5,
                               "Программа для рассчета количества вредных веществ от предприятия, а "
@@ -67,16 +71,25 @@ TForm1::TForm1(ui::Application& app, core::Totals& totals, std::function<void()>
       // The left column is wide enough for the longest medium and source names in the
       // window font, so that lists, combo boxes and groups share one font and size.
       ComboBox10(form.add<ui::ComboBox>("ComboBox10", form, "", ui::Rect{8, 64, 280, 24})),
-      ListBox1(form.add<ui::ListBox>("ListBox1", form, "", ui::Rect{8, 96, 280, 296})),
-      ListBox2(form.add<ui::ListBox>("ListBox2", form, "", ui::Rect{8, 96, 280, 296})),
-      BitBtn1(looking(form.add<ui::Button>("BitBtn1", form, "РАСЧЕТ", ui::Rect{8, 400, 280, 56}),
-                      ui::Look{.fontColour = ui::Rgb{128, 0, 0},
-                               .family = ui::FontFamily::Serif,
-                               .fontPx = 24,
-                               .bold = true})),
-      BitBtn2(looking(form.add<ui::Button>("BitBtn2", form, "Сброс", ui::Rect{8, 464, 280, 44}),
-                      ui::Look{.fontColour = ui::Rgb{0, 128, 0}, .bold = true})),
-      Panel1(form.add<ui::Panel>("Panel1", form, "", ui::Rect{292, 64, 568, 448})),
+      // The two lists share one place, taller as the window is; the buttons keep below them.
+      ListBox1(ui::anchored(form.add<ui::ListBox>("ListBox1", form, "", ui::Rect{8, 96, 280, 296}),
+                            ui::kGrowDown)),
+      ListBox2(ui::anchored(form.add<ui::ListBox>("ListBox2", form, "", ui::Rect{8, 96, 280, 296}),
+                            ui::kGrowDown)),
+      BitBtn1(ui::anchored(
+          looking(form.add<ui::Button>("BitBtn1", form, "РАСЧЕТ", ui::Rect{8, 400, 280, 56}),
+                  ui::Look{.fontColour = ui::Rgb{128, 0, 0},
+                           .family = ui::FontFamily::Serif,
+                           .fontPx = 24,
+                           .bold = true}),
+          kKeepBelow)),
+      BitBtn2(ui::anchored(
+          looking(form.add<ui::Button>("BitBtn2", form, "Сброс", ui::Rect{8, 464, 280, 44}),
+                  ui::Look{.fontColour = ui::Rgb{0, 128, 0}, .bold = true}),
+          kKeepBelow)),
+      // The groups on the right share the panel's place and grow with it.
+      Panel1(ui::anchored(form.add<ui::Panel>("Panel1", form, "", ui::Rect{292, 64, 568, 448}),
+                          ui::kGrow)),
       Label79(looking(form.add<ui::Label>("Label79", Panel1, std::string(kNoGroupHint),
                                           ui::Rect{16, 16, 536, 44}),
                       ui::Look{.fontColour = ui::Rgb{96, 96, 96}, .wordWrap = true})),

@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
+#include <QResizeEvent>
 #include <QTableWidget>
 #include <algorithm>
 #include <cstdlib>
@@ -45,7 +46,48 @@ FormView::FormView(ui::Application& app, ui::Form& form, QWidget* frame)
   if (duties_ != nullptr) {
     duties_->place(QSize(client.width, client.height));
   } else {
-    setFixedSize(client.width, client.height);
+    // Inside a frame: the frame's size follows the window's, never below the declared one.
+    setMinimumSize(client.width, client.height);
+  }
+}
+
+QSize FormView::sizeHint() const {
+  const ui::Rect& client = form_->geometry();
+  return {client.width, client.height};
+}
+
+void FormView::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  follow();
+}
+
+void FormView::follow() {
+  // What each container grew by beyond its declared size, in pixels across and down; a
+  // parent is always declared before its children.
+  const ui::Rect& client = form_->geometry();
+  std::unordered_map<const ui::Control*, QSize> grown;
+  grown.reserve(binders_.size() + 1);
+  grown.emplace(form_,
+                QSize(std::max(0, width() - client.width), std::max(0, height() - client.height)));
+  for (const auto& binder : binders_) {
+    const ui::Control& control = binder->control();
+    const auto parent = grown.find(control.parent());
+    if (parent == grown.end()) continue;
+    const QSize by = parent->second;
+    if (control.kind() == ui::Kind::TabSheet) {
+      // A page fills its page control, which places it.
+      grown.emplace(&control, by);
+      continue;
+    }
+    const ui::Anchor& anchor = control.anchor();
+    const QSize own(anchor.across == ui::Follow::Grow ? by.width() : 0,
+                    anchor.down == ui::Follow::Grow ? by.height() : 0);
+    grown.emplace(&control, own);
+    const ui::Rect& r = control.geometry();
+    const int left = r.left + (anchor.across == ui::Follow::Move ? by.width() : 0);
+    const int top = r.top + (anchor.down == ui::Follow::Move ? by.height() : 0);
+    const QRect place(left, top, r.width + own.width(), r.height + own.height());
+    if (binder->widget()->geometry() != place) binder->widget()->setGeometry(place);
   }
 }
 

@@ -49,6 +49,8 @@ class FormView : public QWidget {
   // point.
   ui::Outcome perform(const ui::Action& action);
   const ui::Outcome& lastOutcome() const { return last_; }
+  // The declared client area: the window's size at first and its least.
+  QSize sizeHint() const override;
   // How many user actions this view has passed on.
   int actions() const { return actions_; }
 
@@ -56,10 +58,14 @@ class FormView : public QWidget {
   bool event(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   void onChange(const ui::Change& change);
   void orderTabs();
+  // Places each control by its anchor as the window stands: declared where the window is
+  // at its declared size, its following edges moved by what its container grew.
+  void follow();
   // After the error box: the control that held the bad text, its text selected.
   void focusPlace(const ui::Place& place);
 

@@ -30,8 +30,8 @@ MainWindow::MainWindow(ui::Application& app, ui::Form& form)
   for (QPushButton* button : {open_, structure_, openWritten_}) button->setVisible(false);
   QObject::connect(open_, &QPushButton::clicked, this, [this] { openFile(page_); });
   QObject::connect(openWritten_, &QPushButton::clicked, this, [this] { openFile(written_); });
-  // The frame takes the size of its contents, bars included, and keeps it.
-  layout()->setSizeConstraint(QLayout::SetFixedSize);
+  // The frame is never smaller than its contents at their declared size, bars included.
+  layout()->setSizeConstraint(QLayout::SetMinimumSize);
   observe();
 }
 

@@ -19,8 +19,11 @@ WindowDuties::WindowDuties(QWidget& window, ui::Application& app, ui::Form& form
 Qt::WindowFlags WindowDuties::flagsOf(ui::Frame frame) {
   switch (frame) {
     case ui::Frame::Main:
+      // Minimize, maximize and the system menu; the main window's close box ends the
+      // program.
+      return Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+             Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint;
     case ui::Frame::Fixed:
-      // Minimize and the system menu; the main window's close box ends the program.
       return Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
              Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
     case ui::Frame::Dialog:
@@ -31,8 +34,14 @@ Qt::WindowFlags WindowDuties::flagsOf(ui::Frame frame) {
   return Qt::Window;
 }
 
+bool WindowDuties::resizable(ui::Frame frame) {
+  return frame == ui::Frame::Main || frame == ui::Frame::Sizeable;
+}
+
 void WindowDuties::place(QSize size) {
-  if (form_->frame() == ui::Frame::Sizeable) {
+  if (resizable(form_->frame())) {
+    // The declared size is the least: below it controls would cover one another.
+    window_.setMinimumSize(size);
     window_.resize(size);
   } else {
     window_.setFixedSize(size);

@@ -18,9 +18,11 @@ class WindowDuties {
   WindowDuties(QWidget& window, ui::Application& app, ui::Form& form, Perform perform);
 
   static Qt::WindowFlags flagsOf(ui::Frame frame);
+  // Whether the user may resize a window of that frame (never below its declared size).
+  static bool resizable(ui::Frame frame);
 
-  // The window's size from its contents (fixed frames) and its place in the middle of the
-  // desktop; then its title and showing as the form stands.
+  // The window's size from its contents (fixed frames; the least of resizable ones) and its place
+  // in the middle of the desktop; then its title and showing as the form stands.
   void place(QSize size);
   // A change notice of the form itself: shown, active, caption.
   void apply(const ui::Change& change);

@@ -23,10 +23,12 @@ ui::Form& styled(ui::Form& form) {
 }
 
 // Column 0 names the substance; the limits follow, then from `firstAmount` on the
-// amounts that the report charges, shown and never typed.
+// amounts that the report charges, shown and never typed. A grid grows with the window
+// unless another stands below it.
 ui::StringGrid& grid(ui::Form& form, const char* name, ui::Control& sheet, ui::Rect rect,
-                     std::vector<int> widths, int firstAmount) {
+                     std::vector<int> widths, int firstAmount, ui::Anchor anchor = ui::kGrow) {
   auto& g = form.add<ui::StringGrid>(name, sheet, rect, static_cast<int>(widths.size()), kRows);
+  g.setAnchor(anchor);
   g.setColWidths(std::move(widths));
   g.setNumbersFrom(1);
   g.setReadOnlyFrom(firstAmount);
@@ -38,13 +40,15 @@ ui::StringGrid& grid(ui::Form& form, const char* name, ui::Control& sheet, ui::R
 
 TForm4::TForm4(ui::Application& app, core::Totals& totals, TTSave& save,
                std::function<FuelControlSplit()> fuelControl)
-    : form("Form4", "Form4", ui::Rect{0, 0, 940, 684}, ui::Frame::Fixed),
+    : form("Form4", "Form4", ui::Rect{0, 0, 940, 684}, ui::Frame::Sizeable),
       Label8(form.add<ui::Label>("Label8", styled(form),
                                  "Коэффициент инфляции:", ui::Rect{8, 12, 224, 20})),
       Edit5(form.add<ui::Edit>("Edit5", form, "1,2", ui::Rect{236, 8, 64, 24})),
       CheckBox8(
           form.add<ui::CheckBox>("CheckBox8", form, "Курортная зона", ui::Rect{320, 10, 176, 20})),
-      PageControl1(form.add<ui::PageControl>("PageControl1", form, "", ui::Rect{8, 40, 924, 500})),
+      PageControl1(ui::anchored(
+          form.add<ui::PageControl>("PageControl1", form, "", ui::Rect{8, 40, 924, 500}),
+          ui::kGrow)),
       // "Воздух"
       TabSheet1(form.add<ui::TabSheet>("TabSheet1", PageControl1, "Воздух", kSheet)),
       Label3(form.add<ui::Label>("Label3", TabSheet1,
@@ -98,8 +102,8 @@ TForm4::TForm4(ui::Application& app, core::Totals& totals, TTSave& save,
                      kSilver)),
       CheckBox6(form.add<ui::CheckBox>("CheckBox6", TabSheet4, "Лимит на размещение",
                                        ui::Rect{378, 42, 214, 20})),
-      StringGrid3(
-          grid(form, "StringGrid3", TabSheet4, ui::Rect{8, 66, 740, 150}, {369, 216, 136}, 2)),
+      StringGrid3(grid(form, "StringGrid3", TabSheet4, ui::Rect{8, 66, 740, 150}, {369, 216, 136},
+                       2, ui::kGrowAcross)),
       Label17(
           form.add<ui::Label>("Label17", TabSheet4, "Масса, т/год", ui::Rect{596, 42, 134, 20})),
       Label10(
@@ -119,10 +123,16 @@ TForm4::TForm4(ui::Application& app, core::Totals& totals, TTSave& save,
       Label18(
           form.add<ui::Label>("Label18", TabSheet4, "I пол., куб.м", ui::Rect{642, 272, 118, 20})),
       Label19(form.add<ui::Label>("Label19", TabSheet4, "II пол., т", ui::Rect{762, 272, 118, 20})),
-      Label13(form.add<ui::Label>("Label13", form, std::string(texts::kUnratedTitle),
-                                  ui::Rect{8, 548, 720, 20})),
-      Memo1(form.add<ui::Memo>("Memo1", form, "", ui::Rect{8, 570, 720, 104})),
-      BitBtn1(form.add<ui::Button>("BitBtn1", form, "Расчет платы", ui::Rect{744, 618, 188, 56})),
+      // The unrated list and its button keep to the bottom of the window, the list as wide
+      // as the window lets it be.
+      Label13(ui::anchored(form.add<ui::Label>("Label13", form, std::string(texts::kUnratedTitle),
+                                               ui::Rect{8, 548, 720, 20}),
+                           ui::Anchor{.down = ui::Follow::Move})),
+      Memo1(ui::anchored(form.add<ui::Memo>("Memo1", form, "", ui::Rect{8, 570, 720, 104}),
+                         ui::Anchor{.across = ui::Follow::Grow, .down = ui::Follow::Move})),
+      BitBtn1(ui::anchored(
+          form.add<ui::Button>("BitBtn1", form, "Расчет платы", ui::Rect{744, 618, 188, 56}),
+          ui::Anchor{.across = ui::Follow::Move, .down = ui::Follow::Move})),
       app_(app),
       totals_(totals),
       save_(save),

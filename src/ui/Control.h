@@ -54,6 +54,24 @@ struct Rgb {
 
 enum class FontFamily { Default, Serif };
 
+// How a control follows its container when the window is larger than declared, along one
+// direction: it stays where it was declared, grows by what the container grew (its far
+// edge follows the container's), or moves by it (both edges follow).
+enum class Follow : std::uint8_t { Stay, Grow, Move };
+
+// Which edges of a control follow the window, across and down. Labels and edits stay; the
+// logs, the grids, the lists and the boxes that hold them grow. Controls declared on one
+// rectangle follow alike, so that they still cover one another.
+struct Anchor {
+  Follow across = Follow::Stay;
+  Follow down = Follow::Stay;
+  friend bool operator==(const Anchor&, const Anchor&) = default;
+};
+
+inline constexpr Anchor kGrow{.across = Follow::Grow, .down = Follow::Grow};
+inline constexpr Anchor kGrowAcross{.across = Follow::Grow};
+inline constexpr Anchor kGrowDown{.down = Follow::Grow};
+
 // What a control is to the record of the user's work that a document keeps and to the
 // commands that replay it, declared where the control is: the record asks the control,
 // and knows no window's controls by name.
@@ -143,6 +161,9 @@ class Control {
   const Look& look() const { return look_; }
   void setLook(const Look& look) { look_ = look; }
 
+  const Anchor& anchor() const { return anchor_; }
+  void setAnchor(Anchor anchor) { anchor_ = anchor; }
+
   PopupMenu* popupMenu() const { return popup_; }
   void setPopupMenu(PopupMenu* menu) { popup_ = menu; }
 
@@ -195,6 +216,7 @@ class Control {
   Rect rect_;
   Look look_;
   Kind kind_;
+  Anchor anchor_;
   bool enabled_ = true;
   bool visible_ = true;
   Role role_ = Role::Plain;
@@ -203,5 +225,12 @@ class Control {
   std::unique_ptr<Naming> naming_;
   std::vector<Control*> children_;
 };
+
+// The control, anchored: for declaring it where it is declared.
+template <class T>
+T& anchored(T& control, Anchor anchor) {
+  control.setAnchor(anchor);
+  return control;
+}
 
 }  // namespace ui

@@ -15,11 +15,12 @@ namespace ui {
 
 enum class ModalResult { None, Ok, Cancel };
 
+// The declared client area is a resizable window's size at first and its least.
 enum class Frame {
-  Main,    // system menu and minimize only
-  Dialog,  // close box only
-  Fixed,   // a window of its own at its declared size: minimize and the close box
-  Sizeable,
+  Main,      // resizable: system menu, minimize and maximize
+  Dialog,    // at its declared size: close box only
+  Fixed,     // a window of its own at its declared size: minimize and the close box
+  Sizeable,  // a window of its own, resizable
 };
 
 class Form : public Control {

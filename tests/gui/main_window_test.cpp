@@ -24,12 +24,39 @@ QColor rgb(int r, int g, int b) {
   return QColor(r, g, b);
 }
 
+// Grown beyond its declared size, the window gives the room to the lists, the groups and
+// their logs; the labels and edits keep their size, the buttons keep below the lists, and
+// the two lists of activities still share one place.
+TEST_F(MainWindowTest, GrownTheListsGroupsAndLogsTakeTheRoom) {
+  QWidget* frame = main->window();
+  const QRect list = at("ListBox1")->geometry();
+  const QRect group = at("GroupBox7")->geometry();
+  const QRect log = at("Memo2")->geometry();
+  const QRect edit = at("Edit9")->geometry();
+  const QRect run = at("BitBtn1")->geometry();
+  constexpr int kWider = 300;
+  constexpr int kTaller = 200;  // pixels
+  frame->resize(frame->width() + kWider, frame->height() + kTaller);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(main->size(), QSize(864 + kWider, 520 + kTaller));
+  EXPECT_EQ(at("ListBox1")->geometry(), list.adjusted(0, 0, 0, kTaller));
+  EXPECT_EQ(at("ListBox2")->geometry(), at("ListBox1")->geometry());
+  EXPECT_EQ(at("GroupBox7")->geometry(), group.adjusted(0, 0, kWider, kTaller));
+  EXPECT_EQ(at("GroupBox7")->geometry(), at("GroupBox9")->geometry());
+  EXPECT_EQ(at("Memo2")->geometry(), log.adjusted(0, 0, kWider, kTaller));
+  EXPECT_EQ(at("Edit9")->geometry(), edit);
+  EXPECT_EQ(at("BitBtn1")->geometry(), run.translated(0, kTaller));
+  frame->resize(frame->minimumSize());
+  QCoreApplication::processEvents();
+  EXPECT_EQ(at("Memo2")->geometry(), log);
+}
+
 TEST_F(MainWindowTest, LooksAsDesigned) {
   EXPECT_EQ(main->window()->windowTitle(), "Новое предприятие — ООО \"Зотрил\" --- расчет платы");
   // Wider than designed (784) by the left column, so that the longest source names stand
   // whole in the window font.
   EXPECT_EQ(main->size(), QSize(864, 520));
-  EXPECT_EQ(main->window()->minimumSize(), main->window()->maximumSize());
+  EXPECT_EQ(main->window()->minimumSize(), main->window()->size());
   EXPECT_EQ(main->palette().color(QPalette::Window), rgb(192, 220, 192));
   EXPECT_EQ(at("GroupBox5")->palette().color(QPalette::Window), rgb(166, 202, 240));
   EXPECT_TRUE(at("GroupBox5")->autoFillBackground());

@@ -1,6 +1,7 @@
 // The payment window as the user works in it: its headers over their columns, and what
 // the main window's status bar says once "Расчет платы" has written the pages.
 #include <QApplication>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
@@ -12,6 +13,30 @@ namespace gui_test {
 namespace {
 
 using PaymentViewTest = ProgramFixture;
+
+// Grown beyond its declared size, the payment window gives the room to its grids; the
+// upper waste grid, with another below it, only widens; the unrated list and its button
+// keep to the bottom.
+TEST_F(PaymentViewTest, GrownTheGridsTakeTheRoom) {
+  payment->show();
+  waitShown(*payment);
+  EXPECT_EQ(payment->minimumSize(), QSize(940, 684));
+  const auto before = [this](const char* name) { return payment->widgetOf(name)->geometry(); };
+  const QRect air = before("StringGrid1");
+  const QRect upper = before("StringGrid3");
+  const QRect lower = before("StringGrid5");
+  const QRect unrated = before("Memo1");
+  const QRect run = before("BitBtn1");
+  constexpr int kWider = 200;
+  constexpr int kTaller = 150;  // pixels
+  payment->resize(940 + kWider, 684 + kTaller);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(before("StringGrid1"), air.adjusted(0, 0, kWider, kTaller));
+  EXPECT_EQ(before("StringGrid3"), upper.adjusted(0, 0, kWider, 0));
+  EXPECT_EQ(before("StringGrid5"), lower.adjusted(0, 0, kWider, kTaller));
+  EXPECT_EQ(before("Memo1"), unrated.adjusted(0, kTaller, kWider, kTaller));
+  EXPECT_EQ(before("BitBtn1"), run.translated(kWider, kTaller));
+}
 
 // Each half of a half-year header and each limit or amount column: the text begins over
 // the column it names, and the limit columns hold "0,000001" whole.

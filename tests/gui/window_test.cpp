@@ -160,18 +160,20 @@ TEST_F(WindowTest, TheCloseBoxOfAWindowHidesItThroughTheApplication) {
 
 // The main form's view is the contents of the main window's frame, at the form's size;
 // the frame keeps the duties of a window.
-TEST_F(WindowTest, TheMainWindowHasAFixedFrameWithMinimizeAndItsTitle) {
+TEST_F(WindowTest, TheMainWindowIsResizableFromItsDeclaredSizeWithMinimizeMaximizeAndItsTitle) {
   QWidget* frame = main->window();
   ASSERT_NE(frame, main);
   EXPECT_EQ(frame, desktop->mainWindow());
   const Qt::WindowFlags flags = frame->windowFlags();
   EXPECT_TRUE(flags.testFlag(Qt::WindowMinimizeButtonHint));
   EXPECT_TRUE(flags.testFlag(Qt::WindowSystemMenuHint));
-  EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
+  EXPECT_TRUE(flags.testFlag(Qt::WindowMaximizeButtonHint));
   EXPECT_EQ(main->size(), QSize(640, 400));
   EXPECT_EQ(frame->width(), 640);
   EXPECT_GT(frame->height(), 400);  // the status bar below the contents
-  EXPECT_EQ(frame->minimumSize(), frame->maximumSize());
+  EXPECT_EQ(frame->minimumSize(), frame->size());
+  EXPECT_GT(frame->maximumWidth(), frame->width());
+  EXPECT_GT(frame->maximumHeight(), frame->height());
   EXPECT_EQ(frame->windowTitle(), "Проба");
 }
 

@@ -3,7 +3,8 @@
 namespace sources {
 
 AZSControls::AZSControls(ui::Form& form, ui::Control& panel, ui::PopupMenu& popup)
-    : GroupBox9(form.add<ui::GroupBox>("GroupBox9", panel, "", ui::Rect{0, 0, 568, 448})),
+    : GroupBox9(ui::anchored(
+          form.add<ui::GroupBox>("GroupBox9", panel, "", ui::Rect{0, 0, 568, 448}), ui::kGrow)),
       CheckBox7(form.add<ui::CheckBox>("CheckBox7", GroupBox9, "АЗС", ui::Rect{8, 16, 552, 20})),
       Label29(form.add<ui::Label>("Label29", GroupBox9, "Тип:", ui::Rect{16, 58, 112, 20})),
       ComboBox9(form.add<ui::ComboBox>("ComboBox9", GroupBox9, "", ui::Rect{132, 56, 240, 24})),
@@ -14,7 +15,9 @@ AZSControls::AZSControls(ui::Form& form, ui::Control& panel, ui::PopupMenu& popu
       RadioButton2(
           form.add<ui::RadioButton>("RadioButton2", GroupBox9, "м", ui::Rect{312, 98, 40, 20})),
       Label31(form.add<ui::Label>("Label31", GroupBox9, "3", ui::Rect{352, 90, 12, 20})),
-      Memo1(form.add<ui::Memo>("Memo1", GroupBox9, "Добавленно:", ui::Rect{8, 296, 552, 144})) {
+      Memo1(ui::anchored(
+          form.add<ui::Memo>("Memo1", GroupBox9, "Добавленно:", ui::Rect{8, 296, 552, 144}),
+          ui::kGrow)) {
   GroupBox9.setPopupMenu(&popup);
   RadioButton1.setChecked(true);
 }

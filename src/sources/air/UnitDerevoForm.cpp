@@ -3,7 +3,8 @@
 namespace sources {
 
 DerevoControls::DerevoControls(ui::Form& form, ui::Control& panel, ui::PopupMenu& popup)
-    : GroupBox7(form.add<ui::GroupBox>("GroupBox7", panel, "", ui::Rect{0, 0, 568, 448})),
+    : GroupBox7(ui::anchored(
+          form.add<ui::GroupBox>("GroupBox7", panel, "", ui::Rect{0, 0, 568, 448}), ui::kGrow)),
       CheckBox4(form.add<ui::CheckBox>("CheckBox4", GroupBox7,
                                        "Наличие деревообрабатывающей промышленности",
                                        ui::Rect{8, 16, 552, 20})),
@@ -30,7 +31,9 @@ DerevoControls::DerevoControls(ui::Form& form, ui::Control& panel, ui::PopupMenu
                                   "Степень очистки воздуха:", ui::Rect{8, 78, 224, 20})),
       Edit7(form.add<ui::Edit>("Edit7", GroupBox8, "0", ui::Rect{236, 76, 88, 24})),
       Label24(form.add<ui::Label>("Label24", GroupBox8, "%", ui::Rect{332, 78, 24, 20})),
-      Memo2(form.add<ui::Memo>("Memo2", GroupBox7, "Добавленно:", ui::Rect{8, 296, 552, 144})) {
+      Memo2(ui::anchored(
+          form.add<ui::Memo>("Memo2", GroupBox7, "Добавленно:", ui::Rect{8, 296, 552, 144}),
+          ui::kGrow)) {
   GroupBox7.setPopupMenu(&popup);
   Edit8.setDeclaredName("Время работы газоочистки");
 }

@@ -4,7 +4,8 @@ namespace sources {
 
 // Edit11 lies over the blanks of Label33, between the caption and the unit.
 DizelControls::DizelControls(ui::Form& form, ui::Control& panel, ui::PopupMenu& popup)
-    : GroupBox10(form.add<ui::GroupBox>("GroupBox10", panel, "", ui::Rect{0, 0, 568, 448})),
+    : GroupBox10(ui::anchored(
+          form.add<ui::GroupBox>("GroupBox10", panel, "", ui::Rect{0, 0, 568, 448}), ui::kGrow)),
       CheckBox9(form.add<ui::CheckBox>("CheckBox9", GroupBox10,
                                        "Наличие стационарных дизельных установок",
                                        ui::Rect{8, 16, 552, 20})),
@@ -18,7 +19,9 @@ DizelControls::DizelControls(ui::Form& form, ui::Control& panel, ui::PopupMenu& 
                                   "Количество:                                                  т",
                                   ui::Rect{16, 144, 400, 20})),
       Edit11(form.add<ui::Edit>("Edit11", GroupBox10, "0", ui::Rect{136, 142, 130, 24})),
-      Memo6(form.add<ui::Memo>("Memo6", GroupBox10, "Добавленно:", ui::Rect{8, 296, 552, 144})) {
+      Memo6(ui::anchored(
+          form.add<ui::Memo>("Memo6", GroupBox10, "Добавленно:", ui::Rect{8, 296, 552, 144}),
+          ui::kGrow)) {
   GroupBox10.setPopupMenu(&popup);
   RadioButton3.setChecked(true);
 }

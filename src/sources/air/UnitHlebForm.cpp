@@ -4,7 +4,8 @@ namespace sources {
 
 // A single-entry group: "Добавить" has nothing to add here, so no popup menu.
 HlebControls::HlebControls(ui::Form& form, ui::Control& panel, ui::PopupMenu& /*popup*/)
-    : GroupBox1(form.add<ui::GroupBox>("GroupBox1", panel, "", ui::Rect{0, 0, 568, 448})),
+    : GroupBox1(ui::anchored(
+          form.add<ui::GroupBox>("GroupBox1", panel, "", ui::Rect{0, 0, 568, 448}), ui::kGrow)),
       CheckBox1(form.add<ui::CheckBox>("CheckBox1", GroupBox1, "Наличие хлебобулочных изделий",
                                        ui::Rect{8, 16, 552, 20})),
       Label4(form.add<ui::Label>("Label4", GroupBox1, "Количество:", ui::Rect{8, 52, 232, 20})),

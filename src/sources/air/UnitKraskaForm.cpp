@@ -3,7 +3,8 @@
 namespace sources {
 
 KraskaControls::KraskaControls(ui::Form& form, ui::Control& panel, ui::PopupMenu& popup)
-    : GroupBox4(form.add<ui::GroupBox>("GroupBox4", panel, "", ui::Rect{0, 0, 568, 448})),
+    : GroupBox4(ui::anchored(
+          form.add<ui::GroupBox>("GroupBox4", panel, "", ui::Rect{0, 0, 568, 448}), ui::kGrow)),
       CheckBox8(form.add<ui::CheckBox>("CheckBox8", GroupBox4, "Наличие лакокраски",
                                        ui::Rect{8, 16, 552, 20})),
       Label13(
@@ -17,7 +18,9 @@ KraskaControls::KraskaControls(ui::Form& form, ui::Control& panel, ui::PopupMenu
       Label11(form.add<ui::Label>("Label11", GroupBox4, "Количество:", ui::Rect{8, 172, 232, 20})),
       Edit5(form.add<ui::Edit>("Edit5", GroupBox4, "0", ui::Rect{248, 170, 120, 24})),
       Label12(form.add<ui::Label>("Label12", GroupBox4, "кг", ui::Rect{376, 172, 64, 20})),
-      Memo4(form.add<ui::Memo>("Memo4", GroupBox4, "Добавленно:", ui::Rect{8, 296, 552, 144})) {
+      Memo4(ui::anchored(
+          form.add<ui::Memo>("Memo4", GroupBox4, "Добавленно:", ui::Rect{8, 296, 552, 144}),
+          ui::kGrow)) {
   GroupBox4.setPopupMenu(&popup);
 }
 

@@ -4,7 +4,8 @@ namespace sources {
 
 // Edit15 and Edit13 lie over the blanks of their labels, between caption and unit.
 MetallControls::MetallControls(ui::Form& form, ui::Control& panel, ui::PopupMenu& popup)
-    : GroupBox11(form.add<ui::GroupBox>("GroupBox11", panel, "", ui::Rect{0, 0, 568, 448})),
+    : GroupBox11(ui::anchored(
+          form.add<ui::GroupBox>("GroupBox11", panel, "", ui::Rect{0, 0, 568, 448}), ui::kGrow)),
       CheckBox10(form.add<ui::CheckBox>("CheckBox10", GroupBox11, "Механическая обработка металлов",
                                         ui::Rect{8, 16, 552, 20})),
       Label34(form.add<ui::Label>("Label34", GroupBox11, "Тип станка:", ui::Rect{16, 44, 200, 20})),
@@ -25,7 +26,9 @@ MetallControls::MetallControls(ui::Form& form, ui::Control& panel, ui::PopupMenu
                               "Степень очистки воздуха:                                        %",
                               ui::Rect{8, 50, 480, 20})),
       Edit13(form.add<ui::Edit>("Edit13", GroupBox12, "0", ui::Rect{248, 48, 100, 24})),
-      Memo7(form.add<ui::Memo>("Memo7", GroupBox11, "Добавленно:", ui::Rect{8, 296, 552, 144})) {
+      Memo7(ui::anchored(
+          form.add<ui::Memo>("Memo7", GroupBox11, "Добавленно:", ui::Rect{8, 296, 552, 144}),
+          ui::kGrow)) {
   GroupBox11.setPopupMenu(&popup);
 }
 

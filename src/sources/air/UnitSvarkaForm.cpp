@@ -3,7 +3,8 @@
 namespace sources {
 
 SvarkaControls::SvarkaControls(ui::Form& form, ui::Control& panel, ui::PopupMenu& popup)
-    : GroupBox13(form.add<ui::GroupBox>("GroupBox13", panel, "", ui::Rect{0, 0, 568, 448})),
+    : GroupBox13(ui::anchored(
+          form.add<ui::GroupBox>("GroupBox13", panel, "", ui::Rect{0, 0, 568, 448}), ui::kGrow)),
       CheckBox12(form.add<ui::CheckBox>("CheckBox12", GroupBox13, "Наличие сварочных работ",
                                         ui::Rect{8, 16, 552, 20})),
       Label35(form.add<ui::Label>("Label35", GroupBox13, "Тип сварки:", ui::Rect{16, 44, 200, 20})),
@@ -20,7 +21,9 @@ SvarkaControls::SvarkaControls(ui::Form& form, ui::Control& panel, ui::PopupMenu
       Edit12(form.add<ui::Edit>("Edit12", GroupBox13, "0", ui::Rect{272, 192, 120, 24})),
       Label43(
           form.add<ui::Label>("Label43", GroupBox13, "часов/день", ui::Rect{400, 194, 152, 20})),
-      Memo8(form.add<ui::Memo>("Memo8", GroupBox13, "Добавленно:", ui::Rect{8, 296, 552, 144})) {
+      Memo8(ui::anchored(
+          form.add<ui::Memo>("Memo8", GroupBox13, "Добавленно:", ui::Rect{8, 296, 552, 144}),
+          ui::kGrow)) {
   GroupBox13.setPopupMenu(&popup);
 }
 

@@ -3,7 +3,8 @@
 namespace sources {
 
 ToplivoControls::ToplivoControls(ui::Form& form, ui::Control& panel, ui::PopupMenu& popup)
-    : GroupBox2(form.add<ui::GroupBox>("GroupBox2", panel, "", ui::Rect{0, 0, 568, 448})),
+    : GroupBox2(ui::anchored(
+          form.add<ui::GroupBox>("GroupBox2", panel, "", ui::Rect{0, 0, 568, 448}), ui::kGrow)),
       CheckBox6(form.add<ui::CheckBox>("CheckBox6", GroupBox2, "Наличие отопления",
                                        ui::Rect{8, 16, 552, 20})),
       Label3(form.add<ui::Label>("Label3", GroupBox2, "Тип котла:", ui::Rect{8, 52, 232, 20})),
@@ -14,7 +15,9 @@ ToplivoControls::ToplivoControls(ui::Form& form, ui::Control& panel, ui::PopupMe
       Label6(form.add<ui::Label>("Label6", GroupBox2, "Количество:", ui::Rect{8, 132, 232, 20})),
       Edit2(form.add<ui::Edit>("Edit2", GroupBox2, "0", ui::Rect{248, 130, 120, 24})),
       Label7(form.add<ui::Label>("Label7", GroupBox2, "", ui::Rect{376, 132, 184, 20})),
-      Memo5(form.add<ui::Memo>("Memo5", GroupBox2, "Добавленно:", ui::Rect{8, 296, 552, 144})) {
+      Memo5(ui::anchored(
+          form.add<ui::Memo>("Memo5", GroupBox2, "Добавленно:", ui::Rect{8, 296, 552, 144}),
+          ui::kGrow)) {
   GroupBox2.setPopupMenu(&popup);
 }
 

@@ -4,7 +4,8 @@ namespace sources {
 
 // A single-entry group: "Добавить" has nothing to add here, so no popup menu.
 ZernoControls::ZernoControls(ui::Form& form, ui::Control& panel, ui::PopupMenu& /*popup*/)
-    : GroupBox6(form.add<ui::GroupBox>("GroupBox6", panel, "", ui::Rect{0, 0, 568, 448})),
+    : GroupBox6(ui::anchored(
+          form.add<ui::GroupBox>("GroupBox6", panel, "", ui::Rect{0, 0, 568, 448}), ui::kGrow)),
       CheckBox3(form.add<ui::CheckBox>("CheckBox3", GroupBox6, "Хранение зерна",
                                        ui::Rect{8, 16, 552, 20})),
       Label1(form.add<ui::Label>("Label1", GroupBox6, "Количество:", ui::Rect{8, 52, 232, 20})),

@@ -4,7 +4,8 @@ namespace sources {
 
 // Edit31 lies over the blanks of Label71, between the caption and the unit.
 AvtoControls::AvtoControls(ui::Form& form, ui::Control& panel, ui::PopupMenu& popup)
-    : GroupBox22(form.add<ui::GroupBox>("GroupBox22", panel, "", ui::Rect{0, 0, 568, 448})),
+    : GroupBox22(ui::anchored(
+          form.add<ui::GroupBox>("GroupBox22", panel, "", ui::Rect{0, 0, 568, 448}), ui::kGrow)),
       CheckBox22(form.add<ui::CheckBox>("CheckBox22", GroupBox22, "Передвижные источники",
                                         ui::Rect{8, 16, 552, 20})),
       Label76(
@@ -16,7 +17,9 @@ AvtoControls::AvtoControls(ui::Form& form, ui::Control& panel, ui::PopupMenu& po
       Edit31(form.add<ui::Edit>("Edit31", GroupBox22, "0", ui::Rect{124, 90, 72, 24})),
       CheckBox26(form.add<ui::CheckBox>("CheckBox26", GroupBox22, "Наличие контроля",
                                         ui::Rect{16, 132, 240, 20})),
-      Memo15(form.add<ui::Memo>("Memo15", GroupBox22, "Добавленно:", ui::Rect{8, 296, 552, 144})) {
+      Memo15(ui::anchored(
+          form.add<ui::Memo>("Memo15", GroupBox22, "Добавленно:", ui::Rect{8, 296, 552, 144}),
+          ui::kGrow)) {
   GroupBox22.setPopupMenu(&popup);
   CheckBox26.setHint(
       "Контроль выбросов машин на этом топливе налажен: плата по нормативу; без контроля — "

@@ -4,7 +4,8 @@ namespace sources {
 
 // A single-entry group: no popup menu, nothing to add.
 SbrosControls::SbrosControls(ui::Form& form, ui::Control& panel, ui::PopupMenu& popup)
-    : GroupBox23(form.add<ui::GroupBox>("GroupBox23", panel, "", ui::Rect{0, 0, 568, 448})),
+    : GroupBox23(ui::anchored(
+          form.add<ui::GroupBox>("GroupBox23", panel, "", ui::Rect{0, 0, 568, 448}), ui::kGrow)),
       CheckBox23(form.add<ui::CheckBox>("CheckBox23", GroupBox23, "Сброс на рельеф",
                                         ui::Rect{8, 16, 552, 20})),
       Label69(form.add<ui::Label>("Label69", GroupBox23,

@@ -6,7 +6,8 @@ namespace sources {
 // labels, between the caption and the unit. GroupBox26 (logging areas) and Panel2
 // (eroded land) are never shown together.
 VodaControls::VodaControls(ui::Form& form, ui::Control& panel, ui::PopupMenu& popup)
-    : GroupBox24(form.add<ui::GroupBox>("GroupBox24", panel, "", ui::Rect{0, 0, 568, 448})),
+    : GroupBox24(ui::anchored(
+          form.add<ui::GroupBox>("GroupBox24", panel, "", ui::Rect{0, 0, 568, 448}), ui::kGrow)),
       CheckBox24(form.add<ui::CheckBox>("CheckBox24", GroupBox24, "Неорганизованный сброс",
                                         ui::Rect{8, 16, 552, 20})),
       Label74(form.add<ui::Label>("Label74", GroupBox24, "Вид сброса:", ui::Rect{16, 44, 200, 20})),

@@ -4,7 +4,8 @@ namespace sources {
 
 // Each edit sits over the blanks of its label, before the unit.
 TBOAvtoControls::TBOAvtoControls(ui::Form& form, ui::Control& panel, ui::PopupMenu& popup)
-    : GroupBox21(form.add<ui::GroupBox>("GroupBox21", panel, "", ui::Rect{0, 0, 568, 448})),
+    : GroupBox21(ui::anchored(
+          form.add<ui::GroupBox>("GroupBox21", panel, "", ui::Rect{0, 0, 568, 448}), ui::kGrow)),
       CheckBox20(form.add<ui::CheckBox>("CheckBox20", GroupBox21, "Передвижные источники",
                                         ui::Rect{8, 16, 552, 20})),
       Label62(
@@ -27,7 +28,9 @@ TBOAvtoControls::TBOAvtoControls(ui::Form& form, ui::Control& panel, ui::PopupMe
       Label78(form.add<ui::Label>("Label78", Panel3, "Количество:                       тонн",
                                   ui::Rect{8, 62, 280, 20})),
       Edit35(form.add<ui::Edit>("Edit35", Panel3, "0", ui::Rect{120, 60, 96, 24})),
-      Memo14(form.add<ui::Memo>("Memo14", GroupBox21, "Добавленно:", ui::Rect{8, 296, 552, 144})) {
+      Memo14(ui::anchored(
+          form.add<ui::Memo>("Memo14", GroupBox21, "Добавленно:", ui::Rect{8, 296, 552, 144}),
+          ui::kGrow)) {
   GroupBox21.setPopupMenu(&popup);
   Panel3.setPopupMenu(&popup);
 }

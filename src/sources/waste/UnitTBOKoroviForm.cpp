@@ -4,7 +4,8 @@ namespace sources {
 
 // The mass edit sits over the blanks of its label, between "Количество:" and the unit.
 TBOKoroviControls::TBOKoroviControls(ui::Form& form, ui::Control& panel, ui::PopupMenu& popup)
-    : GroupBox18(form.add<ui::GroupBox>("GroupBox18", panel, "", ui::Rect{0, 0, 568, 448})),
+    : GroupBox18(ui::anchored(
+          form.add<ui::GroupBox>("GroupBox18", panel, "", ui::Rect{0, 0, 568, 448}), ui::kGrow)),
       CheckBox17(form.add<ui::CheckBox>("CheckBox17", GroupBox18, "Животноводческий комплекс",
                                         ui::Rect{8, 16, 552, 20})),
       RadioButton5(form.add<ui::RadioButton>("RadioButton5", GroupBox18, "Свежий навоз",
@@ -16,7 +17,9 @@ TBOKoroviControls::TBOKoroviControls(ui::Form& form, ui::Control& panel, ui::Pop
       Label58(form.add<ui::Label>("Label58", GroupBox18, "Количество:                    т",
                                   ui::Rect{8, 116, 280, 20})),
       Edit22(form.add<ui::Edit>("Edit22", GroupBox18, "0", ui::Rect{116, 114, 92, 24})),
-      Memo12(form.add<ui::Memo>("Memo12", GroupBox18, "Добавленно:", ui::Rect{8, 148, 552, 292})) {
+      Memo12(ui::anchored(
+          form.add<ui::Memo>("Memo12", GroupBox18, "Добавленно:", ui::Rect{8, 148, 552, 292}),
+          ui::kGrow)) {
   GroupBox18.setPopupMenu(&popup);
 }
 

@@ -4,7 +4,8 @@ namespace sources {
 
 TBOStrMaterialControls::TBOStrMaterialControls(ui::Form& form, ui::Control& panel,
                                                ui::PopupMenu& popup)
-    : GroupBox28(form.add<ui::GroupBox>("GroupBox28", panel, "", ui::Rect{0, 0, 568, 448})),
+    : GroupBox28(ui::anchored(
+          form.add<ui::GroupBox>("GroupBox28", panel, "", ui::Rect{0, 0, 568, 448}), ui::kGrow)),
       CheckBox31(form.add<ui::CheckBox>("CheckBox31", GroupBox28, "Строительные отходы",
                                         ui::Rect{8, 16, 552, 20})),
       // The edit sits over the blanks of its label, before the unit.

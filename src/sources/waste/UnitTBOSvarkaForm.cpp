@@ -3,7 +3,8 @@
 namespace sources {
 
 TBOSvarkaControls::TBOSvarkaControls(ui::Form& form, ui::Control& panel, ui::PopupMenu& popup)
-    : GroupBox19(form.add<ui::GroupBox>("GroupBox19", panel, "", ui::Rect{0, 0, 568, 448})),
+    : GroupBox19(ui::anchored(
+          form.add<ui::GroupBox>("GroupBox19", panel, "", ui::Rect{0, 0, 568, 448}), ui::kGrow)),
       CheckBox18(
           form.add<ui::CheckBox>("CheckBox18", GroupBox19, "Сварка", ui::Rect{8, 16, 552, 20})),
       Label59(
@@ -13,7 +14,9 @@ TBOSvarkaControls::TBOSvarkaControls(ui::Form& form, ui::Control& panel, ui::Pop
       Edit23(form.add<ui::Edit>("Edit23", GroupBox19, "0", ui::Rect{128, 84, 60, 24})),
       Label61(form.add<ui::Label>("Label61", GroupBox19, "тонн   израсходованных электродов",
                                   ui::Rect{194, 86, 368, 20})),
-      Memo13(form.add<ui::Memo>("Memo13", GroupBox19, "Добавленно:", ui::Rect{8, 120, 552, 320})) {
+      Memo13(ui::anchored(
+          form.add<ui::Memo>("Memo13", GroupBox19, "Добавленно:", ui::Rect{8, 120, 552, 320}),
+          ui::kGrow)) {
   GroupBox19.setPopupMenu(&popup);
 }
 

@@ -3,7 +3,8 @@
 namespace sources {
 
 TBOToplivoControls::TBOToplivoControls(ui::Form& form, ui::Control& panel, ui::PopupMenu& popup)
-    : GroupBox20(form.add<ui::GroupBox>("GroupBox20", panel, "", ui::Rect{0, 0, 568, 448})),
+    : GroupBox20(ui::anchored(
+          form.add<ui::GroupBox>("GroupBox20", panel, "", ui::Rect{0, 0, 568, 448}), ui::kGrow)),
       CheckBox19(
           form.add<ui::CheckBox>("CheckBox19", GroupBox20, "Отопление", ui::Rect{8, 16, 552, 20})),
       // The edit sits over the blanks of its label, before the unit.

@@ -5,7 +5,8 @@ namespace sources {
 // Each amount label has a row of its own, its edit below it: the captions change with the
 // kind and the mode, and their longest runs to nearly the width of the group.
 TBOVidControls::TBOVidControls(ui::Form& form, ui::Control& panel, ui::PopupMenu& popup)
-    : GroupBox16(form.add<ui::GroupBox>("GroupBox16", panel, "", ui::Rect{0, 0, 568, 448})),
+    : GroupBox16(ui::anchored(
+          form.add<ui::GroupBox>("GroupBox16", panel, "", ui::Rect{0, 0, 568, 448}), ui::kGrow)),
       CheckBox15(form.add<ui::CheckBox>("CheckBox15", GroupBox16, "Вид деятельности",
                                         ui::Rect{8, 16, 552, 20})),
       Label50(form.add<ui::Label>("Label50", GroupBox16,
@@ -19,7 +20,9 @@ TBOVidControls::TBOVidControls(ui::Form& form, ui::Control& panel, ui::PopupMenu
       Label54(form.add<ui::Label>("Label54", GroupBox16,
                                   "          Количество человек:", ui::Rect{2, 170, 564, 20})),
       Edit20(form.add<ui::Edit>("Edit20", GroupBox16, "0", ui::Rect{8, 192, 120, 24})),
-      Memo16(form.add<ui::Memo>("Memo16", GroupBox16, "Добавленно:", ui::Rect{8, 228, 552, 212})) {
+      Memo16(ui::anchored(
+          form.add<ui::Memo>("Memo16", GroupBox16, "Добавленно:", ui::Rect{8, 228, 552, 212}),
+          ui::kGrow)) {
   GroupBox16.setPopupMenu(&popup);
   // The group's switch has the label's caption.
   ComboBox18.setDeclaredName("Выбор вида деятельности");
