@@ -9,6 +9,9 @@
 #include "gui/MenuTexts.h"
 #include "payment/FeeSource.h"
 #include "payment/FeeStructure.h"
+#include "payment/Heading.h"
+#include "print/ComparisonPdf.h"
+#include "sheet/ComparisonBook.h"
 
 namespace gui {
 
@@ -40,6 +43,17 @@ std::string told(const std::string& notes) {
   std::string text = notes;
   while (!text.empty() && text.back() == '\n') text.pop_back();
   return text;
+}
+
+std::vector<std::string> headingLines(const ComparisonShown& shown) {
+  std::vector<std::string> lines;
+  std::string_view text = shown.heading;
+  while (!text.empty()) {
+    const std::size_t end = text.find('\n');
+    lines.emplace_back(text.substr(0, end));
+    text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+  }
+  return lines;
 }
 
 }  // namespace
@@ -88,9 +102,10 @@ void ComparisonMenu::compareWith(const std::filesystem::path& other, const std::
   }
   other_ = std::move(computed);
   if (window_ == nullptr) {
-    window_ = new ComparisonWindow([this] { return shown(); },
-                                   [this](const payment::ComparedRow& row) { return choose(row); },
-                                   {}, {}, &parent_);
+    window_ = new ComparisonWindow(
+        [this] { return shown(); }, [this](const payment::ComparedRow& row) { return choose(row); },
+        [this](const ComparisonShown& s, const QImage& chart) { exportPdf(s, chart); },
+        [this](const ComparisonShown& s, const QImage&) { exportWorkbook(s); }, &parent_);
   }
   window_->open();
   window_->recompute();
@@ -126,6 +141,37 @@ std::string ComparisonMenu::choose(const payment::ComparedRow& row) {
   app::Program& program = session_.program();
   const ui::Outcome outcome = payment::showSource(program.app, program.form4, spot, route_);
   return outcome.accepted ? std::string() : outcome.refusal;
+}
+
+QString ComparisonMenu::askPath(const QString& caption, const QString& filter,
+                                const QString& suffix) {
+  QFileDialog dialog(window_, caption, QString(), filter);
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setFileMode(QFileDialog::AnyFile);
+  dialog.setDefaultSuffix(suffix);
+  dialog.selectFile(QStringLiteral("Сравнение.") + suffix);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+  return dialog.selectedFiles().front();
+}
+
+void ComparisonMenu::exportPdf(const ComparisonShown& shown, const QImage& chart) {
+  const QString path = askPath(QStringLiteral("Экспорт в PDF"),
+                               QStringLiteral("Документ PDF (*.pdf)"), QStringLiteral("pdf"));
+  if (path.isEmpty()) return;
+  const std::string failed =
+      print::writeComparisonPdf(fromQt(path), payment::comparisonView(*shown.comparison),
+                                headingLines(shown), chart, payment::outputClock());
+  if (!failed.empty()) modals_.showMessage(failed);
+}
+
+void ComparisonMenu::exportWorkbook(const ComparisonShown& shown) {
+  const QString path = askPath(QStringLiteral("Экспорт в таблицу"),
+                               QStringLiteral("Книга Excel (*.xlsx)"), QStringLiteral("xlsx"));
+  if (path.isEmpty()) return;
+  const std::string failed =
+      sheet::writeComparisonWorkbook(fromQt(path), payment::comparisonView(*shown.comparison),
+                                     headingLines(shown), payment::outputClock());
+  if (!failed.empty()) modals_.showMessage(failed);
 }
 
 void ComparisonMenu::refresh() {

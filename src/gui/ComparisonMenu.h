@@ -41,6 +41,9 @@ class ComparisonMenu {
   void ask();
   ComparisonShown shown();
   std::string choose(const payment::ComparedRow& row);
+  void exportPdf(const ComparisonShown& shown, const QImage& chart);
+  void exportWorkbook(const ComparisonShown& shown);
+  QString askPath(const QString& caption, const QString& filter, const QString& suffix);
 
   document::Session& session_;
   Modals& modals_;

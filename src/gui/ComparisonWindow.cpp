@@ -96,7 +96,7 @@ ComparisonWindow::ComparisonWindow(Compute compute, Choose choose, const Export&
   }
   const auto exporter = [this](const Export& write) {
     return [this, write] {
-      if (shown_.comparison) write(*shown_.comparison);
+      if (shown_.comparison) write(shown_, chart_->grab().toImage());
     };
   };
   QObject::connect(pdf_, &QPushButton::clicked, this, exporter(exportPdf));

@@ -30,7 +30,8 @@ class ComparisonWindow : public QWidget {
   using Compute = std::function<ComparisonShown()>;
   // A row chosen in the table: the payment window's grid row of this document's row.
   using Choose = std::function<std::string(const payment::ComparedRow& row)>;
-  using Export = std::function<void(const payment::Comparison& comparison)>;
+  // An export of what the window shows (its chart as a picture).
+  using Export = std::function<void(const ComparisonShown& shown, const QImage& chart)>;
   ComparisonWindow(Compute compute, Choose choose, const Export& exportPdf,
                    const Export& exportSheet, QWidget* parent);
 
@@ -42,6 +43,7 @@ class ComparisonWindow : public QWidget {
   void recompute();
 
   const std::optional<payment::Comparison>& comparison() const { return shown_.comparison; }
+  const ComparisonShown& shown() const { return shown_; }
   const payment::ComparisonView& view() const { return view_; }
   QTableWidget& table() const { return *table_; }
   QChartView& chart() const { return *chart_; }

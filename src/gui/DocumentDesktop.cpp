@@ -13,6 +13,7 @@
 #include "document/Texts.h"
 #include "gui/Look.h"
 #include "gui/MenuTexts.h"
+#include "gui/ReportFolderSetting.h"
 
 namespace gui {
 
@@ -82,9 +83,14 @@ QString withAccessKey(Command command, const std::string& text) {
 DocumentDesktop::DocumentDesktop(document::Session& session, Modals& modals)
     : session_(session), modals_(modals) {
   modals_.attach(session_.program().app);
+  restoreReportFolder(session_.program().tsave);
   // The main window is shown once, with its menus, bars and title.
   desktop_ = std::make_unique<Desktop>(session_.program().app, Desktop::MainShown::Later);
-  desktop_->setRoute([this](const ui::Action& action) { return session_.perform(action); });
+  desktop_->setRoute([this](const ui::Action& action) {
+    ui::Outcome outcome = session_.perform(action);
+    keepReportFolder(session_.program().tsave, action);
+    return outcome;
+  });
   session_.onDocumentChanged([this] {
     showState();
     if (feeStructure_ != nullptr) feeStructure_->refresh();

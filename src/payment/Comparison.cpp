@@ -87,7 +87,7 @@ std::vector<Gathered> gather(const FeeLedger& ledger) {
         Gathered g{.reportIndex = r,
                    .report = &report,
                    .table = static_cast<int>(t),
-                   .tableName = table.name,
+                   .tableName = table.name(),
                    .name = name,
                    .occurrence = occurrence,
                    .amounts = numbersOf(row, LedgerColumn::Amount),

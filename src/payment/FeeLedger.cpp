@@ -26,25 +26,23 @@ void settle(ReportLedger& report, std::array<LedgerNote, 2> notes, bool resort,
   report.grandTotal = roundedTo(total.toDouble(), 2);
 }
 
-std::vector<PlacedHeader> placedHeader(const LedgerTable& table) {
-  std::vector<PlacedHeader> placed;
-  // Columns that a cell of an upper row spans downwards are taken in the rows below.
-  std::vector<int> takenUntil(table.columns.size(), 0);
-  for (int row = 0; row < static_cast<int>(table.header.size()); ++row) {
-    int col = 0;
-    for (const HeaderCell& cell : table.header[static_cast<std::size_t>(row)]) {
-      while (col < static_cast<int>(takenUntil.size()) &&
-             takenUntil[static_cast<std::size_t>(col)] > row) {
-        ++col;
-      }
-      placed.push_back({row, col, &cell});
-      for (int c = col; c < col + cell.colSpan && c < static_cast<int>(takenUntil.size()); ++c) {
-        takenUntil[static_cast<std::size_t>(c)] = row + cell.rowSpan;
-      }
-      col += cell.colSpan;
+std::vector<LedgerCell> declaredCells(const ReportTable& table,
+                                      std::initializer_list<std::string_view> texts,
+                                      std::initializer_list<double> numbers, std::uint8_t mass) {
+  std::vector<LedgerCell> cells;
+  cells.reserve(table.columns.size());
+  const auto* text = texts.begin();
+  const auto* number = numbers.begin();
+  for (const TableColumn& column : table.columns) {
+    LedgerCell& cell = cells.emplace_back(LedgerCell{.column = column.kind});
+    if (!isNumberColumn(column.kind)) {
+      if (text != texts.end()) cell.text = *text++;
+      continue;
     }
+    if (number != numbers.end()) cell.value = *number++;
+    cell.decimals = column.decimals == kBySubstance ? mass : column.decimals;
   }
-  return placed;
+  return cells;
 }
 
 const ReportLedger* FeeLedger::report(SummaryRow row) const {

@@ -9,44 +9,27 @@
 #include <array>
 #include <cstdint>
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "payment/ReportTable.h"
 #include "payment/SummaryLines.h"
 
 namespace payment {
 
-// What a column of a report's table holds.
-enum class LedgerColumn : std::uint8_t {
-  Name,       // the substance, the kind of waste or the fuel, as the catalogue names it
-  Label,      // the hazard class of waste, or whether control of the vehicles is in place
-  Amount,     // tonnes per year; cubic metres in the first half-year of waste
-  Limit,      // the limit typed in the payment window, in the same unit
-  Rate,       // roubles per tonne (per cubic metre)
-  LimitRate,  // five times the rate: the rate within the agreed limit
-  Fee,        // roubles of one tier of the fee
-  Total,      // roubles of the row's tiers together
-};
-
-// One cell of a data row: a text, or a number with the width and decimals of the page.
+// One cell of a data row: a text, or a number with the decimals of its column (a column
+// of kBySubstance: those of the row's substance).
 struct LedgerCell {
   LedgerColumn column = LedgerColumn::Name;
   std::string text;  // Name and Label only
   double value = 0;
-  std::uint8_t width = 0;  // the page's padding: 19 for amounts and limits, 10 for money
   std::uint8_t decimals = 0;
-  bool isNumber() const { return column != LedgerColumn::Name && column != LedgerColumn::Label; }
+  bool isNumber() const { return isNumberColumn(column); }
+  std::uint8_t width() const { return pageWidth(column); }
 };
-
-inline LedgerCell textCell(LedgerColumn column, std::string_view text) {
-  return {.column = column, .text = std::string(text)};
-}
-inline LedgerCell numberCell(LedgerColumn column, double value, std::uint8_t width,
-                             std::uint8_t decimals) {
-  return {.column = column, .value = value, .width = width, .decimals = decimals};
-}
 
 // A data row: the substance it charges and where the payment window listed it.
 struct LedgerRow {
@@ -59,30 +42,22 @@ struct LedgerRow {
   double number(LedgerColumn column, int nth = 0) const;
 };
 
-// A cell of a table's header, text with its HTML line breaks; rows are 2 high.
-struct HeaderCell {
-  std::string html;
-  int rowSpan = 1;
-  int colSpan = 1;
-};
-
-// A header cell where it stands: its first row and column, counted from the header's top
-// left, as the page's spans place it.
-struct PlacedHeader {
-  int row = 0;
-  int col = 0;
-  const HeaderCell* cell = nullptr;
-};
-
-struct LedgerTable;
-std::vector<PlacedHeader> placedHeader(const LedgerTable& table);
-
+// A table of a report: its declaration and its data rows.
 struct LedgerTable {
-  std::string_view name;  // short, for a sheet or a heading: within 31 characters
-  std::array<std::vector<HeaderCell>, 2> header;
-  std::vector<LedgerColumn> columns;  // what each column of the data rows holds
+  const ReportTable* declared = nullptr;
   std::vector<LedgerRow> rows;
+
+  std::string_view name() const { return declared->name; }
+  std::span<const TableColumn> columns() const { return declared->columns; }
+  std::span<const HeaderCell> header() const { return declared->header; }
 };
+
+// A data row's cells in the columns of its table: `texts` fill its text columns and
+// `numbers` its number columns, each in the columns' order; `mass` is the decimals of a
+// column declared kBySubstance.
+std::vector<LedgerCell> declaredCells(const ReportTable& table,
+                                      std::initializer_list<std::string_view> texts,
+                                      std::initializer_list<double> numbers, std::uint8_t mass = 0);
 
 // A sum of a report under the label of its page; roubles, rounded to kopecks.
 struct LedgerSum {
@@ -116,7 +91,7 @@ struct ReportLedger {
 inline bool printedAcross(const ReportLedger& report) {
   constexpr std::size_t kPortraitColumns = 8;
   return std::any_of(report.tables.begin(), report.tables.end(),
-                     [](const LedgerTable& t) { return t.columns.size() > kPortraitColumns; });
+                     [](const LedgerTable& t) { return t.columns().size() > kPortraitColumns; });
 }
 
 // A report's ledger completed: its notes, its sums (the unrounded sums of its rows, in the

@@ -11,35 +11,6 @@ namespace payment {
 
 namespace {
 
-using T = FeeTier;
-
-// A table of a report: how the chart names it, the grid it was listed in, and which tier
-// each of its fee columns (and its sums, in the page's order) charges.
-struct TableKind {
-  SummaryRow report;
-  std::size_t table;  // the report's table
-  std::string_view name;
-  FeeGrid grid;
-  std::array<std::optional<FeeTier>, 3> fees;
-};
-
-constexpr auto kTables = std::to_array<TableKind>({
-    {SummaryRow::Air, 0, "воздух", FeeGrid::Air, {T::WithinNorms, T::WithinLimit, T::OverLimit}},
-    {SummaryRow::Water, 0, "вода", FeeGrid::Water, {T::WithinNorms, T::WithinLimit, T::OverLimit}},
-    {SummaryRow::Runoff,
-     0,
-     "неорганизованный сброс",
-     FeeGrid::Runoff,
-     {T::WithinNorms, T::WithinLimit, T::OverLimit}},
-    {SummaryRow::Waste, 0, "отходы", FeeGrid::WasteYear, {T::WithinLimit, T::OverLimit}},
-    {SummaryRow::Waste,
-     1,
-     "отходы, полугодия",
-     FeeGrid::WasteHalfYear,
-     {T::WithinLimit, T::OverLimit}},
-    {SummaryRow::Mobile, 0, "передвижные источники", FeeGrid::None, {T::Permissible, T::Excess}},
-});
-
 // The reports' bars, by the name of their tab or medium.
 struct ReportName {
   SummaryRow report;
@@ -53,12 +24,6 @@ constexpr auto kReportNames = std::to_array<ReportName>({
     {SummaryRow::Waste, "Отходы"},
 });
 static_assert(kReportNames.size() + 1 == kSummaryRows);
-
-const TableKind* kindOf(SummaryRow report, std::size_t table) {
-  const auto* found = std::ranges::find_if(
-      kTables, [&](const TableKind& k) { return k.report == report && k.table == table; });
-  return found == kTables.end() ? nullptr : found;
-}
 
 std::size_t at(FeeTier tier) {
   return static_cast<std::size_t>(tier);
@@ -95,9 +60,9 @@ std::string_view controlSuffix(const LedgerRow& row) {
   return {};
 }
 
-StructureRow rowOf(const TableKind& kind, const LedgerRow& row, bool split) {
+StructureRow rowOf(const ReportTable& kind, const LedgerRow& row, bool split) {
   StructureRow out{.report = kind.report,
-                   .reportName = std::string(kind.name),
+                   .reportName = std::string(kind.chartName),
                    .grid = kind.grid,
                    .gridRow = kind.grid == FeeGrid::None ? -1 : row.gridRow};
   for (const LedgerCell& cell : row.cells) {
@@ -107,7 +72,8 @@ StructureRow rowOf(const TableKind& kind, const LedgerRow& row, bool split) {
   if (split) out.substance += controlSuffix(row);
   out.label = out.substance + " — " + out.reportName;
   int nth = 0;
-  for (const std::optional<FeeTier>& tier : kind.fees) {
+  for (const TableColumn& column : kind.columns) {
+    const std::optional<FeeTier>& tier = column.tier;
     if (!tier) continue;
     out.tiers[at(*tier)] = row.number(LedgerColumn::Fee, nth++);
     out.tierTexts[at(*tier)] = commaNumber(out.tiers[at(*tier)], 2);
@@ -127,12 +93,12 @@ void add(Tiers& to, const Tiers& tiers) {
 }  // namespace
 
 std::string_view tableName(SummaryRow report, std::size_t table) {
-  const TableKind* kind = kindOf(report, table);
-  return kind == nullptr ? std::string_view() : kind->name;
+  const ReportTable* kind = declaredTable(report, table);
+  return kind == nullptr ? std::string_view() : kind->chartName;
 }
 
 FeeGrid tableGrid(SummaryRow report, std::size_t table) {
-  const TableKind* kind = kindOf(report, table);
+  const ReportTable* kind = declaredTable(report, table);
   return kind == nullptr ? FeeGrid::None : kind->grid;
 }
 
@@ -140,7 +106,7 @@ FeeStructure feeStructure(const FeeLedger& ledger) {
   FeeStructure out;
   for (const ReportLedger& report : ledger.reports) {
     for (std::size_t t = 0; t < report.tables.size(); ++t) {
-      const TableKind* kind = kindOf(report.row, t);
+      const ReportTable* kind = declaredTable(report.row, t);
       if (kind == nullptr) continue;
       for (const LedgerRow& row : report.tables[t].rows) {
         // A runoff substance that nothing rates is charged nothing: it is among the unrated.
@@ -149,23 +115,26 @@ FeeStructure feeStructure(const FeeLedger& ledger) {
         if (charged.total != 0) out.rows.push_back(std::move(charged));
       }
     }
-    const TableKind* first = kindOf(report.row, 0);
+    const ReportTable* first = declaredTable(report.row, 0);
     const auto* named = std::ranges::find_if(
         kReportNames, [&](const ReportName& n) { return n.report == report.row; });
     if (first == nullptr || named == kReportNames.end()) continue;
     StructureBar bar{.label = std::string(named->name), .total = report.grandTotal};
     std::size_t nth = 0;
-    for (const std::optional<FeeTier>& tier : first->fees) {
-      if (tier && nth < report.sums.size()) bar.tiers[at(*tier)] = report.sums[nth++].value;
+    // The report's sums, in the page's order, charge the tiers of its first table's fees.
+    for (const TableColumn& column : first->columns) {
+      if (column.tier && nth < report.sums.size()) {
+        bar.tiers[at(*column.tier)] = report.sums[nth++].value;
+      }
     }
     out.reports.push_back(std::move(bar));
   }
   // The largest fee first; rows of one fee stay in the reports' order.
   std::ranges::stable_sort(out.rows, std::greater{}, &StructureRow::total);
 
-  core::Ext whole = 0;
-  for (const StructureRow& row : out.rows) whole += row.total;
-  out.total = whole.toDouble();
+  // The whole fee as the summary adds it, from the reports' unrounded sums, not again
+  // from the rows' rounded fees.
+  out.total = ledger.matrix[at(SummaryRow::All)][kRowTotal];
   for (StructureRow& row : out.rows) {
     row.share = out.total != 0 ? (core::Ext(row.total) * 100.0L / out.total).toDouble() : 0;
     row.shareText = commaNumber(row.share, 2);

@@ -6,7 +6,6 @@
 
 #include <array>
 #include <cstddef>
-#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,12 +13,6 @@
 #include "payment/FeeLedger.h"
 
 namespace payment {
-
-// The tiers of the fee over all reports: the air, water and unorganized discharge charge
-// within the norms, within the limit and over the limit; waste within the limit and over
-// it; mobile sources for the permissible emissions and for their excess.
-enum class FeeTier : std::uint8_t { WithinNorms, WithinLimit, OverLimit, Permissible, Excess };
-inline constexpr std::size_t kTierCount = 5;
 
 // Each tier's name, as the reports' columns name it.
 inline constexpr auto kTierNames = std::to_array<std::string_view>({
@@ -35,9 +28,6 @@ inline constexpr std::string_view kOthers = "прочие";
 inline constexpr std::string_view kUnratedNote = "плата не начислена: нет ставки";
 // Bars of their own; the rows after them make one bar.
 inline constexpr std::size_t kLargestBars = 15;
-
-// The grid of the payment window that a ledger row was listed in.
-enum class FeeGrid : std::uint8_t { None, Air, Water, Runoff, WasteYear, WasteHalfYear };
 
 using Tiers = std::array<double, kTierCount>;
 

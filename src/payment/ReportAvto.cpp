@@ -28,24 +28,43 @@ std::vector<ChargedPart> chargedParts(const FuelByControl& by, double total) {
   return {{by.withControl != 0, total}};
 }
 
+using C = LedgerColumn;
+using T = FeeTier;
+
+// The quantity of fuel in tonnes (cubic metres), the rate and fees in roubles.
+constexpr auto kMobileColumns = std::to_array<TableColumn>({
+    {C::Name},
+    {C::Label},
+    {C::Amount, kDecimals},
+    {C::Rate, 2},
+    {C::Fee, 2, T::Permissible},
+    {C::Fee, 2, T::Excess},
+    {C::Total, 2},
+});
+constexpr auto kMobileHeader = std::to_array<HeaderCell>({
+    {"Вид топлива", 0, 0, 0, 2},
+    {"Наличие контроля", 0, 1, 1, 2},
+    {"Количество топлива<br>т (м<sup>3</sup>)", 0, 2, 2, 2},
+    {"Норматив платы<br>руб/т (руб/м<sup>3</sup>)", 0, 3, 3, 2},
+    {"Плата от передвижных источников", 0, 4, 6},
+    {"За допустимые выбросы<br>руб", 1, 4, 4},
+    {"За превышение  допустимых выбросов<br>руб", 1, 5, 5},
+    {"Всего<br>руб", 1, 6, 6},
+});
+
 }  // namespace
+
+constexpr ReportTable kMobileTable{.report = SummaryRow::Mobile,
+                                   .name = "Передвижные источники",
+                                   .chartName = "передвижные источники",
+                                   .columns = kMobileColumns,
+                                   .header = kMobileHeader};
 
 ReportLedger TForm4::mobileLedger(bool /*silent: the report has no limit check*/) const {
   ReportLedger report{.row = SummaryRow::Mobile,
                       .fileName = texts::kMobilePage,
                       .title = "Расчет платы от передвижных источников"};
-  using C = LedgerColumn;
-  LedgerTable& table = report.tables.emplace_back(
-      LedgerTable{.name = "Передвижные источники",
-                  .header = {{{{"Вид топлива", 2, 1},
-                               {"Наличие контроля", 2, 1},
-                               {"Количество топлива<br>т (м<sup>3</sup>)", 2, 1},
-                               {"Норматив платы<br>руб/т (руб/м<sup>3</sup>)", 2, 1},
-                               {"Плата от передвижных источников", 1, 3}},
-                              {{"За допустимые выбросы<br>руб"},
-                               {"За превышение  допустимых выбросов<br>руб"},
-                               {"Всего<br>руб"}}}},
-                  .columns = {C::Name, C::Label, C::Amount, C::Rate, C::Fee, C::Fee, C::Total}});
+  LedgerTable& table = report.tables.emplace_back(LedgerTable{.declared = &kMobileTable});
 
   MobileFee sums;
   const core::Ext k = coefficient(Edit1);
@@ -61,12 +80,10 @@ ReportLedger TForm4::mobileLedger(bool /*silent: the report has no limit check*/
           .substance = listed.index,
           .category = listed.category,
           .gridRow = -1,
-          .cells = {textCell(C::Name, core::SubstanceCatalogue[i]),
-                    textCell(C::Label, controlled ? texts::kControlled : texts::kUncontrolled),
-                    numberCell(C::Amount, m, 19, 6), numberCell(C::Rate, rate, 10, 2),
-                    numberCell(C::Fee, fee.permissible, 10, 2),
-                    numberCell(C::Fee, fee.excess, 10, 2),
-                    numberCell(C::Total, fee.total(), 10, 2)},
+          .cells = declaredCells(
+              kMobileTable,
+              {core::SubstanceCatalogue[i], controlled ? texts::kControlled : texts::kUncontrolled},
+              {m, rate, fee.permissible, fee.excess, fee.total()}),
       });
     }
   }

@@ -64,13 +64,14 @@ void ReportPage::number(double value, int width, int decimals) {
 }
 
 void ReportPage::table(const LedgerTable& table) {
-  for (const std::vector<HeaderCell>& headerRow : table.header) {
+  for (int headerRow = 0; headerRow < table.declared->headerRows(); ++headerRow) {
     row();
-    for (const HeaderCell& cell : headerRow) {
+    for (const HeaderCell& cell : table.header()) {
+      if (cell.row != headerRow) continue;
       // The head is written into the line buffer, no text of its own for each cell.
       line_ = "<td";
-      if (cell.rowSpan > 1) appendSpan(line_, " rowspan=", cell.rowSpan);
-      if (cell.colSpan > 1) appendSpan(line_, " colspan=", cell.colSpan);
+      if (cell.rows > 1) appendSpan(line_, " rowspan=", cell.rows);
+      if (cell.colSpan() > 1) appendSpan(line_, " colspan=", cell.colSpan());
       line_ += "><center>";
       endLine(cell.html);
     }
@@ -79,7 +80,7 @@ void ReportPage::table(const LedgerTable& table) {
     row();
     for (const LedgerCell& cell : r.cells) {
       if (cell.isNumber()) {
-        number(cell.value, cell.width, cell.decimals);
+        number(cell.value, cell.width(), cell.decimals);
       } else if (cell.column == LedgerColumn::Label) {
         centred(cell.text);
       } else {

@@ -14,9 +14,7 @@ struct TForm4::Tiered {
   SummaryRow matrixRow;
   std::string_view fileName;
   std::string_view title;
-  std::string_view table;      // the table's short name
-  std::string_view permitted;  // the limit of column 1: ПДВ or ПДС
-  std::string_view agreed;     // the limit of column 2: ВСВ or ВСС
+  const ReportTable& table;
   std::vector<Listed> rows;
   const core::SubstanceVector& amounts;  // tonnes per year
   const ui::StringGrid& grid;
@@ -33,24 +31,64 @@ constexpr std::string_view kNote2 =
     "<li>Дополнительный коэффициент при выбросе за загрязняющих веществ в атмосферный воздух "
     "городов &#150; ";
 
-std::array<std::vector<HeaderCell>, 2> tieredHeader(std::string_view permitted,
-                                                    std::string_view agreed) {
-  return {{{{"Наименование загрязняющего вещества", 2, 1},
-            {"Фактическая масса выброса", 2, 1},
-            {"Нормативы выброса", 1, 2},
-            {"Норматив платы", 1, 2},
-            {"Плата за выброс загрязняющих веществ", 1, 4}},
-           {{std::string(permitted) + "<br>т/год"},
-            {std::string(agreed) + "<br>т/год"},
-            {"Норматив<br>руб/т"},
-            {"Лимит<br>руб/год"},
-            {"В пределах нормативов<br>руб"},
-            {"В пределах лимита<br>руб"},
-            {"Сверхлимит<br>руб"},
-            {"Всего<br>руб"}}}};
+using C = LedgerColumn;
+using T = FeeTier;
+
+// Amounts and limits in tonnes per year, the rates and fees in roubles.
+constexpr auto kTieredColumns = std::to_array<TableColumn>({
+    {C::Name},
+    {C::Amount, kBySubstance},
+    {C::Limit, kBySubstance},
+    {C::Limit, kBySubstance},
+    {C::Rate, 2},
+    {C::LimitRate, 2},
+    {C::Fee, 2, T::WithinNorms},
+    {C::Fee, 2, T::WithinLimit},
+    {C::Fee, 2, T::OverLimit},
+    {C::Total, 2},
+});
+
+// The header of a tiered table: the limits of columns 2 and 3 are named by the report.
+constexpr std::array<HeaderCell, 13> tieredHeader(std::string_view permitted,
+                                                  std::string_view agreed) {
+  return {{{"Наименование загрязняющего вещества", 0, 0, 0, 2},
+           {"Фактическая масса выброса", 0, 1, 1, 2},
+           {"Нормативы выброса", 0, 2, 3},
+           {"Норматив платы", 0, 4, 5},
+           {"Плата за выброс загрязняющих веществ", 0, 6, 9},
+           {permitted, 1, 2, 2},
+           {agreed, 1, 3, 3},
+           {"Норматив<br>руб/т", 1, 4, 4},
+           {"Лимит<br>руб/год", 1, 5, 5},
+           {"В пределах нормативов<br>руб", 1, 6, 6},
+           {"В пределах лимита<br>руб", 1, 7, 7},
+           {"Сверхлимит<br>руб", 1, 8, 8},
+           {"Всего<br>руб", 1, 9, 9}}};
 }
 
+constexpr auto kAirHeader = tieredHeader("ПДВ<br>т/год", "ВСВ<br>т/год");
+constexpr auto kDischargeHeader = tieredHeader("ПДС<br>т/год", "ВСС<br>т/год");
+
 }  // namespace
+
+constexpr ReportTable kAirTable{.report = SummaryRow::Air,
+                                .name = "Атмосфера",
+                                .chartName = "воздух",
+                                .grid = FeeGrid::Air,
+                                .columns = kTieredColumns,
+                                .header = kAirHeader};
+constexpr ReportTable kWaterTable{.report = SummaryRow::Water,
+                                  .name = "Вода",
+                                  .chartName = "вода",
+                                  .grid = FeeGrid::Water,
+                                  .columns = kTieredColumns,
+                                  .header = kDischargeHeader};
+constexpr ReportTable kRunoffTable{.report = SummaryRow::Runoff,
+                                   .name = "Неорганизованный сброс",
+                                   .chartName = "неорганизованный сброс",
+                                   .grid = FeeGrid::Runoff,
+                                   .columns = kTieredColumns,
+                                   .header = kDischargeHeader};
 
 std::unique_ptr<PageSink> TForm4::createPage(const std::string& fileName) {
   const std::string& folder = save_.ReportFolder();
@@ -91,12 +129,7 @@ void TForm4::writeReport(std::string_view fileName, ReportLedger (TForm4::*compu
 
 ReportLedger TForm4::tieredLedger(const Tiered& t, bool silent) const {
   ReportLedger report{.row = t.matrixRow, .fileName = t.fileName, .title = t.title};
-  LedgerTable& table = report.tables.emplace_back();
-  table.name = t.table;
-  table.header = tieredHeader(t.permitted, t.agreed);
-  using C = LedgerColumn;
-  table.columns = {C::Name,      C::Amount, C::Limit, C::Limit, C::Rate,
-                   C::LimitRate, C::Fee,    C::Fee,   C::Fee,   C::Total};
+  LedgerTable& table = report.tables.emplace_back(LedgerTable{.declared = &t.table});
 
   TieredFee sums;
   const core::Ext k = coefficient(t.ecological);
@@ -117,14 +150,10 @@ ReportLedger TForm4::tieredLedger(const Tiered& t, bool silent) const {
         .substance = listed.index,
         .category = listed.category,
         .gridRow = r,
-        .cells = {textCell(C::Name, core::SubstanceCatalogue[i]),
-                  numberCell(C::Amount, t.amounts[i], 19, d), numberCell(C::Limit, p, 19, d),
-                  numberCell(C::Limit, v, 19, d), numberCell(C::Rate, rate, 10, 2),
-                  numberCell(C::LimitRate, (core::Ext(5.0L) * rate).toDouble(), 10, 2),
-                  numberCell(C::Fee, fee.withinNorms, 10, 2),
-                  numberCell(C::Fee, fee.withinLimit, 10, 2),
-                  numberCell(C::Fee, fee.overLimit, 10, 2),
-                  numberCell(C::Total, fee.total(), 10, 2)},
+        .cells = declaredCells(t.table, {core::SubstanceCatalogue[i]},
+                               {t.amounts[i], p, v, rate, (core::Ext(5.0L) * rate).toDouble(),
+                                fee.withinNorms, fee.withinLimit, fee.overLimit, fee.total()},
+                               d),
     });
     ++r;
   }
@@ -144,9 +173,7 @@ ReportLedger TForm4::airLedger(bool silent) const {
           .fileName = texts::kAirPage,
           .title = "Расчет платы за выбросы загрязняющих веществ в атмосферный воздух от "
                    "стационарных источников",
-          .table = "Атмосфера",
-          .permitted = "ПДВ",
-          .agreed = "ВСВ",
+          .table = kAirTable,
           .rows = airListing(),
           .amounts = totals_.Main,
           .grid = StringGrid1,
@@ -177,9 +204,7 @@ ReportLedger TForm4::waterLedger(bool silent) const {
           .matrixRow = SummaryRow::Water,
           .fileName = texts::kWaterPage,
           .title = "Расчет платы за сбросы загрязняющих веществ в водные объекты",
-          .table = "Вода",
-          .permitted = "ПДС",
-          .agreed = "ВСС",
+          .table = kWaterTable,
           .rows = waterListing(),
           .amounts = totals_.Main,
           .grid = StringGrid2,
@@ -198,9 +223,7 @@ ReportLedger TForm4::runoffLedger(bool silent) const {
           .matrixRow = SummaryRow::Runoff,
           .fileName = texts::kRunoffPage,
           .title = "Расчет платы за неорганизованный сброс",
-          .table = "Неорганизованный сброс",
-          .permitted = "ПДС",
-          .agreed = "ВСС",
+          .table = kRunoffTable,
           .rows = runoffListing(),
           .amounts = totals_.Runoff,
           .grid = StringGrid4,

@@ -21,36 +21,75 @@ std::string_view hazardClass(int category) {
 }
 
 using C = LedgerColumn;
+using T = FeeTier;
 
-LedgerTable yearlyTable() {
-  return {.name = "Отходы за год",
-          .header = {{{{"Класс опасности отходов", 2, 1},
-                       {"Наименование отходов", 2, 1},
-                       {"Фактическая масса размещаемых отходов<br>т/год", 2, 1},
-                       {"Лимит на размещение отходов<br>т/год", 2, 1},
-                       {"Норматив платы<br>руб/т", 2, 1},
-                       {"Плата за размещение отходов", 1, 3}},
-                      {{"В пределах лимита<br>руб"}, {"Сверхлимит<br>руб"}, {"Всего<br>руб"}}}},
-          .columns = {C::Label, C::Name, C::Amount, C::Limit, C::Rate, C::Fee, C::Fee, C::Total}};
-}
+// Amounts and limits in tonnes per year, the rate and fees in roubles.
+constexpr auto kYearColumns = std::to_array<TableColumn>({
+    {C::Label},
+    {C::Name},
+    {C::Amount, kDecimals},
+    {C::Limit, kDecimals},
+    {C::Rate, 2},
+    {C::Fee, 2, T::WithinLimit},
+    {C::Fee, 2, T::OverLimit},
+    {C::Total, 2},
+});
+constexpr auto kYearHeader = std::to_array<HeaderCell>({
+    {"Класс опасности отходов", 0, 0, 0, 2},
+    {"Наименование отходов", 0, 1, 1, 2},
+    {"Фактическая масса размещаемых отходов<br>т/год", 0, 2, 2, 2},
+    {"Лимит на размещение отходов<br>т/год", 0, 3, 3, 2},
+    {"Норматив платы<br>руб/т", 0, 4, 4, 2},
+    {"Плата за размещение отходов", 0, 5, 7},
+    {"В пределах лимита<br>руб", 1, 5, 5},
+    {"Сверхлимит<br>руб", 1, 6, 6},
+    {"Всего<br>руб", 1, 7, 7},
+});
 
-LedgerTable halfYearTable() {
-  return {.name = "Отходы по полугодиям",
-          .header = {{{{"Класс опасности отходов", 2, 1},
-                       {"Наименование отходов", 2, 1},
-                       {"Фактическая масса размещаемых отходов<br>за I-е полугодие<br>куб.м", 2, 1},
-                       {"Фактическая масса размещаемых отходов<br>за II-е полугодие<br>тонн", 2, 1},
-                       {"Лимит на размещение отходов<br>за I-е полугодие<br>куб.м", 2, 1},
-                       {"Лимит на размещение отходов<br>за II-е полугодие<br>тонн", 2, 1},
-                       {"Норматив платы<br>руб/куб.м", 2, 1},
-                       {"Норматив платы<br>руб/тонна", 2, 1},
-                       {"Плата за размещение отходов", 1, 3}},
-                      {{"В пределах лимита<br>руб"}, {"Сверхлимит<br>руб"}, {"Всего<br>руб"}}}},
-          .columns = {C::Label, C::Name, C::Amount, C::Amount, C::Limit, C::Limit, C::Rate, C::Rate,
-                      C::Fee, C::Fee, C::Total}};
-}
+// The first half-year in cubic metres, the second in tonnes; rates and fees in roubles.
+constexpr auto kHalfYearColumns = std::to_array<TableColumn>({
+    {C::Label},
+    {C::Name},
+    {C::Amount, kDecimals},
+    {C::Amount, kDecimals},
+    {C::Limit, kDecimals},
+    {C::Limit, kDecimals},
+    {C::Rate, 2},
+    {C::Rate, 2},
+    {C::Fee, 2, T::WithinLimit},
+    {C::Fee, 2, T::OverLimit},
+    {C::Total, 2},
+});
+constexpr auto kHalfYearHeader = std::to_array<HeaderCell>({
+    {"Класс опасности отходов", 0, 0, 0, 2},
+    {"Наименование отходов", 0, 1, 1, 2},
+    {"Фактическая масса размещаемых отходов<br>за I-е полугодие<br>куб.м", 0, 2, 2, 2},
+    {"Фактическая масса размещаемых отходов<br>за II-е полугодие<br>тонн", 0, 3, 3, 2},
+    {"Лимит на размещение отходов<br>за I-е полугодие<br>куб.м", 0, 4, 4, 2},
+    {"Лимит на размещение отходов<br>за II-е полугодие<br>тонн", 0, 5, 5, 2},
+    {"Норматив платы<br>руб/куб.м", 0, 6, 6, 2},
+    {"Норматив платы<br>руб/тонна", 0, 7, 7, 2},
+    {"Плата за размещение отходов", 0, 8, 10},
+    {"В пределах лимита<br>руб", 1, 8, 8},
+    {"Сверхлимит<br>руб", 1, 9, 9},
+    {"Всего<br>руб", 1, 10, 10},
+});
 
 }  // namespace
+
+constexpr ReportTable kWasteYearTable{.report = SummaryRow::Waste,
+                                      .name = "Отходы за год",
+                                      .chartName = "отходы",
+                                      .grid = FeeGrid::WasteYear,
+                                      .columns = kYearColumns,
+                                      .header = kYearHeader};
+constexpr ReportTable kWasteHalfYearTable{.report = SummaryRow::Waste,
+                                          .index = 1,
+                                          .name = "Отходы по полугодиям",
+                                          .chartName = "отходы, полугодия",
+                                          .grid = FeeGrid::WasteHalfYear,
+                                          .columns = kHalfYearColumns,
+                                          .header = kHalfYearHeader};
 
 ReportLedger TForm4::wasteLedger(bool /*silent: the report has no limit check*/) const {
   ReportLedger report{.row = SummaryRow::Waste,
@@ -59,7 +98,7 @@ ReportLedger TForm4::wasteLedger(bool /*silent: the report has no limit check*/)
   PlacementFee sums;  // both tables share them
   const core::Ext k = coefficient(Edit4);
 
-  LedgerTable& yearly = report.tables.emplace_back(yearlyTable());
+  LedgerTable& yearly = report.tables.emplace_back(LedgerTable{.declared = &kWasteYearTable});
   int r = 0;
   for (const Listed& listed : wasteYearListing()) {
     const auto i = static_cast<std::size_t>(listed.index);
@@ -71,16 +110,14 @@ ReportLedger TForm4::wasteLedger(bool /*silent: the report has no limit check*/)
         .substance = listed.index,
         .category = listed.category,
         .gridRow = r,
-        .cells = {textCell(C::Label, hazardClass(listed.category)),
-                  textCell(C::Name, core::SubstanceCatalogue[i]),
-                  numberCell(C::Amount, totals_.Main[i], 19, 6), numberCell(C::Limit, l, 19, 6),
-                  numberCell(C::Rate, rate, 10, 2), numberCell(C::Fee, fee.within, 10, 2),
-                  numberCell(C::Fee, fee.over, 10, 2), numberCell(C::Total, fee.total(), 10, 2)},
+        .cells = declaredCells(kWasteYearTable,
+                               {hazardClass(listed.category), core::SubstanceCatalogue[i]},
+                               {totals_.Main[i], l, rate, fee.within, fee.over, fee.total()}),
     });
     ++r;
   }
 
-  LedgerTable& halves = report.tables.emplace_back(halfYearTable());
+  LedgerTable& halves = report.tables.emplace_back(LedgerTable{.declared = &kWasteHalfYearTable});
   r = 0;
   for (const Listed& listed : wasteHalfYearListing()) {
     const auto i = static_cast<std::size_t>(listed.index);
@@ -95,14 +132,10 @@ ReportLedger TForm4::wasteLedger(bool /*silent: the report has no limit check*/)
         .substance = listed.index,
         .category = listed.category,
         .gridRow = r,
-        .cells = {textCell(C::Label, hazardClass(listed.category)),
-                  textCell(C::Name, core::SubstanceCatalogue[i]),
-                  numberCell(C::Amount, totals_.WasteHalf1[i], 19, 6),
-                  numberCell(C::Amount, totals_.WasteHalf2[i], 19, 6),
-                  numberCell(C::Limit, first.limit, 19, 6),
-                  numberCell(C::Limit, second.limit, 19, 6), numberCell(C::Rate, first.rate, 10, 2),
-                  numberCell(C::Rate, second.rate, 10, 2), numberCell(C::Fee, fee.within, 10, 2),
-                  numberCell(C::Fee, fee.over, 10, 2), numberCell(C::Total, fee.total(), 10, 2)},
+        .cells = declaredCells(
+            kWasteHalfYearTable, {hazardClass(listed.category), core::SubstanceCatalogue[i]},
+            {totals_.WasteHalf1[i], totals_.WasteHalf2[i], first.limit, second.limit, first.rate,
+             second.rate, fee.within, fee.over, fee.total()}),
     });
     ++r;
   }

@@ -182,11 +182,11 @@ int flagsOf(const payment::LedgerCell& cell) {
 constexpr int kHeaderFlags = Qt::AlignCenter | Qt::TextWordWrap;
 
 std::vector<double> Layout::widths(const payment::LedgerTable& table, double points) const {
-  std::vector<double> w(table.columns.size(), mm(8));
-  for (const payment::PlacedHeader& h : payment::placedHeader(table)) {
-    if (h.cell->colSpan != 1) continue;
-    const auto c = static_cast<std::size_t>(h.col);
-    w[c] = std::max(w[c], widestWord(handed(h.cell->html), points));
+  std::vector<double> w(table.columns().size(), mm(8));
+  for (const payment::HeaderCell& h : table.header()) {
+    if (h.colSpan() != 1) continue;
+    const auto c = static_cast<std::size_t>(h.first);
+    w[c] = std::max(w[c], widestWord(handed(h.html), points));
   }
   for (const payment::LedgerRow& row : table.rows) {
     for (std::size_t c = 0; c < row.cells.size() && c < w.size(); ++c) {
@@ -214,31 +214,29 @@ void Layout::table(const payment::LedgerTable& table, double notes, double sums)
   for (std::size_t c = 0; c < w.size(); ++c) x[c + 1] = x[c] + w[c];
 
   // The header rows' heights: each row's own cells, then the cells spanning both.
-  const std::vector<payment::PlacedHeader> placed = payment::placedHeader(table);
+  const std::span<const payment::HeaderCell> placed = table.header();
   std::array<double, 2> rowHeight{};
-  const auto spanWidth = [&x](const payment::PlacedHeader& h) {
-    return x[static_cast<std::size_t>(h.col) + static_cast<std::size_t>(h.cell->colSpan)] -
-           x[static_cast<std::size_t>(h.col)];
+  const auto spanWidth = [&x](const payment::HeaderCell& h) {
+    return x[static_cast<std::size_t>(h.last) + 1] - x[static_cast<std::size_t>(h.first)];
   };
-  const auto headerHeight = [&](const payment::PlacedHeader& h) {
-    return height(handed(h.cell->html), spanWidth(h) - 2 * mm(kPad), points, true, kHeaderFlags);
+  const auto headerHeight = [&](const payment::HeaderCell& h) {
+    return height(handed(h.html), spanWidth(h) - 2 * mm(kPad), points, true, kHeaderFlags);
   };
-  for (const payment::PlacedHeader& h : placed) {
-    if (h.cell->rowSpan == 1) {
+  for (const payment::HeaderCell& h : placed) {
+    if (h.rows == 1) {
       auto& r = rowHeight[static_cast<std::size_t>(h.row)];
       r = std::max(r, headerHeight(h));
     }
   }
-  for (const payment::PlacedHeader& h : placed) {
-    if (h.cell->rowSpan > 1) rowHeight[1] = std::max(rowHeight[1], headerHeight(h) - rowHeight[0]);
+  for (const payment::HeaderCell& h : placed) {
+    if (h.rows > 1) rowHeight[1] = std::max(rowHeight[1], headerHeight(h) - rowHeight[0]);
   }
   const double headerTall = rowHeight[0] + rowHeight[1];
   const auto header = [&] {
-    for (const payment::PlacedHeader& h : placed) {
+    for (const payment::HeaderCell& h : placed) {
       const double at = y_ + (h.row == 0 ? 0 : rowHeight[0]);
-      const double tall =
-          h.cell->rowSpan > 1 ? headerTall : rowHeight[static_cast<std::size_t>(h.row)];
-      add({QRectF(x[static_cast<std::size_t>(h.col)], at, spanWidth(h), tall), handed(h.cell->html),
+      const double tall = h.rows > 1 ? headerTall : rowHeight[static_cast<std::size_t>(h.row)];
+      add({QRectF(x[static_cast<std::size_t>(h.first)], at, spanWidth(h), tall), handed(h.html),
            kHeaderFlags, true, true, points});
     }
     y_ += headerTall;
@@ -379,24 +377,35 @@ void reportPages(Layout& layout, const payment::ReportLedger& report) {
   layout.keep(sums);
 }
 
-// The summary matrix as a table of the ledger's own kind.
+// The summary matrix as a table of the ledger's own kind: the report, then its roubles.
+constexpr auto kSummaryColumns = std::to_array<payment::TableColumn>({
+    {payment::LedgerColumn::Name},
+    {payment::LedgerColumn::Fee, 2},
+    {payment::LedgerColumn::Fee, 2},
+    {payment::LedgerColumn::Fee, 2},
+    {payment::LedgerColumn::Fee, 2},
+});
+static_assert(kSummaryColumns.size() == payment::kSummaryColumnNames.size() + 1);
+constexpr auto kSummaryHeader = std::to_array<payment::HeaderCell>({
+    {"Отчет", 0, 0, 0},
+    {payment::kSummaryColumnNames[0], 0, 1, 1},
+    {payment::kSummaryColumnNames[1], 0, 2, 2},
+    {payment::kSummaryColumnNames[2], 0, 3, 3},
+    {payment::kSummaryColumnNames[3], 0, 4, 4},
+});
+constexpr payment::ReportTable kSummaryTable{.report = payment::SummaryRow::All,
+                                             .name = "Сводка",
+                                             .columns = kSummaryColumns,
+                                             .header = kSummaryHeader};
+
 payment::LedgerTable summaryTable(const payment::FeeLedger& ledger) {
-  payment::LedgerTable table{.name = "Сводка"};
-  table.header[0].push_back({"Отчет"});
-  table.columns.push_back(payment::LedgerColumn::Name);
-  for (std::string_view column : payment::kSummaryColumnNames) {
-    table.header[0].push_back({std::string(column)});
-    table.columns.push_back(payment::LedgerColumn::Fee);
-  }
+  payment::LedgerTable table{.declared = &kSummaryTable};
   for (std::size_t r = 0; r < payment::kSummaryRows; ++r) {
-    payment::LedgerRow row{.gridRow = static_cast<int>(r)};
-    row.cells.push_back(
-        payment::textCell(payment::LedgerColumn::Name, payment::kSummaryRowNames[r]));
-    for (std::size_t c = 0; c <= payment::kRowTotal; ++c) {
-      row.cells.push_back(
-          payment::numberCell(payment::LedgerColumn::Fee, ledger.matrix[r][c], 10, 2));
-    }
-    table.rows.push_back(std::move(row));
+    const auto& m = ledger.matrix[r];
+    table.rows.push_back(
+        {.gridRow = static_cast<int>(r),
+         .cells = payment::declaredCells(kSummaryTable, {payment::kSummaryRowNames[r]},
+                                         {m[0], m[1], m[2], m[3]})});
   }
   return table;
 }

@@ -10,7 +10,10 @@
 #include <QPageLayout>
 #include <QPageRanges>
 #include <QPagedPaintDevice>
+#include <QPdfWriter>
 #include <QString>
+#include <ctime>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -61,6 +64,13 @@ bool paint(const std::vector<Page>& pages, QPagedPaintDevice& device, const QPag
 // written ("Не удалось записать «FILE»: REASON").
 std::string writePdf(const std::string& file, const payment::FeeLedger& ledger,
                      const payment::OutputHeading& heading, core::FileSteps steps = {});
+
+// A PDF file written as core::AtomicFile writes, made reproducible for the clock `made`,
+// from whatever `paint` puts on the writer (true: painted). The PDF of the fee and that of
+// a comparison share it.
+std::string writePdfFile(const std::string& file, const QString& title, std::time_t made,
+                         const std::function<bool(QPdfWriter& writer)>& paint,
+                         core::FileSteps steps = {});
 
 // A number as the printout shows it: the decimal comma, the row's decimals, no padding.
 QString numberText(double value, std::uint8_t decimals);

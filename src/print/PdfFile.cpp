@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdio>
 #include <ctime>
+#include <functional>
 
 #include "core/SystemErrors.h"
 #include "print/FeePrint.h"
@@ -87,8 +88,9 @@ bool makeReproducible(core::AtomicFile& file, std::time_t made) {
 
 }  // namespace
 
-std::string writePdf(const std::string& file, const payment::FeeLedger& ledger,
-                     const payment::OutputHeading& heading, core::FileSteps steps) {
+std::string writePdfFile(const std::string& file, const QString& title, std::time_t made,
+                         const std::function<bool(QPdfWriter& writer)>& paint,
+                         core::FileSteps steps) {
   core::AtomicFile out(file, steps);
   if (!out.open()) return core::writeFailed(file, out.reason());
   PdfDevice device(out);
@@ -100,18 +102,25 @@ std::string writePdf(const std::string& file, const payment::FeeLedger& ledger,
     writer.setPageMargins(QMarginsF(0, 0, 0, 0));
     constexpr int kDotsPerInch = 300;
     writer.setResolution(kDotsPerInch);
-    writer.setTitle(QStringLiteral("Расчет платы за загрязнение окружающей природной среды"));
+    writer.setTitle(title);
     writer.setCreator(QStringLiteral("ecofee"));
-    painted = paint(layOut(ledger, heading, writer), writer);
+    painted = paint(writer);
   }
   // The painter has ended and the writer has put its last bytes: a write that failed
   // on the way is seen now, before anything takes the old file's place.
   if (device.failed()) return core::writeFailed(file, out.reason());
   if (!painted) return core::writeFailed(file, core::systemReason(EIO));
-  if (!makeReproducible(out, heading.made) || !out.commit()) {
+  if (!makeReproducible(out, made) || !out.commit()) {
     return core::writeFailed(file, out.reason());
   }
   return {};
+}
+
+std::string writePdf(const std::string& file, const payment::FeeLedger& ledger,
+                     const payment::OutputHeading& heading, core::FileSteps steps) {
+  return writePdfFile(
+      file, QStringLiteral("Расчет платы за загрязнение окружающей природной среды"), heading.made,
+      [&](QPdfWriter& writer) { return paint(layOut(ledger, heading, writer), writer); }, steps);
 }
 
 }  // namespace print

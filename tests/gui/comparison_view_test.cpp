@@ -7,6 +7,8 @@
 #include <fstream>
 
 #include "ProgramFixture.h"
+#include "payment/FeeStructure.h"
+#include "support/PdfText.h"
 
 namespace gui_test {
 namespace {
@@ -121,6 +123,40 @@ TEST_F(ComparisonView, AnOtherDocumentThatCannotBeComputedIsToldAndOpensNoWindow
   EXPECT_NE(watch.texts()[0].find("Не удалось сравнить с «broken.ecofee»"), std::string::npos)
       << watch.texts()[0];
   expectedBoxes = watch.texts();
+}
+
+// The window's own exports: a PDF whose text holds the heading, the total and the reasons,
+// and a workbook whose cells hold them, money as numbers.
+TEST_F(ComparisonView, ExportsItsTableAsAPdfAndAWorkbook) {
+  const auto last = write("2025.ecofee", boilerDocument("100"));
+  boiler("120");
+  calculate();
+  documents->comparison().compareWith(last, "");
+  settle();
+  ASSERT_NE(window(), nullptr);
+  const std::filesystem::path pdf = folder / "сравнение.pdf";
+  watch.expectFile(pdf);
+  click(&window()->pdfButton());
+  settle();
+  std::string text;
+  for (const std::string& page : test_support::pagesOf(pdf)) text += page;
+  for (const char* expected : {"Сравнение с «2025.ecofee»", "Итого", "количество", "Причина"}) {
+    EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;
+  }
+  const std::filesystem::path book = folder / "сравнение.xlsx";
+  watch.expectFile(book);
+  click(&window()->sheetButton());
+  settle();
+  const std::string cells = test_support::commandOutput(
+      "/usr/bin/python3 '" ECOFEE_READ_WORKBOOK "' '" + book.string() + "'");
+  EXPECT_NE(cells.find("sheet\tСравнение"), std::string::npos) << cells;
+  EXPECT_NE(cells.find("\ts\tколичество"), std::string::npos) << cells;
+  const std::string total = payment::commaNumber(window()->comparison()->change, 2);
+  std::string point = total;
+  point.replace(point.find(','), 1, ".");
+  EXPECT_NE(cells.find("\tn\t" + point.substr(0, point.find('.'))), std::string::npos)
+      << "the change as a number\n"
+      << cells;
 }
 
 }  // namespace

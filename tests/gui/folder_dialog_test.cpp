@@ -3,6 +3,7 @@
 // dialog; no folder made meanwhile moves the rows under the pointer.
 #include <QComboBox>
 #include <QFileSystemModel>
+#include <QSettings>
 #include <QTest>
 #include <QTreeView>
 
@@ -101,6 +102,46 @@ TEST_F(FolderDialog, TheRowUnderThePointerStaysWhileAFolderIsMadeBesideIt) {
   EXPECT_EQ(models(), 0);
   EXPECT_TRUE(payment->isVisible()) << "Escape cancels the run";
   EXPECT_FALSE(std::filesystem::exists(folder / "Расчет платы.html"));
+}
+
+// The folder chosen with "OK" is kept in ecofee.ini, and the next start's dialog opens
+// there; a kept folder that is gone is forgotten and the dialog starts as before.
+class KeptFolder : public FolderDialog {
+ protected:
+  void SetUp() override { prepare(); }
+  static QSettings settings() {
+    return {QSettings::IniFormat, QSettings::UserScope, QStringLiteral("ecofee"),
+            QStringLiteral("ecofee")};
+  }
+};
+
+TEST_F(KeptFolder, TheNextStartOpensAtTheFolderChosenLast) {
+  const std::filesystem::path chosen = home / "отчеты";
+  std::filesystem::create_directory(chosen);
+  launch();
+  openPayment();
+  watch.expectDialog([&](gui::FormView& dialog) {
+    ASSERT_TRUE(session
+                    ->perform(ui::Action{.kind = ui::ActionKind::Folder,
+                                         .target = &program->tsave.DirectoryListBox1,
+                                         .text = chosen.string()})
+                    .accepted);
+    click(dialog.widgetOf("OKBtn"));
+  });
+  pay();
+  EXPECT_TRUE(std::filesystem::exists(chosen / "Расчет платы.html"));
+  EXPECT_EQ(settings().value("reportFolder").toString().toStdString(), chosen.string() + "/");
+
+  // The next start.
+  documents.reset();
+  session.reset();
+  launch();
+  EXPECT_EQ(program->tsave.ReportFolder(), chosen.string() + "/");
+  documents.reset();
+  session.reset();
+  std::filesystem::remove_all(chosen);
+  launch();
+  EXPECT_EQ(program->tsave.ReportFolder(), folder.string() + "/");
 }
 
 }  // namespace

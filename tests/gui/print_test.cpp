@@ -102,7 +102,7 @@ TEST_F(PrintTest, HoldsEveryNumberOfTheLedgerAndTheDetails) {
         for (const payment::LedgerCell& cell : row.cells) {
           if (!cell.isNumber()) continue;
           const std::string text = print::numberText(cell.value, cell.decimals).toStdString();
-          EXPECT_TRUE(holds(all, text)) << table.name << ": " << text;
+          EXPECT_TRUE(holds(all, text)) << table.name() << ": " << text;
         }
       }
     }
@@ -148,13 +148,13 @@ TEST_P(CrossingTable, KeepsTogetherWhatIsReadTogether) {
   const payment::LedgerRow model = table.rows.front();
   table.rows.assign(GetParam().rows, model);
   const std::string name = payment::corrected(
-      model.cells[table.columns.front() == payment::LedgerColumn::Name ? 0 : 1].text);
-  const std::string headerWord = payment::handedText(table.header[0][0].html).substr(0, 10);
+      model.cells[table.columns().front().kind == payment::LedgerColumn::Name ? 0 : 1].text);
+  const std::string headerWord = payment::handedText(table.header().front().html).substr(0, 10);
   // The first words of every table's header: one of them begins each page of a report.
   std::vector<std::string> headers;
   for (const payment::ReportLedger& r : ledger.reports) {
     for (const payment::LedgerTable& t : r.tables) {
-      const std::string text = payment::handedText(t.header[0][0].html);
+      const std::string text = payment::handedText(t.header().front().html);
       headers.push_back(text.substr(0, text.find(' ')));
     }
   }

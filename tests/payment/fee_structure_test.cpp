@@ -239,10 +239,9 @@ TEST(FeeStructure, GathersTheRestAsOneBar) {
   for (const SummaryRow row :
        {SummaryRow::Air, SummaryRow::Water, SummaryRow::Runoff, SummaryRow::Waste}) {
     ledger.reports.push_back({.row = row});
-    ledger.reports.back().tables.emplace_back();
+    ledger.reports.back().tables.push_back({.declared = payment::declaredTable(row, 0)});
   }
   ledger.reports.push_back({.row = SummaryRow::Mobile});
-  using C = payment::LedgerColumn;
   payment::LedgerTable& air = ledger.reports[0].tables[0];
   for (int i = 0; i < 18; ++i) {
     const double fee = 1.0 + i;  // the smallest first: the order is the structure's to make
@@ -250,12 +249,10 @@ TEST(FeeStructure, GathersTheRestAsOneBar) {
         {.substance = i,
          .category = 0,
          .gridRow = i,
-         .cells = {payment::textCell(C::Name, "Вещество " + std::to_string(i)),
-                   payment::numberCell(C::Amount, 1, 19, 6), payment::numberCell(C::Rate, 1, 10, 2),
-                   payment::numberCell(C::Fee, fee, 10, 2), payment::numberCell(C::Fee, 0.5, 10, 2),
-                   payment::numberCell(C::Fee, 0, 10, 2),
-                   payment::numberCell(C::Total, fee + 0.5, 10, 2)}});
+         .cells = payment::declaredCells(payment::kAirTable, {"Вещество " + std::to_string(i)},
+                                         {1, 0, 0, 1, 5, fee, 0.5, 0, fee + 0.5})});
   }
+  ledger.matrix[payment::at(SummaryRow::All)][payment::kRowTotal] = 180;  // the rows' fee
   const FeeStructure s = payment::feeStructure(ledger);
   ASSERT_EQ(s.bars.size(), 16U);
   EXPECT_EQ(s.bars.front().label, "Вещество 17 — воздух");
@@ -273,3 +270,27 @@ TEST(FeeStructure, GathersTheRestAsOneBar) {
 }
 
 }  // namespace
+
+// The whole fee is the summary's: three rows of 0,4 kopeck in each of three tiers make
+// sums of 1,2 kopeck, 0,01 each, 0,03 in all, where the rows' totals would add up to 0,04.
+TEST(FeeStructureTotal, IsTheLedgersGrandTotal) {
+  payment::FeeLedger ledger;
+  payment::ReportLedger& air =
+      ledger.reports.emplace_back(payment::ReportLedger{.row = SummaryRow::Air});
+  payment::LedgerTable& table =
+      air.tables.emplace_back(payment::LedgerTable{.declared = &payment::kAirTable});
+  for (int i = 0; i < 3; ++i) {
+    table.rows.push_back(
+        {.substance = i,
+         .category = 0,
+         .gridRow = i,
+         .cells = payment::declaredCells(payment::kAirTable, {"Вещество " + std::to_string(i)},
+                                         {1, 0, 0, 1, 5, 0.004, 0.004, 0.004, 0.012})});
+  }
+  payment::settle(air, {}, false, {{"a", 0.012}, {"b", 0.012}, {"c", 0.012}});
+  air.matrixCells = {air.sums[0].value, air.sums[1].value, air.sums[2].value};
+  ledger.matrix = payment::summaryOf(ledger.reports);
+  const FeeStructure s = payment::feeStructure(ledger);
+  EXPECT_DOUBLE_EQ(s.total, 0.03);
+  EXPECT_EQ(s.total, ledger.matrix[payment::at(SummaryRow::All)][payment::kRowTotal]);
+}

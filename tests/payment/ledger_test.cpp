@@ -8,6 +8,7 @@
 #include "core/Errors.h"
 #include "document/DocumentFixture.h"
 #include "payment/Format.h"
+#include "payment/ReportTable.h"
 #include "payment/SummaryLines.h"
 #include "payment/Texts.h"
 
@@ -41,12 +42,12 @@ Reading printed(const payment::ReportLedger& report) {
   Reading r;
   for (const payment::LedgerTable& table : report.tables) {
     for (const payment::LedgerRow& row : table.rows) {
-      EXPECT_EQ(row.cells.size(), table.columns.size());
+      EXPECT_EQ(row.cells.size(), table.columns().size());
       for (std::size_t c = 0; c < row.cells.size(); ++c) {
         const payment::LedgerCell& cell = row.cells[c];
-        EXPECT_EQ(cell.column, table.columns[c]);
+        EXPECT_EQ(cell.column, table.columns()[c].kind);
         if (cell.isNumber())
-          r.numbers.push_back(payment::fixedPoint(cell.value, cell.width, cell.decimals));
+          r.numbers.push_back(payment::fixedPoint(cell.value, cell.width(), cell.decimals));
       }
     }
   }
@@ -178,23 +179,45 @@ TEST(LedgerSums, TheGrandTotalComesFromTheUnroundedSums) {
   EXPECT_DOUBLE_EQ(report.grandTotal, 0.01);
 }
 
-// A header cell that spans two rows takes its columns in the row below: the cells of the
-// second row stand right of it, under the cell that spans them.
-TEST(LedgerHeader, ACellSpanningDownTakesItsColumnsInTheRowBelow) {
-  payment::LedgerTable table;
-  table.header = {{{{"Вид топлива", 2, 1}, {"Наличие контроля", 2, 1}, {"Плата", 1, 3}},
-                   {{"За допустимые"}, {"За превышение"}, {"Всего"}}}};
-  table.columns.resize(5);
-  std::vector<std::tuple<int, int, std::string>> placed;
-  for (const payment::PlacedHeader& h : payment::placedHeader(table)) {
-    placed.emplace_back(h.row, h.col, h.cell->html);
+// Each declared header is a grid without holes or overlaps: every column is covered once
+// in each of its rows, a cell spanning down taking its columns in the row below, so that
+// the cells of the second row stand right of it, under the cell that spans them.
+TEST(LedgerHeader, EachDeclaredHeaderCoversEveryColumnOnceInEachRow) {
+  for (const payment::SummaryRow report :
+       {payment::SummaryRow::Air, payment::SummaryRow::Mobile, payment::SummaryRow::Water,
+        payment::SummaryRow::Runoff, payment::SummaryRow::Waste}) {
+    for (std::size_t index = 0;
+         const payment::ReportTable* table :
+         {payment::declaredTable(report, 0), payment::declaredTable(report, 1)}) {
+      ++index;
+      if (table == nullptr) continue;
+      SCOPED_TRACE(std::string(table->name));
+      EXPECT_EQ(table->index + 1, index);
+      const int rows = table->headerRows();
+      EXPECT_EQ(rows, 2);
+      std::vector<std::vector<int>> covered(static_cast<std::size_t>(rows),
+                                            std::vector<int>(table->columns.size(), 0));
+      int lastRow = 0;
+      int lastCol = -1;
+      for (const payment::HeaderCell& cell : table->header) {
+        // Written as the page writes them: the first row from the left, then the second.
+        EXPECT_TRUE(cell.row > lastRow || (cell.row == lastRow && cell.first > lastCol))
+            << cell.html;
+        lastRow = cell.row;
+        lastCol = cell.first;
+        ASSERT_LE(cell.row + cell.rows, rows) << cell.html;
+        ASSERT_LT(static_cast<std::size_t>(cell.last), table->columns.size()) << cell.html;
+        for (int r = cell.row; r < cell.row + cell.rows; ++r) {
+          for (int c = cell.first; c <= cell.last; ++c) {
+            ++covered[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
+          }
+        }
+      }
+      for (const std::vector<int>& row : covered) {
+        EXPECT_EQ(row, std::vector<int>(table->columns.size(), 1));
+      }
+    }
   }
-  EXPECT_EQ(placed, (std::vector<std::tuple<int, int, std::string>>{{0, 0, "Вид топлива"},
-                                                                    {0, 1, "Наличие контроля"},
-                                                                    {0, 2, "Плата"},
-                                                                    {1, 2, "За допустимые"},
-                                                                    {1, 3, "За превышение"},
-                                                                    {1, 4, "Всего"}}));
 }
 
 }  // namespace

@@ -44,9 +44,8 @@ TEST(LibreOffice, PrintsEachPageWithItsHeaderRowAndFirstColumn) {
   std::vector<std::pair<std::string, std::string>> headers{{"Отчет", "Всего,"}};
   for (const payment::ReportLedger& report : ledger.reports) {
     for (const payment::LedgerTable& table : report.tables) {
-      const std::string first = payment::handedText(table.header[0].front().html);
-      const std::string last = payment::handedText(
-          table.header[1].empty() ? table.header[0].back().html : table.header[1].back().html);
+      const std::string first = payment::handedText(table.header().front().html);
+      const std::string last = payment::handedText(table.header().back().html);
       // Their first words: the reader wraps a header where it likes.
       headers.emplace_back(first.substr(0, first.find_first_of(" \n")),
                            last.substr(0, last.find_first_of(" \n")));

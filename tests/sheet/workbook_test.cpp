@@ -87,6 +87,15 @@ Book read(const std::filesystem::path& file) {
   return book;
 }
 
+// A cell's name in the sheet's letters, from its row and column counted from 0 ("B3").
+std::string cellName(int row, int col) {
+  std::string letters;
+  for (int c = col + 1; c > 0; c = (c - 1) / 26) {
+    letters.insert(letters.begin(), static_cast<char>('A' + (c - 1) % 26));
+  }
+  return letters + std::to_string(row + 1);
+}
+
 // Money grouped by thousands, other numbers plain.
 std::string numberFormat(std::uint8_t decimals, bool money) {
   std::string format = money ? "#,##0" : "0";
@@ -191,7 +200,7 @@ void expectTables(const Book& book, const FeeLedger& ledger, const std::string& 
   for (const payment::ReportLedger& report : ledger.reports) {
     bool first = true;
     for (const payment::LedgerTable& table : report.tables) {
-      const std::string s(table.name);
+      const std::string s(table.name());
       ASSERT_LT(k, book.sheets.size());
       EXPECT_EQ(book.sheets[k++], std::make_pair(s, std::string("A4")));
       const Cell* title = book.at(s, 0, 0);
@@ -200,13 +209,24 @@ void expectTables(const Book& book, const FeeLedger& ledger, const std::string& 
       for (const std::string& warning : report.warnings) {
         EXPECT_NE(title->value.find(warning), std::string::npos) << title->value;
       }
-      // The first header row's cells from the left, each spanning as on the page.
-      int col = 0;
-      for (const payment::HeaderCell& cell : table.header[0]) {
-        expectText(book, s, 1, col, payment::handedText(cell.html));
-        col += cell.colSpan;
+      // Both header rows' cells where the declaration places them, those spanning more than
+      // one cell merged over exactly what they span, and no other range merged.
+      std::set<std::string> merged;
+      for (const payment::HeaderCell& cell : table.header()) {
+        expectText(book, s, 1 + cell.row, cell.first, payment::handedText(cell.html));
+        if (cell.rows > 1 || cell.colSpan() > 1) {
+          merged.insert(s + " " + cellName(1 + cell.row, cell.first) + ":" +
+                        cellName(cell.row + cell.rows, cell.last));
+        }
       }
-      EXPECT_EQ(col, static_cast<int>(table.columns.size()));
+      std::set<std::string> sheetMerged;
+      for (const std::string& range : book.merged) {
+        // A range has no blank; the rest of a longer sheet's name would.
+        if (range.starts_with(s + " ") && range.find(' ', s.size() + 1) == std::string::npos) {
+          sheetMerged.insert(range);
+        }
+      }
+      EXPECT_EQ(sheetMerged, merged);
       int row = 3;
       for (const payment::LedgerRow& r : table.rows) {
         for (std::size_t c = 0; c < r.cells.size(); ++c) {
@@ -220,10 +240,10 @@ void expectTables(const Book& book, const FeeLedger& ledger, const std::string& 
         }
         ++row;
       }
-      for (std::size_t c = 0; c < table.columns.size(); ++c) {
+      for (std::size_t c = 0; c < table.columns().size(); ++c) {
         EXPECT_EQ(book.at(s, row, static_cast<int>(c)), nullptr) << s << " after the rows";
       }
-      const int valueCol = static_cast<int>(table.columns.size()) - 1;
+      const int valueCol = static_cast<int>(table.columns().size()) - 1;
       int lastRow = row - 1;
       if (first) {
         // Each note's text, and its coefficient as a number right of it.

@@ -1,0 +1,92 @@
+#include "sheet/ComparisonBook.h"
+
+#include <cstdlib>
+#include <optional>
+
+#include "sheet/Book.h"
+#include "sheet/PageSetup.h"
+#include "sheet/Xlsx.h"
+
+namespace sheet {
+
+namespace {
+
+// Widths in characters: the report, the substance, a number, the reasons.
+constexpr double kReportWidth = 22;
+constexpr double kNameWidth = 36;
+constexpr double kNumberWidth = 15;
+constexpr double kReasonWidth = 40;
+
+// A number cell's text as a number ("-1234,56"), with its decimals; nothing for an empty
+// cell or one of two half-years ("1,5 / 2").
+std::optional<std::pair<double, std::uint8_t>> numberOf(const std::string& text) {
+  if (text.empty() || text.find(' ') != std::string::npos) return std::nullopt;
+  std::string point = text;
+  const std::size_t comma = point.find(',');
+  if (comma != std::string::npos) point[comma] = '.';
+  char* end = nullptr;
+  const double value = std::strtod(point.c_str(), &end);
+  if (end == nullptr || *end != '\0') return std::nullopt;
+  const auto decimals =
+      static_cast<std::uint8_t>(comma == std::string::npos ? 0 : text.size() - comma - 1);
+  return std::pair{value, decimals};
+}
+
+double widthOf(std::size_t column) {
+  if (column == 0) return kReportWidth;
+  if (column == 1) return kNameWidth;
+  if (column + 1 == payment::kComparisonColumns.size()) return kReasonWidth;
+  return kNumberWidth;
+}
+
+void comparisonSheet(Book& w, const payment::ComparisonView& view,
+                     const std::vector<std::string>& heading) {
+  lxw_worksheet* s = w.sheet(kComparisonSheet);
+  if (s == nullptr) return;
+  lxw_row_t row = 0;
+  write(s, row++, 0, view.title, w.bold_);
+  for (const std::string& line : heading) write(s, row++, 0, line, nullptr);
+  ++row;
+  const lxw_row_t headerRow = row;
+  for (std::size_t c = 0; c < view.headers.size(); ++c) {
+    write(s, row, static_cast<lxw_col_t>(c), view.headers[c], w.header_);
+  }
+  ++row;
+  for (const payment::ComparisonLine& line : view.lines) {
+    for (std::size_t c = 0; c < line.cells.size(); ++c) {
+      const auto col = static_cast<lxw_col_t>(c);
+      const auto number =
+          payment::kComparisonColumns[c].number ? numberOf(line.cells[c]) : std::nullopt;
+      if (number) {
+        // Money (two decimals) grouped, amounts with the decimals their page writes.
+        write(w, s, row, col, number->first, number->second, true, number->second == 2);
+      } else {
+        write(s, row, col, line.cells[c], line.row < 0 ? w.header_ : w.text_);
+      }
+    }
+    ++row;
+  }
+  x().worksheet_freeze_panes(s, headerRow + 1, 0);
+  for (std::size_t c = 0; c < payment::kComparisonColumns.size(); ++c) {
+    const auto col = static_cast<lxw_col_t>(c);
+    x().worksheet_set_column(s, col, col, widthOf(c), nullptr);
+  }
+  w.fail(setUpPrinting(s, {.landscape = true,
+                           .repeatedFirst = headerRow,
+                           .repeatedLast = headerRow,
+                           .lastRow = row == 0 ? 0 : row - 1,
+                           .lastCol = static_cast<lxw_col_t>(view.headers.size() - 1),
+                           .header = headerText("", view.title)}));
+}
+
+}  // namespace
+
+std::string writeComparisonWorkbook(const std::string& file, const payment::ComparisonView& view,
+                                    const std::vector<std::string>& heading, std::time_t made,
+                                    core::FileSteps steps) {
+  return writeBook(
+      file, made, "Сравнение платы за загрязнение окружающей среды",
+      [&](Book& w) { comparisonSheet(w, view, heading); }, steps);
+}
+
+}  // namespace sheet
