@@ -14,6 +14,7 @@
 #include "gui/Look.h"
 #include "gui/MenuTexts.h"
 #include "payment/FeeSource.h"
+#include "payment/Format.h"
 #include "payment/Heading.h"
 
 namespace gui {
@@ -222,7 +223,8 @@ void FeeStructureWindow::recompute() {
 }
 
 void FeeStructureWindow::draw() {
-  const auto total = QLocale(QLocale::Russian).toString(structure_.total, 'f', 2);
+  // Written as the table and the pages write it; the axes keep their locale.
+  const auto total = QString::fromStdString(payment::numberText(structure_.total, 2));
   setChart(*rows_, barChart(QStringLiteral("Плата по веществам, всего %1 руб").arg(total),
                             structure_.bars));
   setChart(*reports_, barChart(QStringLiteral("Плата по отчетам"), structure_.reports));

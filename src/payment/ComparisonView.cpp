@@ -2,6 +2,7 @@
 
 #include "core/Number.h"
 #include "payment/FeeStructure.h"
+#include "payment/Format.h"
 
 namespace payment {
 
@@ -20,7 +21,7 @@ std::string amounts(const std::vector<double>& values, std::uint8_t decimals) {
   std::string text;
   for (const double v : values) {
     if (!text.empty()) text += " / ";
-    text += commaNumber(v, decimals);
+    text += numberText(v, decimals);
   }
   return text;
 }
@@ -39,7 +40,7 @@ std::vector<double> differences(const ComparedRow& row) {
 }
 
 std::string money(double value) {
-  return commaNumber(value, 2);
+  return numberText(value, 2);
 }
 
 }  // namespace

@@ -76,12 +76,6 @@ void completeSummary(SummaryMatrix& matrix) {
   }
 }
 
-std::string commaNumber(double value, int decimals) {
-  std::string text = fixedPoint(value, 0, decimals);
-  std::ranges::replace(text, '.', ',');
-  return text;
-}
-
 std::string UnratedSubstance::line() const {
   return std::string(medium).append(": ").append(name);
 }
@@ -94,7 +88,7 @@ std::string UnratedSubstance::amountText() const {
     separator = ", ";
     if (!a.period.empty()) text.append(a.period).append(" ");
     // The decimals of the pages' amounts.
-    text.append(commaNumber(a.value, 6)).append(" ").append(a.unit);
+    text.append(numberText(a.value, kDecimals)).append(" ").append(a.unit);
   }
   return text;
 }

@@ -157,9 +157,6 @@ SummaryMatrix summaryOf(const std::vector<ReportLedger>& reports);
 // Column 3 of the reports' rows and the row of all, from the reports' columns 0 to 2.
 void completeSummary(SummaryMatrix& matrix);
 
-// A number with a decimal comma and `decimals` digits after it.
-std::string commaNumber(double value, int decimals);
-
 // A text of a page as plain text: line breaks as "\n", the superscript 3 as "³", the
 // dash entity as "–", other tags left out, the blanks at its start trimmed.
 std::string plainText(std::string_view html);

@@ -38,7 +38,7 @@ std::string numbers(const LedgerRow& row, LedgerColumn column, bool halves,
   for (const LedgerCell& cell : row.cells) {
     if (cell.column != column) continue;
     if (!text.empty()) text += " / ";
-    text += commaNumber(cell.value, cell.decimals);
+    text += numberText(cell.value, cell.decimals);
     if (halves) text += std::string(" ") + std::string(units[static_cast<std::size_t>(nth)]);
     ++nth;
   }
@@ -76,10 +76,10 @@ StructureRow rowOf(const ReportTable& kind, const LedgerRow& row, bool split) {
     const std::optional<FeeTier>& tier = column.tier;
     if (!tier) continue;
     out.tiers[at(*tier)] = row.number(LedgerColumn::Fee, nth++);
-    out.tierTexts[at(*tier)] = commaNumber(out.tiers[at(*tier)], 2);
+    out.tierTexts[at(*tier)] = numberText(out.tiers[at(*tier)], 2);
   }
   out.total = row.number(LedgerColumn::Total);
-  out.totalText = commaNumber(out.total, 2);
+  out.totalText = numberText(out.total, 2);
   const bool halves = kind.grid == FeeGrid::WasteHalfYear;
   out.amount = numbers(row, LedgerColumn::Amount, halves, {"куб.м", "т"});
   out.rate = numbers(row, LedgerColumn::Rate, halves, {"руб/куб.м", "руб/т"});
@@ -137,7 +137,7 @@ FeeStructure feeStructure(const FeeLedger& ledger) {
   out.total = ledger.matrix[at(SummaryRow::All)][kRowTotal];
   for (StructureRow& row : out.rows) {
     row.share = out.total != 0 ? (core::Ext(row.total) * 100.0L / out.total).toDouble() : 0;
-    row.shareText = commaNumber(row.share, 2);
+    row.shareText = numberText(row.share, 2);
   }
 
   for (std::size_t i = 0; i < out.rows.size(); ++i) {

@@ -203,6 +203,24 @@ std::string FormatAmount(double& value, std::uint8_t decimals) {
   return std::string(text);
 }
 
+std::string numberText(double value, std::uint8_t decimals) {
+  const Scaled scaled(value == 0 ? 0.0 : value, decimals);  // -0 written as 0
+  std::string text(scaled.length(), ' ');
+  scaled.write(text.data());
+  if (decimals == 0) {
+    text.pop_back();  // no point without decimals after it
+  } else {
+    std::ranges::replace(text, '.', ',');
+  }
+  return text;
+}
+
+std::string sheetNumberFormat(std::uint8_t decimals, bool grouped) {
+  std::string format = grouped ? "#,##0" : "0";
+  if (decimals > 0) format.append(1, '.').append(decimals, '0');
+  return format;
+}
+
 std::uint8_t massDecimals(int index, bool air) {
   if (!air) return kDecimals;
   using core::Substance;

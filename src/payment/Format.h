@@ -27,6 +27,15 @@ std::uint8_t massDecimals(int index, bool air);
 // blanks), and `value` rounded to what the text says.
 std::string FormatAmount(double& value, std::uint8_t decimals);
 
+// A number as the PDF, the print, the structure of the fee and the comparison write it:
+// FormatAmount's digits, every one of the `decimals` shown ("0,00" for a zero of either
+// sign, where FormatAmount writes "0"), the decimal comma, no grouping, no padding.
+std::string numberText(double value, std::uint8_t decimals);
+
+// The workbook's number format for the same `decimals`: money grouped by thousands
+// ("#,##0.00"), other numbers plain ("0.000000").
+std::string sheetNumberFormat(std::uint8_t decimals, bool grouped);
+
 // `value` rounded to `decimals` as its amount text says: what FormatAmount leaves in its
 // value, for a limit or a payment whose text is not written.
 double roundedTo(double value, std::uint8_t decimals);

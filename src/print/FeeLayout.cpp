@@ -14,16 +14,13 @@
 
 namespace print {
 
-QString numberText(double value, std::uint8_t decimals) {
-  std::string text = payment::fixedPoint(value, 0, decimals);
-  std::replace(text.begin(), text.end(), '.', ',');
-  return QString::fromStdString(text);
-}
-
 namespace {
 
 QString qt(const std::string& text) {
   return QString::fromStdString(text);
+}
+QString numberText(double value, std::uint8_t decimals) {
+  return qt(payment::numberText(value, decimals));
 }
 QString handed(std::string_view html) {
   return qt(payment::handedText(html));

@@ -72,7 +72,4 @@ std::string writePdfFile(const std::string& file, const QString& title, std::tim
                          const std::function<bool(QPdfWriter& writer)>& paint,
                          core::FileSteps steps = {});
 
-// A number as the printout shows it: the decimal comma, the row's decimals, no padding.
-QString numberText(double value, std::uint8_t decimals);
-
 }  // namespace print

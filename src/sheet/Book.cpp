@@ -100,9 +100,7 @@ lxw_format* Book::number(std::uint8_t decimals, bool bordered, bool money) {
   lxw_format*& f = numbers_[{decimals, bordered, money}];
   if (f == nullptr) {
     f = x().workbook_add_format(book_);
-    std::string pattern = money ? "#,##0" : "0";
-    if (decimals > 0) pattern.append(1, '.').append(decimals, '0');
-    x().format_set_num_format(f, pattern.c_str());
+    x().format_set_num_format(f, payment::sheetNumberFormat(decimals, money).c_str());
     if (bordered) x().format_set_border(f, LXW_BORDER_THIN);
   }
   return f;

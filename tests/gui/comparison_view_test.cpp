@@ -8,6 +8,7 @@
 
 #include "ProgramFixture.h"
 #include "payment/FeeStructure.h"
+#include "payment/Format.h"
 #include "support/PdfText.h"
 
 namespace gui_test {
@@ -151,7 +152,7 @@ TEST_F(ComparisonView, ExportsItsTableAsAPdfAndAWorkbook) {
       "/usr/bin/python3 '" ECOFEE_READ_WORKBOOK "' '" + book.string() + "'");
   EXPECT_NE(cells.find("sheet\tСравнение"), std::string::npos) << cells;
   EXPECT_NE(cells.find("\ts\tколичество"), std::string::npos) << cells;
-  const std::string total = payment::commaNumber(window()->comparison()->change, 2);
+  const std::string total = payment::numberText(window()->comparison()->change, 2);
   std::string point = total;
   point.replace(point.find(','), 1, ".");
   EXPECT_NE(cells.find("\tn\t" + point.substr(0, point.find('.'))), std::string::npos)

@@ -15,6 +15,7 @@
 #include "ProgramFixture.h"
 #include "document/Commands.h"
 #include "payment/FeeSource.h"
+#include "payment/Format.h"
 
 namespace gui_test {
 namespace {
@@ -75,6 +76,9 @@ class FeeStructureTest : public ProgramFixture {
     ASSERT_EQ(shown.rows.size(), s.rows.size());
     for (std::size_t r = 0; r < s.rows.size(); ++r) EXPECT_EQ(shown.rows[r].label, s.rows[r].label);
     expectBars(window().rowsChart(), s.bars);
+    // The title's total written as the table writes numbers: "1234,13", not grouped.
+    EXPECT_EQ(window().rowsChart().chart()->title().toStdString(),
+              "Плата по веществам, всего " + payment::numberText(s.total, 2) + " руб");
     expectBars(window().reportsChart(), s.reports);
     QTableWidget& table = window().table();
     ASSERT_EQ(table.rowCount(), static_cast<int>(s.rows.size()));

@@ -9,6 +9,7 @@
 
 #include "document/DocumentFixture.h"
 #include "gui/PdfRun.h"
+#include "payment/Format.h"
 #include "payment/HandedText.h"
 #include "payment/ReportFixture.h"
 #include "payment/Texts.h"
@@ -101,17 +102,17 @@ TEST_F(PrintTest, HoldsEveryNumberOfTheLedgerAndTheDetails) {
       for (const payment::LedgerRow& row : table.rows) {
         for (const payment::LedgerCell& cell : row.cells) {
           if (!cell.isNumber()) continue;
-          const std::string text = print::numberText(cell.value, cell.decimals).toStdString();
+          const std::string text = payment::numberText(cell.value, cell.decimals);
           EXPECT_TRUE(holds(all, text)) << table.name() << ": " << text;
         }
       }
     }
-    const std::string total = print::numberText(report.grandTotal, 2).toStdString() + " руб.";
+    const std::string total = payment::numberText(report.grandTotal, 2) + " руб.";
     EXPECT_TRUE(holds(all, total)) << total;
   }
   for (const auto& row : ledger.matrix) {
     for (const double cell : row) {
-      EXPECT_TRUE(holds(all, print::numberText(cell, 2).toStdString())) << cell;
+      EXPECT_TRUE(holds(all, payment::numberText(cell, 2))) << cell;
     }
   }
 }
@@ -271,7 +272,7 @@ TEST_F(PrintTest, LaysOutForTheDevicesPaper) {
     const std::vector<std::string> pages = numbered(name);
     std::string all;
     for (const std::string& page : pages) all += page;
-    const std::string total = print::numberText(ledger.matrix.back().back(), 2).toStdString();
+    const std::string total = payment::numberText(ledger.matrix.back().back(), 2);
     EXPECT_TRUE(holds(all, total)) << name;
   }
 }

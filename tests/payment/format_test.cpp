@@ -92,4 +92,42 @@ INSTANTIATE_TEST_SUITE_P(
                       Amount{-0.0, 2, "0", 0}, Amount{0.6, 0, "1", 1},
                       Amount{999.9999999, 6, "1000,000000", 1000}));
 
+// The outputs' numbers (PDF, print, the structure of the fee, the comparison): the digits
+// FormatAmount gives the pages, every decimal shown, a decimal comma, no grouping.
+struct Written {
+  const char* name;
+  double x;
+  std::uint8_t decimals;
+  const char* text;
+};
+
+class NumberText : public ::testing::TestWithParam<Written> {};
+
+TEST_P(NumberText, HasTheDigitsOfThePages) {
+  const Written& c = GetParam();
+  EXPECT_EQ(payment::numberText(c.x, c.decimals), c.text);
+  if (c.x != 0) {
+    double pages = c.x;
+    EXPECT_EQ(payment::numberText(c.x, c.decimals), payment::FormatAmount(pages, c.decimals));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Outputs, NumberText,
+    ::testing::Values(Written{"Zero", 0, 2, "0,00"}, Written{"MinusZero", -0.0, 2, "0,00"},
+                      Written{"AHalfKopeckGoesUp", 0.005, 2, "0,01"},
+                      Written{"BelowTheHalf", 0.0049, 2, "0,00"},
+                      Written{"NegativeRoundedToZero", -0.001, 2, "-0,00"},
+                      Written{"Large", 1234567890123.125, 2, "1234567890123,13"},
+                      Written{"ThousandsNotGrouped", 1234.125, 2, "1234,13"},
+                      Written{"FineAmount", 5.2664590188e-06, 11, "0,00000526646"},
+                      Written{"NoDecimals", 99.5, 0, "100"}),
+    [](const ::testing::TestParamInfo<Written>& info) { return std::string(info.param.name); });
+
+TEST(SheetNumberFormat, GroupsMoneyAlone) {
+  EXPECT_EQ(payment::sheetNumberFormat(2, true), "#,##0.00");
+  EXPECT_EQ(payment::sheetNumberFormat(6, false), "0.000000");
+  EXPECT_EQ(payment::sheetNumberFormat(0, false), "0");
+}
+
 }  // namespace
