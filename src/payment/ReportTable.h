@@ -5,6 +5,7 @@
 // window's grid its rows were listed in. The ledger's cells, the page, the print, the
 // workbook and the structure of the fee all read it.
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -77,8 +78,9 @@ struct ReportTable {
   // The header's height in rows.
   constexpr int headerRows() const {
     int rows = 0;
-    for (const HeaderCell& cell : header)
-      rows = rows > cell.row + cell.rows ? rows : cell.row + cell.rows;
+    for (const HeaderCell& cell : header) {
+      rows = std::max(rows, cell.row + cell.rows);
+    }
     return rows;
   }
 };
