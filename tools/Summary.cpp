@@ -6,6 +6,7 @@
 #include "core/AtomicFile.h"
 #include "core/SystemErrors.h"
 #include "document/ReportRun.h"
+#include "payment/Format.h"
 
 namespace script {
 
@@ -69,7 +70,7 @@ std::string summaryCsv(const std::vector<SummaryLine>& lines) {
     for (std::size_t r = 0; r <= payment::at(payment::SummaryRow::All); ++r) {
       for (std::size_t c = 0; c <= payment::kRowTotal; ++c) {
         if (r == payment::at(payment::SummaryRow::All) && c != payment::kRowTotal) continue;
-        out += ';' + payment::commaNumber(m[r][c], 2);
+        out += ';' + payment::numberText(m[r][c], 2);
       }
     }
   };
