@@ -9,7 +9,10 @@
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTextBlock>
+#include <algorithm>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "gui/BinderKinds.h"
 #include "gui/FormView.h"
@@ -63,10 +66,24 @@ class MemoBinder : public WidgetBinder<LogEdit, ui::Memo> {
 
  protected:
   void showState() override {
+    // A line on screen already is not converted again: converting the whole log at each
+    // change of the block not added made each entry of a long log cost as much as the log.
+    const std::size_t known = std::min(source_.size(), static_cast<std::size_t>(shown_.size()));
+    source_.resize(static_cast<std::size_t>(shownCount()));
     QStringList lines;
     lines.reserve(shownCount());
-    for (const std::string& line : c().lines()) lines.push_back(toQt(line));
-    for (const std::string& line : c().pending()) lines.push_back(toQt(line));
+    std::size_t at = 0;
+    const auto take = [&](const std::string& line) {
+      if (at < known && source_[at] == line) {
+        lines.push_back(shown_[static_cast<qsizetype>(at)]);
+      } else {
+        lines.push_back(toQt(line));
+        source_[at] = line;
+      }
+      ++at;
+    };
+    for (const std::string& line : c().lines()) take(line);
+    for (const std::string& line : c().pending()) take(line);
     replaceLines(lines);
     showEntries();
   }
@@ -96,6 +113,8 @@ class MemoBinder : public WidgetBinder<LogEdit, ui::Memo> {
         w()->appendPlainText(line);
       }
       shown_.push_back(line);
+      source_.resize(static_cast<std::size_t>(shown_.size()) - 1);
+      source_.push_back(lines.back());
       w()->verticalScrollBar()->setValue(w()->verticalScrollBar()->maximum());
       return;
     }
@@ -270,6 +289,8 @@ class MemoBinder : public WidgetBinder<LogEdit, ui::Memo> {
   }
 
   QStringList shown_;  // the lines on screen
+  // The control's lines each line on screen was made from, line by line.
+  std::vector<std::string> source_;
 };
 
 }  // namespace
