@@ -132,6 +132,11 @@ void ScriptRunner::dumpControl(const ui::Control& c) {
             child->kind() == ui::Kind::Memo ? static_cast<const ui::Memo*>(child) : nullptr;
         if (log != nullptr && log->keepsEntries()) {
           out_ << name << ".Entry " << log->selectedEntry() << '\n';
+          for (int k = 1; k <= log->entryCount(); ++k) {
+            const std::string note = log->entryNote(k);
+            if (!note.empty())
+              out_ << name << ".Note " << k << ' ' << document::quoted(note) << '\n';
+          }
         }
       }
       break;

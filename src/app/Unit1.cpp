@@ -124,7 +124,7 @@ void TForm1::showEntryItems() {
     });
   }
   const bool selected = log != nullptr && log->visible() && log->selectedEntry() > 0;
-  for (ui::MenuItem* item : {&N2, &N3}) {
+  for (ui::MenuItem* item : {&N2, &N3, &N4}) {
     item->setVisible(log != nullptr);
     item->setEnabled(selected);
   }

@@ -39,6 +39,7 @@ class TForm1 : public core::SwitchListener {
   ui::MenuItem& N1;
   ui::MenuItem& N2;  // "Изменить запись"
   ui::MenuItem& N3;  // "Удалить запись"
+  ui::MenuItem& N4;  // "Примечание…": the view asks for the note
   SourceGroups groups;
 
   void FormCreate();

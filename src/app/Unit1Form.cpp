@@ -41,7 +41,7 @@ constexpr std::string_view kNoGroupHint =
 constexpr std::string_view kAddHint = "Enter или правая кнопка мыши — Добавить";
 
 // The hint of a group that keeps entries: Enter adds, and the popup menu's other items
-// ("Изменить запись", "Удалить запись") are named beside it.
+// ("Изменить запись", "Удалить запись", "Примечание…") are named beside it.
 std::string addHint(const ui::PopupMenu& menu, const ui::MenuItem& add) {
   std::string others;
   for (const ui::MenuItem* item : menu.items()) {
@@ -97,6 +97,7 @@ TForm1::TForm1(ui::Application& app, core::Totals& totals, std::function<void()>
       N1(form.add<ui::MenuItem>("N1", PopupMenu1, "Добавить")),
       N2(form.add<ui::MenuItem>("N2", PopupMenu1, "Изменить запись")),
       N3(form.add<ui::MenuItem>("N3", PopupMenu1, "Удалить запись")),
+      N4(form.add<ui::MenuItem>("N4", PopupMenu1, "Примечание…")),
       groups(form, Panel1, PopupMenu1),
       app_(app),
       totals_(totals),
@@ -113,6 +114,7 @@ TForm1::TForm1(ui::Application& app, core::Totals& totals, std::function<void()>
   N1.OnClick = [this] { N1Click(); };
   N2.OnClick = [this] { N2Click(); };
   N3.OnClick = [this] { N3Click(); };
+  N4.setAsksNote(true);
   BitBtn1.OnClick = [this] { BitBtn1Click(); };
   BitBtn2.OnClick = [this] { BitBtn2Click(); };
   // Tab as the eye reads the window: the medium, the list, the group on show, the buttons.

@@ -20,12 +20,14 @@ void addInto(SubstanceVector& sum, const SubstanceVector& part) {
   }
 }
 
-std::string header(std::size_t number) {
+// The rule with the entry's number, then its note after a blank.
+std::string header(std::size_t number, std::string_view note) {
   constexpr std::string_view kRule = "==============";
   std::string line;
-  line.reserve(2 * kRule.size() + 3);
+  line.reserve(2 * kRule.size() + 4 + note.size());
   // 8-bit, as the count: the 256th entry is logged as 0
   line.append(kRule).append(std::to_string(static_cast<std::uint8_t>(number))).append(kRule);
+  if (!note.empty()) line.append(" ").append(note);
   return line;
 }
 
@@ -55,6 +57,8 @@ AddedEntries::AddedEntries(ui::Memo& log, const ui::Control& groupSwitch, bool h
       switch_(groupSwitch) {
   log_.setKeepsEntries(true);
   log_.OnSelectEntry = [this] { selectedByUser(); };
+  log_.OnNoteEntry = [this](int k, const std::string& text) { setNote(k, text); };
+  log_.NoteOfEntry = [this](int k) { return note(k); };
 }
 
 void AddedEntries::reset() {
@@ -138,7 +142,9 @@ void AddedEntries::put(std::unique_ptr<Record> entry) {
   if (changing_ != 0) {
     // The changed entry in its place, the sums added again from zero in order.
     const Sums sums = sumsWithout(changing_, entry.get());
-    records_[static_cast<std::size_t>(changing_ - 1)] = std::move(entry);
+    std::unique_ptr<Record>& place = records_[static_cast<std::size_t>(changing_ - 1)];
+    entry->note = std::move(place->note);
+    place = std::move(entry);
     changing_ = 0;
     forgetBefore();
     commit(sums);
@@ -150,7 +156,7 @@ void AddedEntries::put(std::unique_ptr<Record> entry) {
   Sums sums{Added, AddedHalf1, AddedHalf2};
   sumInto(sums, *entry);
   log_.setVisible(true);
-  log_.addEntry(header(records_.size() + 1), entry->lines);
+  log_.addEntry(header(records_.size() + 1, entry->note), entry->lines);
   records_.push_back(std::move(entry));
   commit(sums);
 }
@@ -193,7 +199,7 @@ void AddedEntries::relog() {
   starts.reserve(records_.size());
   for (std::size_t i = 0; i < records_.size(); ++i) {
     starts.push_back(static_cast<int>(lines.size()));
-    lines.push_back(header(i + 1));
+    lines.push_back(header(i + 1, records_[i]->note));
     lines.insert(lines.end(), records_[i]->lines.begin(), records_[i]->lines.end());
   }
   log_.setEntries(std::move(lines), std::move(starts));
@@ -284,6 +290,21 @@ void AddedEntries::removeSelected() {
   } else {
     focusFirstInput();
   }
+}
+
+void AddedEntries::setNote(int k, std::string text) {
+  if (k < 1 || k > static_cast<int>(records_.size())) return;
+  std::string& note = records_[static_cast<std::size_t>(k - 1)]->note;
+  if (note == text) return;
+  note = std::move(text);
+  // The selection and the entry being changed stay as they are.
+  relog();
+}
+
+const std::string& AddedEntries::note(int k) const {
+  static const std::string none;
+  if (k < 1 || k > static_cast<int>(records_.size())) return none;
+  return records_[static_cast<std::size_t>(k - 1)]->note;
 }
 
 void AddedEntries::describe(FieldSink& out) const {

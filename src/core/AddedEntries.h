@@ -103,6 +103,10 @@ class AddedEntries {
   // The change ends without "Добавить": the entry back in the sums as it was, the
   // controls and fields as before the change.
   void endChange();
+  // The note of entry k (from 1), shown after its header's rule; empty removes it. It
+  // stays with its entry through removals of others and through "Изменить запись".
+  void setNote(int k, std::string text);
+  const std::string& note(int k) const;
 
   // The entries counted in the sums, in their order: (amounts, controls when added).
   template <class F>
@@ -127,6 +131,7 @@ class AddedEntries {
     std::vector<std::string> lines;
     ui::Snapshot controls;
     Restore fields;
+    std::string note;       // the name the user gave the entry; empty: none
     bool halfYear = false;  // half1 and half2 hold amounts (the half-year modules)
   };
   struct Sums {

@@ -141,24 +141,33 @@ Translation cell(const Words& w, app::Program& p, MissingName missing) {
   throw CommandError("в " + shown(w[1].text) + " нет строки " + shown(w[3].text));
 }
 
+ui::Memo& entryLog(const Word& group, app::Program& p) {
+  ui::Control& c = controlNamed(p, group.text);
+  ui::Memo* log = c.kind() == ui::Kind::GroupBox ? ui::entryLogOf(c) : nullptr;
+  if (log == nullptr) throw CommandError(group.text + ": у группы нет записей");
+  return *log;
+}
+
 // entry GROUPBOX K: the K-th entry of the group's log, from 1 (0: none).
 ui::Action entry(const Words& w, app::Program& p) {
   need(w, 3);
-  ui::Control& group = controlNamed(p, w[1].text);
-  const int k = numberOf(w[2]);
-  for (ui::Control* c : group.children()) {
-    if (c->kind() == ui::Kind::Memo && static_cast<ui::Memo*>(c)->keepsEntries()) {
-      return ui::Action{.kind = ui::ActionKind::Entry, .target = c, .index = k};
-    }
-  }
-  throw CommandError(w[1].text + ": у группы нет записей");
+  ui::Memo& log = entryLog(w[1], p);
+  return ui::Action{.kind = ui::ActionKind::Entry, .target = &log, .index = numberOf(w[2])};
+}
+
+// note GROUPBOX K "TEXT": the note of the K-th entry, from 1 (empty: none).
+ui::Action note(const Words& w, app::Program& p) {
+  need(w, 4);
+  ui::Memo& log = entryLog(w[1], p);
+  return ui::Action{
+      .kind = ui::ActionKind::Note, .target = &log, .index = numberOf(w[2]), .text = w[3].text};
 }
 
 }  // namespace
 
 bool isAction(const Command& command) {
   static constexpr auto kActions = std::to_array<std::string_view>(
-      {"select", "type", "click", "add", "popup", "cell", "entry", "activate", "close"});
+      {"select", "type", "click", "add", "popup", "cell", "entry", "note", "activate", "close"});
   if (command.words.empty()) return false;
   const std::string& verb = command.words.front().text;
   return std::ranges::any_of(kActions, [&verb](std::string_view name) { return verb == name; });
@@ -207,6 +216,7 @@ Translation translate(const Command& command, app::Program& p, MissingName missi
   }
   if (verb == "cell") return cell(w, p, missing);
   if (verb == "entry") return {entry(w, p), {}};
+  if (verb == "note") return {note(w, p), {}};
   if (verb == "activate" || verb == "close") {
     need(w, 2);
     return {

@@ -57,6 +57,8 @@ std::string Journal::valueOf(const ui::Action& a) {
     case ui::ActionKind::Entry:
       // The entry being changed: choosing another one ends the change.
       return std::to_string(static_cast<const ui::Memo*>(a.target)->markedEntry());
+    case ui::ActionKind::Note:
+      return static_cast<const ui::Memo*>(a.target)->entryNote(a.index);
     default:
       return {};
   }
@@ -153,6 +155,10 @@ void Journal::beforeAction(const ui::Action& a) {
       // Choosing entries is navigation, a run of them one line; one that ends a change
       // is a step of its own.
       pending_.run = RunKey{.kind = a.kind, .control = a.target->parent()};
+      pending_.compare = true;
+      break;
+    case ui::ActionKind::Note:
+      // A step when it changed the note; it leaves a change under way as it is.
       pending_.compare = true;
       break;
     case ui::ActionKind::Close:

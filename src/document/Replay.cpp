@@ -15,7 +15,7 @@ namespace {
 
 // The commands a document holds; everything else of the runner is refused in one.
 constexpr auto kVocabulary = std::to_array<std::string_view>(
-    {"select", "type", "click", "popup", "cell", "entry", "activate", "close"});
+    {"select", "type", "click", "popup", "cell", "entry", "note", "activate", "close"});
 
 constexpr std::string_view kFormatPrefix = "# ecofee document ";
 

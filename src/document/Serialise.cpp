@@ -75,10 +75,12 @@ std::optional<Said> said(const ui::Action& a) {
     case ui::ActionKind::Activate:
     case ui::ActionKind::Close:
       return Said{.kind = a.kind, .form = a.form->name()};
-    case ui::ActionKind::Entry: {
+    case ui::ActionKind::Entry:
+    case ui::ActionKind::Note: {
       // Named by the group box, whose log it is.
       Said s = of(a.kind, *a.target->parent());
       s.number = a.index;
+      s.text = a.text;
       return s;
     }
     case ui::ActionKind::Folder:
@@ -112,6 +114,9 @@ std::string lineOf(const Said& s) {
       return "close " + s.form;
     case ui::ActionKind::Entry:
       return "entry " + name + " " + std::to_string(s.number);
+    case ui::ActionKind::Note:
+      // Always quoted: the empty note that removes one is a word too.
+      return "note " + name + " " + std::to_string(s.number) + " " + quoted(s.text);
     case ui::ActionKind::Folder:
       break;
   }

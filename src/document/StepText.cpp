@@ -56,6 +56,9 @@ std::string what(const Command& step, app::Program& program) {
     case ui::ActionKind::Entry:
       // A step only when choosing another entry ended a change: what the user did.
       return inPlace("выбор записи", popupPlace(*a.target->parent()));
+    case ui::ActionKind::Note:
+      // The menu item's text without the dots of its question.
+      return inPlace(quotedName("Примечание"), popupPlace(*a.target->parent()));
     case ui::ActionKind::Activate:  // navigation: the payment window keeps its limits
     case ui::ActionKind::Close:
     case ui::ActionKind::Folder:

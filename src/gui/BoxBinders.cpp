@@ -8,6 +8,7 @@
 #include <QRadioButton>
 
 #include "gui/BinderKinds.h"
+#include "gui/EntryNote.h"
 #include "gui/FormView.h"
 #include "gui/Look.h"
 
@@ -64,8 +65,13 @@ class PopupHost {
       QAction* action = menu->addAction(literalCaption(item->text()));
       action->setEnabled(item->enabled());
       const std::string text = item->text();
-      QObject::connect(action, &QAction::triggered, menu, [&binder, &view, text] {
-        if (ui::Control* now = hostOf(binder)) {
+      const bool asks = item->asksNote();
+      QObject::connect(action, &QAction::triggered, menu, [widget, &binder, &view, text, asks] {
+        ui::Control* now = hostOf(binder);
+        if (now == nullptr) return;
+        if (asks) {
+          askNote(widget, view, *now);
+        } else {
           view.perform(ui::Action{.kind = ui::ActionKind::Popup, .target = now, .text = text});
         }
       });

@@ -1,8 +1,8 @@
 // Read-only memos, and the logs of added entries among them: a click on a line selects
-// its entry, Up and Down move between entries, Delete and the context menu remove or
-// change the one selected; the entry selected is highlighted, the one being changed
-// shown apart. The block of what the group's inputs hold without "Добавить" follows the
-// entries in a look of its own; it is no entry, so clicks and keys pass over it.
+// its entry, Up and Down move between entries, Delete and the context menu remove,
+// change or name with a note the one selected; the entry selected is highlighted, the one
+// being changed shown apart. The block of what the group's inputs hold without "Добавить" follows
+// the entries in a look of its own; it is no entry, so clicks and keys pass over it.
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "gui/BinderKinds.h"
+#include "gui/EntryNote.h"
 #include "gui/FormView.h"
 #include "gui/Look.h"
 
@@ -25,6 +26,7 @@ namespace {
 // The items of the entries in the group's popup menu.
 constexpr std::string_view kChange = "Изменить запись";
 constexpr std::string_view kRemove = "Удалить запись";
+constexpr std::string_view kNote = "Примечание…";
 
 class LogEdit : public QPlainTextEdit {
  public:
@@ -262,6 +264,11 @@ class MemoBinder : public WidgetBinder<LogEdit, ui::Memo> {
   void chooseItem(std::string_view text) {
     ui::MenuItem* i = item(text);
     if (i == nullptr || !i->visible() || !i->enabled()) return;
+    if (i->asksNote()) {
+      askNote(w(), view_, *host());
+      refresh();
+      return;
+    }
     view_.perform(ui::Action{.kind = ui::ActionKind::Popup, .target = host(), .text = i->text()});
     refresh();
   }
@@ -273,7 +280,7 @@ class MemoBinder : public WidgetBinder<LogEdit, ui::Memo> {
     QMenu* menu = w()->createStandardContextMenu();
     menu->setAttribute(Qt::WA_DeleteOnClose);
     QAction* first = menu->actions().isEmpty() ? nullptr : menu->actions().front();
-    for (std::string_view text : {kChange, kRemove}) {
+    for (std::string_view text : {kChange, kRemove, kNote}) {
       ui::MenuItem* i = item(text);
       if (i == nullptr || !i->visible()) continue;
       auto* action = new QAction(literalCaption(i->text()), menu);

@@ -6,6 +6,17 @@
 
 namespace ui {
 
+namespace {
+
+// Characters, not bytes: the bytes of UTF-8 that begin one.
+std::size_t utf8Length(std::string_view text) {
+  return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
+    return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+  }));
+}
+
+}  // namespace
+
 Application::Application(MessageService& messages, DialogService& dialogs)
     : messages_(&messages), dialogs_(&dialogs) {}
 
@@ -142,7 +153,9 @@ Outcome Application::check(const Action& action) const {
       PopupMenu* menu = target->popupMenu();
       if (menu == nullptr) return Outcome::refused(refusal::NoPopup(target->name()));
       for (MenuItem* item : menu->items()) {
-        if (item->text() == action.text && item->enabled() && item->visible()) return Outcome{};
+        if (item->text() != action.text || !item->enabled() || !item->visible()) continue;
+        if (item->asksNote()) return Outcome::refused(refusal::AsksText(item->text()));
+        return Outcome{};
       }
       return Outcome::refused(refusal::NoSuchItem);
     }
@@ -163,6 +176,17 @@ Outcome Application::check(const Action& action) const {
       if (!is({Kind::Memo}) || !static_cast<Memo*>(target)->keepsEntries()) break;
       if (action.index < 0 || action.index > static_cast<Memo*>(target)->entryCount()) {
         return Outcome::refused(refusal::NoSuchEntry);
+      }
+      return Outcome{};
+    }
+    case ActionKind::Note: {
+      if (!is({Kind::Memo}) || !static_cast<Memo*>(target)->keepsEntries()) break;
+      if (action.index < 1 || action.index > static_cast<Memo*>(target)->entryCount()) {
+        return Outcome::refused(refusal::NoSuchEntry);
+      }
+      if (utf8Length(action.text) > kNoteChars) return Outcome::refused(refusal::NoteTooLong);
+      if (action.text.find_first_of("\r\n\t") != std::string::npos) {
+        return Outcome::refused(refusal::NoteBreaks);
       }
       return Outcome{};
     }
@@ -232,6 +256,9 @@ void Application::run(const Action& action) {
       break;
     case ActionKind::Entry:
       static_cast<Memo*>(target)->pickEntry(action.index);
+      break;
+    case ActionKind::Note:
+      static_cast<Memo*>(target)->noteEntry(action.index, action.text);
       break;
     case ActionKind::Activate:
       break;

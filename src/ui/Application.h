@@ -40,6 +40,7 @@ enum class ActionKind {
   Close,     // window `form`: its close box
   Folder,    // folder list: highlight folder `text`
   Entry,     // memo that keeps entries: select entry `index` (from 1; 0: none)
+  Note,      // memo that keeps entries: the note of entry `index` (from 1) := `text`
 };
 
 struct Action {

@@ -116,6 +116,18 @@ void Memo::setPending(std::vector<std::string> lines) {
   notify(Prop::Pending);
 }
 
+Memo* entryLogOf(Control& c) {
+  Control* group = &c;
+  while (group != nullptr && group->kind() != Kind::GroupBox) group = group->parent();
+  if (group == nullptr) return nullptr;
+  for (Control* child : group->children()) {
+    if (child->kind() == Kind::Memo && static_cast<Memo*>(child)->keepsEntries()) {
+      return static_cast<Memo*>(child);
+    }
+  }
+  return nullptr;
+}
+
 void Button::click() {
   if (OnClick) OnClick();
 }

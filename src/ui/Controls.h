@@ -70,6 +70,15 @@ class Memo : public Control {
   void pickEntry(int k);
   Handler OnSelectEntry;
 
+  // The note of entry k (from 1), the name a person knows it by; empty: none.
+  std::string entryNote(int k) const { return NoteOfEntry ? NoteOfEntry(k) : std::string(); }
+  std::function<std::string(int k)> NoteOfEntry;
+  // The user's note for entry k (empty: the note removed): always fires OnNoteEntry.
+  void noteEntry(int k, const std::string& text) {
+    if (OnNoteEntry) OnNoteEntry(k, text);
+  }
+  std::function<void(int k, const std::string& text)> OnNoteEntry;
+
   // The entry being changed, shown apart (0: none).
   int markedEntry() const { return marked_; }
   void setMarkedEntry(int k);
@@ -329,7 +338,21 @@ class MenuItem : public Control {
   MenuItem(Form& f, std::string n, Control* p, std::string t)
       : Control(f, Kind::MenuItem, std::move(n), p, std::move(t), Rect{}) {}
   Handler OnClick;
+  // The item asks for the note of the entry selected in its group's log: the view asks
+  // the user and performs the note itself (a `note` action); the item is never chosen.
+  bool asksNote() const { return asksNote_; }
+  void setAsksNote(bool on) { asksNote_ = on; }
+
+ private:
+  bool asksNote_ = false;
 };
+
+// The longest note of an entry, in characters.
+inline constexpr std::size_t kNoteChars = 80;
+
+// The log of added entries of the group around `c` (c itself, or the group box of the
+// panel it stands in); nullptr when that group keeps none.
+Memo* entryLogOf(Control& c);
 
 class PopupMenu : public Control {
  public:

@@ -10,6 +10,11 @@ inline const std::string NoSuchItem = "нет такого пункта";
 inline const std::string NoSuchCell = "нет такой ячейки";
 inline const std::string ReadOnlyCell = "ячейка только для чтения";
 inline const std::string NoSuchEntry = "нет такой записи";
+inline const std::string NoteTooLong = "примечание длиннее 80 знаков";
+inline const std::string NoteBreaks = "в примечании перевод строки или табуляция";
+inline std::string AsksText(const std::string& item) {
+  return "«" + item + "» спрашивает текст: note ГРУППА K \"ТЕКСТ\"";
+}
 inline std::string WindowHidden(const std::string& form) {
   return "окно " + form + " не показано";
 }

@@ -70,6 +70,8 @@ INSTANTIATE_TEST_SUITE_P(
                            "select ComboBox5 УГОЛЬ\ntype Edit2 200\nadd\n"
                            "entry Form1.GroupBox2 1\npopup Form1.GroupBox2 \"Удалить запись\"\n",
                  "«Удалить запись» (Отопление)"},
+        StepCase{"Note", kBoiler + "type Edit2 100\nadd\nnote Form1.GroupBox2 1 \"котел №2\"\n",
+                 "«Примечание» (Отопление)"},
         StepCase{"ChangeEndedByAnotherEntry",
                  kBoiler + "type Edit2 100\nadd\nselect ComboBox1 ВОДОГРЕЙНЫЙ\n"
                            "select ComboBox5 УГОЛЬ\ntype Edit2 200\nadd\n"

@@ -7,6 +7,7 @@
 #include <QContextMenuEvent>
 #include <QDesktopServices>
 #include <QFileDialog>
+#include <QInputDialog>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -76,6 +77,18 @@ void DialogWatch::look() {
         }
         QMetaObject::invokeMethod(files, "accept");  // the Open or Save button
       }
+      return;
+    }
+    if (auto* input = qobject_cast<QInputDialog*>(widget)) {
+      askedFrom_.push_back(input->textValue());
+      if (inputs_.empty()) {
+        unexpected_.push_back("text question " + input->labelText().toStdString());
+        input->reject();
+        return;
+      }
+      input->setTextValue(inputs_.front());
+      inputs_.pop_front();
+      input->accept();
       return;
     }
     auto* view = dynamic_cast<gui::FormView*>(widget);

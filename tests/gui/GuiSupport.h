@@ -50,7 +50,13 @@ class DialogWatch {
   void expectQuestion(const QString& button) { buttons_.push_back(button); }
   // The next file dialog chooses this file; an empty path cancels it.
   void expectFile(const std::filesystem::path& path) { files_.push_back(path); }
-  std::size_t pendingAnswers() const { return answers_.size() + buttons_.size() + files_.size(); }
+  // The next text question is answered with this text and "OK".
+  void expectText(const QString& text) { inputs_.push_back(text); }
+  // The texts that the text questions started from, in order.
+  const std::vector<QString>& askedFrom() const { return askedFrom_; }
+  std::size_t pendingAnswers() const {
+    return answers_.size() + buttons_.size() + files_.size() + inputs_.size();
+  }
 
  private:
   void look();
@@ -61,6 +67,8 @@ class DialogWatch {
   std::deque<std::function<void(gui::FormView&)>> answers_;
   std::deque<QString> buttons_;
   std::deque<std::filesystem::path> files_;
+  std::deque<QString> inputs_;
+  std::vector<QString> askedFrom_;
   bool answering_ = false;
 };
 

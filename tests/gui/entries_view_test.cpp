@@ -100,16 +100,17 @@ TEST_F(EntriesView, AClickAndTheArrowsSelectWholeEntries) {
 TEST_F(EntriesView, TheMenusOfferTheItemsWhileAnEntryIsSelected) {
   rightClick(at("GroupBox2"));
   EXPECT_EQ(menuItems(), (QStringList{"Добавить", "Изменить запись (недоступен)",
-                                      "Удалить запись (недоступен)"}));
+                                      "Удалить запись (недоступен)", "Примечание… (недоступен)"}));
   clickLine(2);
   rightClick(at("GroupBox2"));
-  EXPECT_EQ(menuItems(), (QStringList{"Добавить", "Изменить запись", "Удалить запись"}));
+  EXPECT_EQ(menuItems(),
+            (QStringList{"Добавить", "Изменить запись", "Удалить запись", "Примечание…"}));
   rightClick(memo()->viewport(),
              memo()->cursorRect(QTextCursor(memo()->document()->findBlockByNumber(6))).center());
   EXPECT_EQ(log().selectedEntry(), 2);  // a right click selects the entry under it
   const QStringList items = menuItems();
-  ASSERT_GE(items.size(), 2);
-  EXPECT_EQ(items.mid(0, 2), (QStringList{"Изменить запись", "Удалить запись"}));
+  ASSERT_GE(items.size(), 3);
+  EXPECT_EQ(items.mid(0, 3), (QStringList{"Изменить запись", "Удалить запись", "Примечание…"}));
 
   // The waste heating group carries the menu for "Добавить" alone.
   choose("ComboBox10", "Отходы");
@@ -157,6 +158,41 @@ TEST_F(EntriesView, AChangeTakesTheFocusToTheGroupAndDeleteKeepsItInTheLog) {
   EXPECT_EQ(log().lines()[1], "==============1==============");
   key(Qt::Key_Delete);
   EXPECT_FALSE(memo()->isVisible());  // every entry removed: the log hidden
+  EXPECT_TRUE(showsTheLog());
+}
+
+// A note asked for from the log's menu names the entry in its header; a click on that
+// header still selects the entry; a note given from the group's menu while the entry is
+// being changed leaves the change going.
+TEST_F(EntriesView, ANoteNamesTheEntryAndLeavesAChangeGoing) {
+  const QPoint second =
+      memo()->cursorRect(QTextCursor(memo()->document()->findBlockByNumber(6))).center();
+  watch.expectText("котел №2");
+  rightClick(memo()->viewport(), second);
+  ASSERT_TRUE(chooseFromPopup("Примечание…"));
+  settle();
+  EXPECT_EQ(log().lines()[5], "==============2============== котел №2");
+  EXPECT_TRUE(showsTheLog());
+  clickLine(1);
+  clickLine(5);  // the header with its note
+  EXPECT_EQ(log().selectedEntry(), 2);
+  EXPECT_EQ(highlighted(), std::make_pair(5, 8));
+
+  rightClick(at("GroupBox2"));
+  ASSERT_TRUE(chooseFromPopup("Изменить запись"));
+  watch.expectText("котел №3");
+  rightClick(at("GroupBox2"));
+  ASSERT_TRUE(chooseFromPopup("Примечание…"));
+  settle();
+  EXPECT_EQ(watch.askedFrom(), (std::vector<QString>{"", "котел №2"}));
+  EXPECT_EQ(log().markedEntry(), 2);
+  EXPECT_EQ(qobject_cast<QLineEdit*>(at("Edit2"))->text(), "100");
+  typeInto(at("Edit2"), "150");
+  QTest::keyClick(at("Edit2"), Qt::Key_Return);
+  settle();
+  EXPECT_EQ(log().markedEntry(), 0);
+  EXPECT_EQ(log().lines()[5], "==============2============== котел №3");
+  EXPECT_EQ(log().lines()[8], "Количество: 150 т");
   EXPECT_TRUE(showsTheLog());
 }
 

@@ -290,7 +290,8 @@ TEST_P(EnterKey, AddsWhereTheGroupKeepsEntries) {
     EXPECT_EQ(program->form1.modules().toplivo->entries.AddedCount(), 1);
     // The hint names every item of the group's menu, changing and removing an entry too.
     EXPECT_EQ(at(row.groupBox)->toolTip(),
-              "Enter — Добавить; правая кнопка мыши — Добавить, Изменить запись, Удалить запись");
+              "Enter — Добавить; правая кнопка мыши — Добавить, Изменить запись, Удалить запись, "
+              "Примечание…");
     // The edit's own menu offers "Добавить" first.
     rightClick(at("Edit2"));
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());

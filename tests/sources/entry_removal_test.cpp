@@ -114,6 +114,18 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Refusal{"NothingSelected", "popup GroupBox2 \"Удалить запись\"\n", "нет такого пункта"},
         Refusal{"NoSuchEntry", "entry GroupBox2 2\n", "нет такой записи"},
+        Refusal{"NoteOfNoEntry", "note GroupBox2 0 \"котел\"\n", "нет такой записи"},
+        Refusal{"NoteOfAnEntryNotThere", "note GroupBox2 2 \"котел\"\n", "нет такой записи"},
+        // Eighty-one letters, 162 bytes: too long by characters.
+        Refusal{"NoteOverEightyCharacters",
+                "note GroupBox2 1 "
+                "\"аааааааааааааааааааааааааааааааааааааааааааааааааааааааааааааааааааааааааааааааа"
+                "а\"\n",
+                "примечание длиннее 80 знаков"},
+        Refusal{"NoteWithATab", "note GroupBox2 1 \"два\\tслова\"\n", "табуляция"},
+        Refusal{"NoteWithALineFeed", "note GroupBox2 1 \"два\\nслова\"\n", "перевод строки"},
+        Refusal{"NoteItemAsksForTheText", "entry GroupBox2 1\npopup GroupBox2 \"Примечание…\"\n",
+                "спрашивает текст"},
         Refusal{"WasteHeatingHidesTheItems",
                 "select ComboBox10 Отходы\nselect ListBox2 Отопление\n"
                 "popup GroupBox20 \"Изменить запись\"\n",
