@@ -134,8 +134,8 @@ void ScriptRunner::dumpControl(const ui::Control& c) {
           out_ << name << ".Entry " << log->selectedEntry() << '\n';
           for (int k = 1; k <= log->entryCount(); ++k) {
             const std::string note = log->entryNote(k);
-            if (!note.empty())
-              out_ << name << ".Note " << k << ' ' << document::quoted(note) << '\n';
+            if (note.empty()) continue;
+            out_ << name << ".Note " << k << ' ' << document::quoted(note) << '\n';
           }
         }
       }

@@ -15,6 +15,21 @@ std::size_t utf8Length(std::string_view text) {
   }));
 }
 
+// An entry of the log to choose (0: none), or an existing one to note on one line of its
+// header.
+Outcome checkEntry(const Memo& log, const Action& action) {
+  const int least = action.kind == ActionKind::Note ? 1 : 0;
+  if (action.index < least || action.index > log.entryCount()) {
+    return Outcome::refused(refusal::NoSuchEntry);
+  }
+  if (action.kind != ActionKind::Note) return Outcome{};
+  if (utf8Length(action.text) > kNoteChars) return Outcome::refused(refusal::NoteTooLong);
+  if (action.text.find_first_of("\r\n\t") != std::string::npos) {
+    return Outcome::refused(refusal::NoteBreaks);
+  }
+  return Outcome{};
+}
+
 }  // namespace
 
 Application::Application(MessageService& messages, DialogService& dialogs)
@@ -172,24 +187,10 @@ Outcome Application::check(const Action& action) const {
     case ActionKind::Folder:
       if (!is({Kind::FolderList})) break;
       return Outcome{};
-    case ActionKind::Entry: {
+    case ActionKind::Entry:
+    case ActionKind::Note:
       if (!is({Kind::Memo}) || !static_cast<Memo*>(target)->keepsEntries()) break;
-      if (action.index < 0 || action.index > static_cast<Memo*>(target)->entryCount()) {
-        return Outcome::refused(refusal::NoSuchEntry);
-      }
-      return Outcome{};
-    }
-    case ActionKind::Note: {
-      if (!is({Kind::Memo}) || !static_cast<Memo*>(target)->keepsEntries()) break;
-      if (action.index < 1 || action.index > static_cast<Memo*>(target)->entryCount()) {
-        return Outcome::refused(refusal::NoSuchEntry);
-      }
-      if (utf8Length(action.text) > kNoteChars) return Outcome::refused(refusal::NoteTooLong);
-      if (action.text.find_first_of("\r\n\t") != std::string::npos) {
-        return Outcome::refused(refusal::NoteBreaks);
-      }
-      return Outcome{};
-    }
+      return checkEntry(*static_cast<Memo*>(target), action);
     case ActionKind::Activate:
     case ActionKind::Close:
       return Outcome{};
