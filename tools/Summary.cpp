@@ -7,6 +7,7 @@
 #include "core/SystemErrors.h"
 #include "document/ReportRun.h"
 #include "payment/Format.h"
+#include "payment/Heading.h"
 
 namespace script {
 
@@ -56,45 +57,63 @@ SummaryLine summaryLine(const std::string& programFile, const std::filesystem::p
   return line;
 }
 
-std::string summaryCsv(const std::vector<SummaryLine>& lines) {
-  std::string out = "Файл;Предприятие;ИНН;Год;Период";
+SummaryTable summaryTable(const std::vector<SummaryLine>& lines) {
+  SummaryTable table(1);
+  std::vector<SummaryCell>& header = table.front();
+  for (const std::string_view name : {"Файл", "Предприятие", "ИНН", "Год", "Период"}) {
+    header.push_back({.text = std::string(name)});
+  }
   for (std::size_t r = 0; r < payment::at(payment::SummaryRow::All); ++r) {
     for (const std::string_view tier :
          {"в пределах нормативов", "в пределах лимита", "сверхлимит", "всего"}) {
-      out += ';' + csvField(std::string(payment::kSummaryRowNames[r]) + ": " + std::string(tier));
+      header.push_back(
+          {.text = std::string(payment::kSummaryRowNames[r]) + ": " + std::string(tier)});
     }
   }
-  out += ";Итого;Ошибка\n";
-  payment::SummaryMatrix sums{};
-  const auto numbers = [&out](const payment::SummaryMatrix& m) {
+  header.push_back({.text = "Итого"});
+  header.push_back({.text = "Ошибка"});
+  // The report's three tiers and its total, then the grand total alone.
+  const auto numbers = [](std::vector<SummaryCell>& row, const payment::SummaryMatrix* m) {
     for (std::size_t r = 0; r <= payment::at(payment::SummaryRow::All); ++r) {
       for (std::size_t c = 0; c <= payment::kRowTotal; ++c) {
         if (r == payment::at(payment::SummaryRow::All) && c != payment::kRowTotal) continue;
-        out += ';' + payment::numberText(m[r][c], 2);
+        row.push_back(m == nullptr ? SummaryCell{} : SummaryCell{.money = (*m)[r][c]});
       }
     }
   };
+  payment::SummaryMatrix sums{};
   for (const SummaryLine& l : lines) {
     const payment::EnterpriseDetails& d = l.details;
-    out += csvField(l.file) + ';' + csvField(d.name) + ';' + csvField(d.inn) + ';' +
-           csvField(d.year) + ';' + csvField(d.period);
-    if (l.matrix) {
-      numbers(*l.matrix);
-      for (std::size_t r = 0; r < payment::kSummaryRows; ++r) {
-        // The sums of the numbers as the rows show them, to the kopeck.
-        for (std::size_t c = 0; c <= payment::kRowTotal; ++c) {
-          sums[r][c] += std::round((*l.matrix)[r][c] * 100) / 100;
-        }
+    std::vector<SummaryCell>& row = table.emplace_back();
+    for (const std::string* text : {&l.file, &d.name, &d.inn, &d.year, &d.period}) {
+      row.push_back({.text = *text});
+    }
+    numbers(row, l.matrix ? &*l.matrix : nullptr);
+    row.push_back({.text = l.matrix ? std::string() : l.error});
+    if (!l.matrix) continue;
+    for (std::size_t r = 0; r < payment::kSummaryRows; ++r) {
+      // The sums of the numbers as the rows show them, to the kopeck.
+      for (std::size_t c = 0; c <= payment::kRowTotal; ++c) {
+        sums[r][c] += std::round((*l.matrix)[r][c] * 100) / 100;
       }
-      out += ";\n";
-    } else {
-      out += std::string(4 * payment::at(payment::SummaryRow::All) + 1, ';') + ';' +
-             csvField(l.error) + '\n';
     }
   }
-  out += "Всего;;;;";
-  numbers(sums);
-  out += ";\n";
+  std::vector<SummaryCell>& total = table.emplace_back(5);
+  total.front().text = "Всего";
+  numbers(total, &sums);
+  total.emplace_back();
+  return table;
+}
+
+std::string summaryCsv(const std::vector<SummaryLine>& lines) {
+  std::string out;
+  for (const std::vector<SummaryCell>& row : summaryTable(lines)) {
+    for (std::size_t c = 0; c < row.size(); ++c) {
+      if (c > 0) out += ';';
+      out += row[c].money ? payment::numberText(*row[c].money, 2) : csvField(row[c].text);
+    }
+    out += '\n';
+  }
   return out;
 }
 
@@ -109,9 +128,14 @@ int writeSummary(const std::string& programFile, const std::filesystem::path& fi
   }
   const std::vector<SummaryLine> lines = summaryLines(programFile, documents, jobs);
   for (const SummaryLine& l : lines) err << l.notes;
-  std::string reason;
-  if (!core::writeFileAtomically(file, summaryCsv(lines), reason)) {
-    err << "ecofee-script: " << core::writeFailed(file.string(), reason) << '\n';
+  std::string failed;
+  if (file.extension() == ".xlsx") {
+    failed = writeSummaryBook(file, summaryTable(lines), payment::outputClock());
+  } else if (std::string reason; !core::writeFileAtomically(file, summaryCsv(lines), reason)) {
+    failed = core::writeFailed(file.string(), reason);
+  }
+  if (!failed.empty()) {
+    err << "ecofee-script: " << failed << '\n';
     return 1;
   }
   bool refused = false;

@@ -20,7 +20,7 @@ namespace {
 constexpr std::string_view kUsage =
     "использование: ecofee-script [--program-folder ПАПКА] [--recovery ФАЙЛ] [СЦЕНАРИЙ]\n"
     "       ecofee-script [--program-folder ПАПКА] --reports ПАПКА [--xlsx ФАЙЛ] ДОКУМЕНТ\n"
-    "       ecofee-script [--program-folder ПАПКА] --summary ФАЙЛ.csv [-j N] ДОКУМЕНТ...\n"
+    "       ecofee-script [--program-folder ПАПКА] --summary ФАЙЛ.csv|.xlsx [-j N] ДОКУМЕНТ...\n"
     "       ecofee-script --help | --version\n"
     "Выполняет сценарий (из файла или со стандартного ввода) в окнах программы без экрана.\n"
     "  --program-folder ПАПКА  папка программы: из нее читаются cena.dat и rasch.dat,\n"
@@ -32,9 +32,10 @@ constexpr std::string_view kUsage =
     "                          ДОКУМЕНТ: не начислено (нет ставки): ИМЯ, ИМЯ (код\n"
     "                          завершения от нее не меняется)\n"
     "  --xlsx ФАЙЛ             с --reports: пишет и таблицу платы (.xlsx) в ФАЙЛ\n"
-    "  --summary ФАЙЛ.csv      сводка: по строке на каждый ДОКУМЕНТ (файл, предприятие, ИНН,\n"
+    "  --summary ФАЙЛ          сводка: по строке на каждый ДОКУМЕНТ (файл, предприятие, ИНН,\n"
     "                          год, период, по каждому отчету три уровня и всего, итог;\n"
-    "                          причина в столбце \"Ошибка\"), затем строка сумм; код 1,\n"
+    "                          причина в столбце \"Ошибка\"), затем строка сумм; ФАЙЛ.csv -\n"
+    "                          текст (UTF-8, поля через ;), ФАЙЛ.xlsx - книга; код 1,\n"
     "                          если какой-то документ не посчитан или ФАЙЛ не записан\n"
     "  -j N                    с --summary: N процессов расчета (по умолчанию - по числу\n"
     "                          процессоров); ФАЙЛ от N не зависит\n"
@@ -94,7 +95,9 @@ int summary(std::filesystem::path programFile, const std::vector<std::string>& a
       documents.emplace_back(args[i]);
     }
   }
-  if (documents.empty() || file.extension() != ".csv") return usage();
+  if (documents.empty() || (file.extension() != ".csv" && file.extension() != ".xlsx")) {
+    return usage();
+  }
   return script::writeSummary(programFile.string(), file, documents, jobs, std::cerr);
 }
 

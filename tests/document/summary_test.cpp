@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdio>
+#include <memory>
+
 #include "DocumentFixture.h"
 
 namespace {
@@ -78,6 +82,58 @@ TEST(Summary, ADocumentWithARefusedLineIsWrittenWithStatusThree) {
   std::ostringstream err;
   EXPECT_EQ(script::writeSummary(folder.programFile(), folder.path() / "s.csv", {file}, 2, err), 3);
   EXPECT_NE(err.str().find(file.string() + ":7: "), std::string::npos) << err.str();
+}
+
+// The workbook holds the CSV's table, its money as numbers to the kopeck, and is the same
+// file from one worker or three, run after run, under SOURCE_DATE_EPOCH.
+TEST(Summary, TheWorkbookIsTheCsvTableTheSameWhateverTheWorkers) {
+  DocumentFolder folder;
+  const document_test::ScopedEnv epoch("SOURCE_DATE_EPOCH", "1700000000");
+  const std::filesystem::path file = folder.path() / "enterprise.ecofee";
+  {
+    document_test::Runner made(folder);
+    made.run(document_test::kCalculated + "dialog close\nclick Form4.BitBtn1\n");
+    ASSERT_TRUE(made.session().saveAs(file).ok);
+  }
+  const std::vector<std::filesystem::path> documents{file, folder.path() / "none.ecofee", file};
+  std::ostringstream err;
+  const std::filesystem::path one = folder.path() / "one.xlsx";
+  const std::filesystem::path three = folder.path() / "three.xlsx";
+  EXPECT_EQ(script::writeSummary(folder.programFile(), one, documents, 1, err), 1);
+  EXPECT_EQ(script::writeSummary(folder.programFile(), three, documents, 3, err), 1);
+  EXPECT_EQ(document_test::readBytes(one), document_test::readBytes(three));
+
+  const std::string command =
+      "/usr/bin/python3 " + std::string(ECOFEE_READ_WORKBOOK) + " '" + one.string() + "'";
+  std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
+  std::string cells;
+  std::array<char, 4096> chunk{};
+  for (std::size_t n; (n = fread(chunk.data(), 1, chunk.size(), pipe.get())) > 0;) {
+    cells.append(chunk.data(), n);
+  }
+  EXPECT_TRUE(cells.starts_with("sheet\tСводка\tA2\n")) << "the header frozen";
+  EXPECT_NE(cells.find("print\tСводка\tlandscape\t9\t1\t0\t$1:$1\t$A$1:$AA$5\n"),
+            std::string::npos);
+  EXPECT_NE(cells.find("cell\tСводка\t2\t26\ts\tфайл не найден\n"), std::string::npos);
+  // Each number of the CSV's first row is the number of its cell, formatted as money.
+  const std::vector<std::string> csv =
+      lines(script::summaryCsv(script::summaryLines(folder.programFile(), {file}, 1)));
+  std::istringstream fields(csv[1]);
+  std::size_t col = 0;
+  for (std::string field; std::getline(fields, field, ';'); ++col) {
+    if (col < 5 || field.empty()) continue;
+    std::string point = field;
+    point[point.find(',')] = '.';
+    char shown[64];
+    std::snprintf(shown, sizeof shown, "%.15g", std::stod(point));
+    std::string value = shown;
+    if (value.find('.') == std::string::npos) value += ".0";
+    EXPECT_NE(
+        cells.find("cell\tСводка\t1\t" + std::to_string(col) + "\tn\t" + value + "\t#,##0.00\n"),
+        std::string::npos)
+        << field;
+  }
+  EXPECT_EQ(col, 26u);
 }
 
 }  // namespace
