@@ -272,12 +272,11 @@ void AddedEntries::removeSelected() {
   const int k = selected();
   if (k == 0) return;
   const Sums sums = sumsWithout(k);
+  // Choosing another entry ends a change, so an entry being changed is the one removed:
+  // the controls get back what they held before.
   if (changing_ == k) {
-    // The entry being changed goes: the controls get back what they held before.
     changing_ = 0;
     giveBack();
-  } else if (changing_ > k) {
-    --changing_;
   }
   records_.erase(records_.begin() + (k - 1));
   commit(sums);

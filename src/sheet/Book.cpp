@@ -49,12 +49,6 @@ const Xlsx& x() {
   return *xlsx();
 }
 
-std::size_t characters(std::string_view utf8) {
-  std::size_t n = 0;
-  for (const char c : utf8) n += (static_cast<unsigned char>(c) & 0xC0U) != 0x80U ? 1 : 0;
-  return n;
-}
-
 Book::Book(const std::string& file, std::string parts, std::time_t made, const char* title)
     : parts_(std::move(parts)) {
   lxw_workbook_options options{};
@@ -90,9 +84,20 @@ Book::~Book() {
 }
 
 lxw_worksheet* Book::sheet(std::string_view name) {
-  if (characters(name) > kMaxSheetName) error_ = "слишком длинное имя листа";
-  lxw_worksheet* s = x().workbook_add_worksheet(book_, std::string(name).c_str());
-  if (s == nullptr) error_ = "лист " + std::string(name) + " не создан";
+  const std::string text(name);
+  // The library's own rules for a name (31 characters at most, none of []:*?/\, no
+  // apostrophe at its ends, not used twice), told in our words.
+  const lxw_error invalid = x().workbook_validate_sheet_name(book_, text.c_str());
+  if (invalid == LXW_ERROR_SHEETNAME_LENGTH_EXCEEDED) {
+    fail("слишком длинное имя листа");
+    return nullptr;
+  }
+  if (invalid != LXW_NO_ERROR) {
+    fail("недопустимое имя листа " + text);
+    return nullptr;
+  }
+  lxw_worksheet* s = x().workbook_add_worksheet(book_, text.c_str());
+  if (s == nullptr) fail("лист " + text + " не создан");
   return s;
 }
 

@@ -22,9 +22,6 @@ struct Xlsx;
 // The library's functions; only called within writeBook, which has found the library.
 const Xlsx& x();
 
-// Characters of a UTF-8 text, as the workbook counts a sheet's name.
-std::size_t characters(std::string_view utf8);
-
 class Book {
  public:
   // parts: the folder for the library's temporary files of the workbook's parts.

@@ -21,11 +21,14 @@ namespace sheet {
 
 namespace {
 
-// Widths in characters: a name column, a money column, an amount column.
+// Widths in characters: a name column, a label column (hazard class, control), a money
+// column, an amount column.
 constexpr double kNameWidth = 36;
 constexpr double kLabelWidth = 10;
 constexpr double kMoneyWidth = 14;
 constexpr double kAmountWidth = 18;
+// Points: the header's lower row holds a name and its unit on up to three lines.
+constexpr double kLowerHeaderHeight = 45;
 
 // Roubles: a report's money columns, its sums and the summary.
 void writeMoney(Book& w, lxw_worksheet* s, lxw_row_t row, lxw_col_t col, double value,
@@ -199,7 +202,7 @@ void tableSheet(Book& w, const payment::ReportLedger& report, const payment::Led
     }
   }
   const auto dataTop = static_cast<lxw_row_t>(kHeaderTop + table.declared->headerRows());
-  x().worksheet_set_row(s, kHeaderTop + 1, 45, nullptr);
+  x().worksheet_set_row(s, kHeaderTop + 1, kLowerHeaderHeight, nullptr);
   lxw_row_t row = dataTop;
   for (const payment::LedgerRow& r : table.rows) {
     for (std::size_t c = 0; c < r.cells.size(); ++c) {

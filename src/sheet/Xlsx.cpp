@@ -8,8 +8,8 @@ namespace sheet {
 
 namespace {
 
-// The library of Debian 12's libxlsxwriter4.
-constexpr const char* kLibrary = "libxlsxwriter.so.4";
+// The library's SONAME, read from the one found at configure time.
+constexpr const char* kLibrary = ECOFEE_XLSXWRITER_SONAME;
 
 template <class Function>
 bool find(void* library, const char* name, Function& function) {
@@ -26,6 +26,7 @@ std::optional<Xlsx> load() {
                    find(library, "workbook_add_format", x.workbook_add_format) &&
                    find(library, "workbook_add_worksheet", x.workbook_add_worksheet) &&
                    find(library, "workbook_close", x.workbook_close) &&
+                   find(library, "workbook_validate_sheet_name", x.workbook_validate_sheet_name) &&
                    find(library, "format_set_align", x.format_set_align) &&
                    find(library, "format_set_bold", x.format_set_bold) &&
                    find(library, "format_set_border", x.format_set_border) &&

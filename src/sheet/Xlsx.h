@@ -15,6 +15,7 @@ struct Xlsx {
   decltype(&::workbook_add_format) workbook_add_format = nullptr;
   decltype(&::workbook_add_worksheet) workbook_add_worksheet = nullptr;
   decltype(&::workbook_close) workbook_close = nullptr;
+  decltype(&::workbook_validate_sheet_name) workbook_validate_sheet_name = nullptr;
   decltype(&::format_set_align) format_set_align = nullptr;
   decltype(&::format_set_bold) format_set_bold = nullptr;
   decltype(&::format_set_border) format_set_border = nullptr;

@@ -12,6 +12,7 @@
 #include "payment/HandedText.h"
 #include "payment/ReportFixture.h"
 #include "payment/Texts.h"
+#include "sheet/Book.h"
 #include "support/MobilePage.h"
 #include "support/ScopedEnv.h"
 
@@ -392,5 +393,34 @@ TEST_F(Workbook, TellsWhyItWasNotWritten) {
   EXPECT_NE(error, "");
   EXPECT_FALSE(std::filesystem::exists(p.h.folder() / "no"));
 }
+
+// A sheet's name is held to the library's rules and refused in our words: too long, a
+// character the reader does not take, a name used twice.
+struct SheetName {
+  const char* name;
+  std::string first;
+  std::string second;
+  std::string reason;
+};
+
+class RefusedSheetName : public Workbook, public testing::WithParamInterface<SheetName> {};
+
+TEST_P(RefusedSheetName, TellsWhy) {
+  const SheetName& c = GetParam();
+  const std::string written = sheet::writeBook(file().string(), 0, "", [&c](sheet::Book& book) {
+    book.sheet(c.first);
+    book.sheet(c.second);
+  });
+  EXPECT_NE(written.find(c.reason), std::string::npos) << written;
+  EXPECT_FALSE(std::filesystem::exists(file()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, RefusedSheetName,
+    testing::Values(
+        SheetName{"TooLong", "Сводка", std::string(32, 'x'), "слишком длинное имя листа"},
+        SheetName{"ACharacterRefused", "Сводка", "Вода: итог", "недопустимое имя листа Вода: итог"},
+        SheetName{"UsedTwice", "Вода", "Вода", "недопустимое имя листа Вода"}),
+    [](const testing::TestParamInfo<SheetName>& info) { return std::string(info.param.name); });
 
 }  // namespace
