@@ -56,7 +56,7 @@ Desktop::Desktop(ui::Application& app, MainShown shown) : app_(&app) {
 }
 
 void Desktop::showMain() {
-  if (main_ != nullptr) main_->place();
+  if (main_ != nullptr) main_->place(places_);
 }
 
 Desktop::~Desktop() {
@@ -88,7 +88,7 @@ void Desktop::watch(Other& other) {
 }
 
 FormView& Desktop::make(Other& other) const {
-  other.view = std::make_unique<FormView>(*app_, *other.form);
+  other.view = std::make_unique<FormView>(*app_, *other.form, nullptr, places_);
   if (route_) other.view->setRoute(route_);
   if (made_) made_(*other.form, *other.view);
   return *other.view;

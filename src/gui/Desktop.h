@@ -51,6 +51,9 @@ class Desktop {
   FormView* view(const ui::Form& form) const;
   MainWindow* mainWindow() const { return main_.get(); }
   void showMain();
+  // Where the resizable windows are kept and put back as each is first shown: given
+  // before the main window is shown; without it each opens at its declared size.
+  void setPlaces(WindowPlaces* places) { places_ = places; }
 
   // The windows show the forms of `app`, a program of the same kind that replaced the
   // one shown, each in the window of the form of the same place.
@@ -75,6 +78,7 @@ class Desktop {
   FormView& make(Other& other) const;
 
   ui::Application* app_;
+  WindowPlaces* places_ = nullptr;
   std::unique_ptr<MainWindow> main_;
   // In the order of the application's forms, the main one left out; mutable because a
   // view asked for is made on the way.

@@ -86,6 +86,7 @@ DocumentDesktop::DocumentDesktop(document::Session& session, Modals& modals)
   restoreReportFolder(session_.program().tsave);
   // The main window is shown once, with its menus, bars and title.
   desktop_ = std::make_unique<Desktop>(session_.program().app, Desktop::MainShown::Later);
+  desktop_->setPlaces(&places_);
   desktop_->setRoute([this](const ui::Action& action) {
     ui::Outcome outcome = session_.perform(action);
     keepReportFolder(session_.program().tsave, action);

@@ -22,6 +22,7 @@
 #include "gui/Manual.h"
 #include "gui/OutputMenu.h"
 #include "gui/RecentDocuments.h"
+#include "gui/WindowPlaces.h"
 
 namespace gui {
 
@@ -89,6 +90,7 @@ class DocumentDesktop {
 
   document::Session& session_;
   Modals& modals_;
+  WindowPlaces places_;  // outlives the windows, which keep their places as they close
   std::unique_ptr<Desktop> desktop_;
   std::unique_ptr<EditKeys> editKeys_;
   std::unique_ptr<OutputMenu> outputs_;  // the details and the outputs of the fee

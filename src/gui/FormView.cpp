@@ -14,7 +14,7 @@
 
 namespace gui {
 
-FormView::FormView(ui::Application& app, ui::Form& form, QWidget* frame)
+FormView::FormView(ui::Application& app, ui::Form& form, QWidget* frame, WindowPlaces* places)
     : QWidget(frame), app_(&app), form_(&form) {
   applyLook(*this, form.look(), Surface::Face);
   if (frame == nullptr) {
@@ -44,7 +44,7 @@ FormView::FormView(ui::Application& app, ui::Form& form, QWidget* frame)
   placeObserver_ = app.observeErrorPlace([this](const ui::Place& place) { focusPlace(place); });
   const ui::Rect& client = form.geometry();
   if (duties_ != nullptr) {
-    duties_->place(QSize(client.width, client.height));
+    duties_->place(QSize(client.width, client.height), places);
   } else {
     // Inside a frame: the frame's size follows the window's, never below the declared one.
     setMinimumSize(client.width, client.height);

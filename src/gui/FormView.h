@@ -20,7 +20,9 @@ namespace gui {
 
 class FormView : public QWidget {
  public:
-  FormView(ui::Application& app, ui::Form& form, QWidget* frame = nullptr);
+  // A top-level view goes where the user left it, if `places` kept that.
+  FormView(ui::Application& app, ui::Form& form, QWidget* frame = nullptr,
+           WindowPlaces* places = nullptr);
   ~FormView() override;
 
   ui::Form& form() const { return *form_; }

@@ -35,8 +35,8 @@ MainWindow::MainWindow(ui::Application& app, ui::Form& form)
   observe();
 }
 
-void MainWindow::place() {
-  duties_.place(sizeHint());
+void MainWindow::place(WindowPlaces* places) {
+  duties_.place(sizeHint(), places);
 }
 
 MainWindow::~MainWindow() {

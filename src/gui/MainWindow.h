@@ -25,7 +25,7 @@ class MainWindow : public QMainWindow {
   FormView& view() const { return *view_; }
   // Sized to its contents, put in the middle of the desktop and shown as its form stands:
   // once, when its menus and bars are in place, so it is never seen unfinished.
-  void place();
+  void place(WindowPlaces* places = nullptr);
   WindowDuties& duties() { return duties_; }
 
   // The main form of a program that replaced the one shown (see FormView::rebind).

@@ -7,6 +7,7 @@
 
 #include "gui/FormView.h"
 #include "gui/Look.h"
+#include "gui/WindowPlaces.h"
 
 namespace gui {
 
@@ -38,15 +39,23 @@ bool WindowDuties::resizable(ui::Frame frame) {
   return frame == ui::Frame::Main || frame == ui::Frame::Sizeable;
 }
 
-void WindowDuties::place(QSize size) {
+WindowDuties::~WindowDuties() {
+  if (places_ != nullptr && window_.isVisible()) places_->keep(form_->name(), window_);
+}
+
+void WindowDuties::place(QSize size, WindowPlaces* places) {
+  bool restored = false;
   if (resizable(form_->frame())) {
     // The declared size is the least: below it controls would cover one another.
     window_.setMinimumSize(size);
     window_.resize(size);
+    places_ = places;
+    restored = places_ != nullptr && places_->restore(form_->name(), window_);
   } else {
     window_.setFixedSize(size);
   }
-  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  if (!restored && screen != nullptr) {
     const QRect desk = screen->availableGeometry();
     window_.move(desk.x() + (desk.width() - window_.width()) / 2,
                  desk.y() + (desk.height() - window_.height()) / 2);
@@ -94,6 +103,7 @@ void WindowDuties::showTitle() {
 
 void WindowDuties::showShown() {
   if (!form_->shown()) {
+    if (places_ != nullptr && window_.isVisible()) places_->keep(form_->name(), window_);
     window_.hide();
     return;
   }

@@ -12,10 +12,15 @@
 
 namespace gui {
 
+class WindowPlaces;
+
 class WindowDuties {
  public:
   using Perform = std::function<void(const ui::Action&)>;
   WindowDuties(QWidget& window, ui::Application& app, ui::Form& form, Perform perform);
+  ~WindowDuties();
+  WindowDuties(const WindowDuties&) = delete;
+  WindowDuties& operator=(const WindowDuties&) = delete;
 
   static Qt::WindowFlags flagsOf(ui::Frame frame);
   // Whether the user may resize a window of that frame (never below its declared size).
@@ -23,7 +28,8 @@ class WindowDuties {
 
   // The window's size from its contents (fixed frames; the least of resizable ones) and its place
   // in the middle of the desktop; then its title and showing as the form stands.
-  void place(QSize size);
+  // A resizable window goes where the user left it, if `places` kept that.
+  void place(QSize size, WindowPlaces* places = nullptr);
   // A change notice of the form itself: shown, active, caption.
   void apply(const ui::Change& change);
   // The form of the same name in a program that replaced the one shown: the window shows
@@ -47,6 +53,7 @@ class WindowDuties {
   ui::Form* form_;
   Perform perform_;
   QString titleBefore_;
+  WindowPlaces* places_ = nullptr;  // null: the window's place is kept nowhere
   bool activationPending_ = false;
 };
 
