@@ -91,7 +91,7 @@ class MemoBinder : public WidgetBinder<LogEdit, ui::Memo> {
   }
   void showChange(const ui::Change& change) override {
     if (change.prop == ui::Prop::Pending) {
-      showState();
+      showBlock();
       // The block in sight, unless the user is looking at an entry.
       if (!c().pending().empty() && c().selectedEntry() == 0) {
         w()->verticalScrollBar()->setValue(w()->verticalScrollBar()->maximum());
@@ -102,24 +102,7 @@ class MemoBinder : public WidgetBinder<LogEdit, ui::Memo> {
       showEntries();
       return;
     }
-    const auto& lines = c().lines();
-    // One appended line is appended alone, so the log scrolls on instead of starting over
-    // (after the block of what is not added, the lines are shown again).
-    if (change.prop == ui::Prop::LineAppended && change.index >= 0 && c().pending().empty() &&
-        change.index == shown_.size() &&
-        shown_.size() + 1 == static_cast<qsizetype>(lines.size())) {
-      const QString line = toQt(lines.back());
-      if (shown_.isEmpty()) {
-        w()->setPlainText(line);
-      } else {
-        w()->appendPlainText(line);
-      }
-      shown_.push_back(line);
-      source_.resize(static_cast<std::size_t>(shown_.size()) - 1);
-      source_.push_back(lines.back());
-      w()->verticalScrollBar()->setValue(w()->verticalScrollBar()->maximum());
-      return;
-    }
+    if (change.prop == ui::Prop::LineAppended && appendLine(change.index)) return;
     showState();
   }
   void showText() override { showState(); }
@@ -129,6 +112,59 @@ class MemoBinder : public WidgetBinder<LogEdit, ui::Memo> {
   qsizetype shownCount() const {
     return static_cast<qsizetype>(c().lines().size()) +
            static_cast<qsizetype>(c().pending().size());
+  }
+
+  // One appended line is put in alone, above the block not added, so the log scrolls on
+  // instead of starting over; false when the screen is not the log as it stood before it.
+  bool appendLine(int index) {
+    const auto& lines = c().lines();
+    const auto& pending = c().pending();
+    const auto at = static_cast<qsizetype>(index);
+    if (index < 0 || at + 1 != static_cast<qsizetype>(lines.size()) ||
+        shown_.size() != at + static_cast<qsizetype>(pending.size()) ||
+        source_.size() != static_cast<std::size_t>(shown_.size()) ||
+        !std::equal(pending.begin(), pending.end(), source_.begin() + index)) {
+      return false;
+    }
+    const QString line = toQt(lines.back());
+    if (shown_.isEmpty()) {
+      w()->setPlainText(line);
+    } else if (pending.empty()) {
+      w()->appendPlainText(line);
+    } else {
+      QTextCursor cursor(w()->document()->findBlockByNumber(index));
+      cursor.insertText(line + QLatin1Char('\n'));
+    }
+    shown_.insert(at, line);
+    source_.insert(source_.begin() + index, lines.back());
+    if (pending.empty()) w()->verticalScrollBar()->setValue(w()->verticalScrollBar()->maximum());
+    return true;
+  }
+
+  // Only the block not added changed, after the log's lines, which are on screen as they
+  // stand: the block alone is replaced, so a long log costs nothing more.
+  void showBlock() {
+    const auto& kept = c().lines();
+    const auto above = static_cast<qsizetype>(kept.size());
+    if (above == 0 || above > shown_.size() || kept.size() > source_.size() ||
+        source_[kept.size() - 1] != kept.back()) {
+      showState();
+      return;
+    }
+    const auto& pending = c().pending();
+    QString text;
+    for (const std::string& line : pending) text += QLatin1Char('\n') + toQt(line);
+    QTextDocument* doc = w()->document();
+    const QTextBlock last = doc->findBlockByNumber(static_cast<int>(above - 1));
+    QTextCursor cursor(doc);
+    cursor.setPosition(last.position() + last.length() - 1);
+    cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+    cursor.insertText(text);
+    shown_.resize(above);
+    for (const std::string& line : pending) shown_.push_back(toQt(line));
+    source_.resize(kept.size());
+    source_.insert(source_.end(), pending.begin(), pending.end());
+    showEntries();
   }
 
   // The lines of an entry as one selection of the whole width.

@@ -256,5 +256,29 @@ TEST_F(EntriesView, TheBlockNotAddedIsShownAfterTheEntriesAndIsNoEntry) {
             "Учтены недобавленные значения: Воздух: Отопление");
 }
 
+// Each line of a new entry goes in above the block not added, and the block alone is
+// replaced when it changes: the screen stays the log and its block, line for line.
+TEST_F(EntriesView, TheScreenFollowsTheLogAsEntriesAreAddedWithTheBlockOnShow) {
+  const auto shown = [this] {
+    QStringList lines;
+    for (const auto* part : {&log().lines(), &log().pending()}) {
+      for (const std::string& line : *part) lines.push_back(QString::fromStdString(line));
+    }
+    return lines.join('\n');
+  };
+  for (const char* amount : {"50", "60", "7"}) {
+    // Each entry chosen anew: "Добавить" starts the group's choices over.
+    choose("ComboBox1", "ВОДОГРЕЙНЫЙ");
+    choose("ComboBox5", "УГОЛЬ");
+    typeInto(at("Edit2"), amount);
+    settle();
+    ASSERT_FALSE(log().pending().empty());
+    EXPECT_EQ(memo()->toPlainText(), shown()) << amount;
+    QTest::keyClick(at("Edit2"), Qt::Key_Return);
+    settle();
+    EXPECT_EQ(memo()->toPlainText(), shown()) << amount;
+  }
+}
+
 }  // namespace
 }  // namespace gui_test
