@@ -8,6 +8,7 @@
 #include <sstream>
 #include <thread>
 
+#include "Compare.h"
 #include "Reports.h"
 #include "ScriptRunner.h"
 #include "Summary.h"
@@ -21,6 +22,8 @@ constexpr std::string_view kUsage =
     "использование: ecofee-script [--program-folder ПАПКА] [--recovery ФАЙЛ] [СЦЕНАРИЙ]\n"
     "       ecofee-script [--program-folder ПАПКА] --reports ПАПКА [--xlsx ФАЙЛ] ДОКУМЕНТ\n"
     "       ecofee-script [--program-folder ПАПКА] --summary ФАЙЛ.csv|.xlsx [-j N] ДОКУМЕНТ...\n"
+    "       ecofee-script [--program-folder ПАПКА] --compare ДРУГОЙ [--compare-rates СТАВКИ]\n"
+    "                     --xlsx ФАЙЛ ДОКУМЕНТ\n"
     "       ecofee-script --help | --version\n"
     "Выполняет сценарий (из файла или со стандартного ввода) в окнах программы без экрана.\n"
     "  --program-folder ПАПКА  папка программы: из нее читаются cena.dat и rasch.dat,\n"
@@ -31,7 +34,12 @@ constexpr std::string_view kUsage =
     "                          вещества без ставки называет строка потока ошибок\n"
     "                          ДОКУМЕНТ: не начислено (нет ставки): ИМЯ, ИМЯ (код\n"
     "                          завершения от нее не меняется)\n"
-    "  --xlsx ФАЙЛ             с --reports: пишет и таблицу платы (.xlsx) в ФАЙЛ\n"
+    "  --xlsx ФАЙЛ             с --reports: пишет и таблицу платы (.xlsx) в ФАЙЛ;\n"
+    "                          с --compare: пишет в ФАЙЛ сравнение вместо платы\n"
+    "  --compare ДРУГОЙ        сравнивает плату ДОКУМЕНТА с платой документа ДРУГОЙ\n"
+    "                          (прошлого года): строки, их изменения и причины\n"
+    "  --compare-rates СТАВКИ  с --compare: ДРУГОЙ рассчитывается со своим файлом\n"
+    "                          ставок СТАВКИ (cena.dat прошлого года)\n"
     "  --summary ФАЙЛ          сводка: по строке на каждый ДОКУМЕНТ (файл, предприятие, ИНН,\n"
     "                          год, период, по каждому отчету три уровня и всего, итог;\n"
     "                          причина в столбце \"Ошибка\"), затем строка сумм; ФАЙЛ.csv -\n"
@@ -51,11 +59,15 @@ constexpr std::string_view kUsage =
     "dump ГРУППА - и выбранная запись, ГРУППА.Entry K, и примечания, ГРУППА.Note K \"ТЕКСТ\";\n"
     "dump ЖУРНАЛ - и блок недобавленного,\n"
     "ЖУРНАЛ.Pending[K].\n"
-    "Поток ошибок --reports и --xlsx: каждая строка о документе - ДОКУМЕНТ: ТЕКСТ, о его\n"
-    "строке N (действие, которое программа отклонила) - ДОКУМЕНТ:N: ТЕКСТ; строки окна\n"
-    "сообщения соединены пробелом. Строки о самой команде начинаются с ecofee-script:.\n"
+    "Поток ошибок --reports, --xlsx и --compare: каждая строка о документе -\n"
+    "ДОКУМЕНТ: ТЕКСТ, о его строке N (действие, которое программа отклонила) -\n"
+    "ДОКУМЕНТ:N: ТЕКСТ; строки окна сообщения соединены пробелом. Строки о самой\n"
+    "команде начинаются с ecofee-script:.\n"
     "Код завершения --reports: 0 отчеты (и таблица --xlsx) записаны; 1 какой-то отчет\n"
-    "или таблица не записаны; 3 записаны, но документ содержит отклоненные действия.\n";
+    "или таблица не записаны; 3 записаны, но документ содержит отклоненные действия.\n"
+    "Код завершения --compare: 0 таблица записана; 1 один из документов не открыт или\n"
+    "не рассчитан, или таблица не записана; 3 записана, но один из документов содержит\n"
+    "отклоненные действия; 2 ошибка в команде.\n";
 
 int usage() {
   std::cerr << kUsage.substr(0, kUsage.find("       ecofee-script --help"));
@@ -67,6 +79,61 @@ std::filesystem::path executable(const char* argv0) {
   auto self = std::filesystem::read_symlink("/proc/self/exe", error);
   if (error) self = std::filesystem::absolute(argv0);
   return self;
+}
+
+// What the command line asks for.
+struct Arguments {
+  // Without --program-folder the data files are those beside the runner itself: the
+  // build copies them there, an install puts them there.
+  std::filesystem::path programFile;
+  std::string scriptName;
+  std::filesystem::path recoveryFile;
+  std::filesystem::path reportFolder;
+  std::optional<std::filesystem::path> workbook;
+  std::optional<std::filesystem::path> compared;
+  std::optional<std::filesystem::path> comparedRates;
+};
+
+// The arguments, or nothing for a mistake of the command.
+std::optional<Arguments> readArguments(int argc, char** argv) {
+  Arguments a{.programFile = executable(argv[0])};
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (arg == "--program-folder" || arg == "--recovery" || arg == "--reports" || arg == "--xlsx" ||
+        arg == "--compare" || arg == "--compare-rates") {
+      if (++i >= argc) return std::nullopt;
+      // One workbook, one other document, one rate file, each named: an empty name or a
+      // second one is a mistake of the command.
+      for (const auto& [option, given] :
+           {std::pair{"--xlsx", &a.workbook}, std::pair{"--compare", &a.compared},
+            std::pair{"--compare-rates", &a.comparedRates}}) {
+        if (arg != option) continue;
+        if (*given || argv[i][0] == '\0') return std::nullopt;
+        *given = argv[i];
+      }
+      if (arg == "--program-folder") a.programFile = std::filesystem::absolute(argv[i]) / "ecofee";
+      if (arg == "--recovery") a.recoveryFile = std::filesystem::absolute(argv[i]);
+      if (arg == "--reports") a.reportFolder = argv[i];
+    } else if ((!arg.empty() && arg[0] == '-' && arg != "-") || !a.scriptName.empty()) {
+      return std::nullopt;  // an unknown option, or a second script
+    } else {
+      a.scriptName = arg;
+    }
+  }
+  return a;
+}
+
+// A document's outputs: its reports (and workbook), or its comparison's workbook.
+int writeOutputs(const Arguments& a) {
+  const bool document = !a.scriptName.empty() && a.scriptName != "-" && a.recoveryFile.empty();
+  if (a.compared || a.comparedRates) {
+    if (!a.compared || !a.workbook || !a.reportFolder.empty() || !document) return usage();
+    return script::writeComparison(a.programFile.string(), a.scriptName, *a.compared,
+                                   a.comparedRates.value_or("").string(), *a.workbook, std::cerr);
+  }
+  if (a.reportFolder.empty() || !document) return usage();
+  return script::writeReports(a.programFile.string(), a.scriptName, a.reportFolder, std::cerr,
+                              a.workbook.value_or(std::filesystem::path()));
 }
 
 }  // namespace
@@ -107,40 +174,17 @@ int main(int argc, char** argv) {
     return *answered;
   }
   core::ignoreFileSizeSignal();
-  // Without --program-folder the data files are those beside the runner itself: the
-  // build copies them there, an install puts them there.
-  std::filesystem::path programFile = executable(argv[0]);
   const std::vector<std::string> args(argv + 1, argv + argc);
-  if (std::ranges::find(args, "--summary") != args.end()) return summary(programFile, args);
-  std::string scriptName;
-  std::filesystem::path recoveryFile;
-  std::filesystem::path reportFolder;
-  std::optional<std::filesystem::path> workbook;
-  for (int i = 1; i < argc; ++i) {
-    const std::string arg = argv[i];
-    if (arg == "--program-folder" || arg == "--recovery" || arg == "--reports" || arg == "--xlsx") {
-      if (++i >= argc) return usage();
-      if (arg == "--xlsx") {
-        // One workbook, named: an empty name or a second one is a mistake of the command.
-        if (workbook || argv[i][0] == '\0') return usage();
-        workbook = argv[i];
-      }
-      if (arg == "--program-folder") programFile = std::filesystem::absolute(argv[i]) / "ecofee";
-      if (arg == "--recovery") recoveryFile = std::filesystem::absolute(argv[i]);
-      if (arg == "--reports") reportFolder = argv[i];
-    } else if ((!arg.empty() && arg[0] == '-' && arg != "-") || !scriptName.empty()) {
-      return usage();  // an unknown option, or a second script
-    } else {
-      scriptName = arg;
-    }
+  if (std::ranges::find(args, "--summary") != args.end()) return summary(executable(argv[0]), args);
+  const std::optional<Arguments> arguments = readArguments(argc, argv);
+  if (!arguments) return usage();
+  const Arguments& a = *arguments;
+  if (a.workbook || a.compared || a.comparedRates || !a.reportFolder.empty()) {
+    return writeOutputs(a);
   }
-
-  if (workbook && reportFolder.empty()) return usage();
-  if (!reportFolder.empty()) {
-    if (scriptName.empty() || scriptName == "-" || !recoveryFile.empty()) return usage();
-    return script::writeReports(programFile.string(), scriptName, reportFolder, std::cerr,
-                                workbook.value_or(std::filesystem::path()));
-  }
+  const std::string& scriptName = a.scriptName;
+  const std::filesystem::path& programFile = a.programFile;
+  const std::filesystem::path& recoveryFile = a.recoveryFile;
 
   std::string text;
   std::string shownName = "-";

@@ -5,7 +5,9 @@
 // nothing changed in either file.
 
 #include <filesystem>
+#include <functional>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -39,5 +41,30 @@ ComparedDocument computeForComparison(const std::string& programFile, const std:
 // The comparison of `current` against `other`, named by their files' names.
 payment::Comparison compareDocuments(const ComparedDocument& other,
                                      const ComparedDocument& current);
+
+// The heading of a comparison's window and outputs, the other document first, a line each:
+// "«2025.ecofee»: ООО «Ромашка», ИНН 7701234567, 2025 год; ставки: /…/cena.dat".
+std::vector<std::string> comparisonHeading(const payment::Comparison& comparison,
+                                           const ComparedDocument& other,
+                                           const ComparedDocument& current);
+
+// The substances without a rate, a line for each document that has any, the other first:
+// "«2025.ecofee», нет ставки: NAME, NAME".
+std::vector<std::string> unratedLines(const payment::Comparison& comparison,
+                                      const ComparedDocument& other,
+                                      const ComparedDocument& current);
+
+// A comparison written by a batch run (the runner's workbook, `ecofee --pdf`): `document`
+// against `other` (computed with `otherRates`, empty for the program's cena.dat), what
+// each run told put on err, then `write` of the comparison and its heading, which returns
+// why the output was not written or an empty text. NotWritten when the output would
+// replace either document, either is not computed or the output is not written; Refused
+// when it is written but either document holds refused actions.
+using ComparisonOutput = std::function<std::string(const payment::Comparison& comparison,
+                                                   const std::vector<std::string>& heading)>;
+RunStatus writeComparison(const std::string& programFile, const std::filesystem::path& document,
+                          const std::filesystem::path& other, const std::string& otherRates,
+                          const std::filesystem::path& output, std::ostream& err,
+                          const ComparisonOutput& write);
 
 }  // namespace document

@@ -17,43 +17,11 @@ namespace gui {
 
 namespace {
 
-// "«2025.ecofee»: ООО «Ромашка», ИНН 7701234567, 2025 год; ставки: /…/cena.dat"
-std::string sideLine(const std::string& name, const payment::OutputHeading& heading) {
-  std::string line = "«" + name + "»";
-  std::string details;
-  const payment::EnterpriseDetails& d = heading.details;
-  for (const std::string* part : {&d.name, &d.inn, &d.year, &d.period}) {
-    if (part->empty()) continue;
-    if (!details.empty()) details += ", ";
-    if (part == &d.inn) details += "ИНН ";
-    details += *part;
-  }
-  if (!details.empty()) line += ": " + details;
-  return line + "; ставки: " + heading.rateFile;
-}
-
-std::string unratedLine(const std::string& name, const document::ComparedDocument& side) {
-  std::string names;
-  for (const std::string& u : side.unrated) names += (names.empty() ? "" : ", ") + u;
-  return names.empty() ? std::string() : "«" + name + "», нет ставки: " + names;
-}
-
 // The notes of a run as one box: its lines, the program's own prefix left out.
 std::string told(const std::string& notes) {
   std::string text = notes;
   while (!text.empty() && text.back() == '\n') text.pop_back();
   return text;
-}
-
-std::vector<std::string> headingLines(const ComparisonShown& shown) {
-  std::vector<std::string> lines;
-  std::string_view text = shown.heading;
-  while (!text.empty()) {
-    const std::size_t end = text.find('\n');
-    lines.emplace_back(text.substr(0, end));
-    text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
-  }
-  return lines;
 }
 
 }  // namespace
@@ -121,12 +89,8 @@ ComparisonShown ComparisonMenu::shown() {
     return out;
   }
   out.comparison = document::compareDocuments(*other_, current);
-  out.heading = sideLine(out.comparison->otherName, other_->heading) + "\n" +
-                sideLine(out.comparison->thisName, current.heading);
-  for (const std::string& line : {unratedLine(out.comparison->otherName, *other_),
-                                  unratedLine(out.comparison->thisName, current)}) {
-    if (!line.empty()) out.unrated += (out.unrated.empty() ? "" : "\n") + line;
-  }
+  out.heading = document::comparisonHeading(*out.comparison, *other_, current);
+  out.unrated = document::unratedLines(*out.comparison, *other_, current);
   return out;
 }
 
@@ -160,7 +124,7 @@ void ComparisonMenu::exportPdf(const ComparisonShown& shown, const QImage& chart
   if (path.isEmpty()) return;
   const std::string failed =
       print::writeComparisonPdf(fromQt(path), payment::comparisonView(*shown.comparison),
-                                headingLines(shown), chart, payment::outputClock());
+                                shown.heading, chart, payment::outputClock());
   if (!failed.empty()) modals_.showMessage(failed);
 }
 
@@ -170,7 +134,7 @@ void ComparisonMenu::exportWorkbook(const ComparisonShown& shown) {
   if (path.isEmpty()) return;
   const std::string failed =
       sheet::writeComparisonWorkbook(fromQt(path), payment::comparisonView(*shown.comparison),
-                                     headingLines(shown), payment::outputClock());
+                                     shown.heading, payment::outputClock());
   if (!failed.empty()) modals_.showMessage(failed);
 }
 

@@ -5,6 +5,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QHorizontalBarSeries>
+#include <QPainter>
 #include <QSplitter>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -20,6 +21,14 @@ namespace {
 // Increases red, decreases green: the director's question is why the fee went up.
 constexpr QRgb kIncrease = 0xe53935;
 constexpr QRgb kDecrease = 0x43a047;
+
+QString joined(const std::vector<std::string>& lines) {
+  QStringList out;
+  for (const std::string& line : lines) out << toQt(line);
+  return out.join(QLatin1Char('\n'));
+}
+
+}  // namespace
 
 QChart* changeChart(const std::vector<payment::ComparisonBar>& bars) {
   auto* chart = new QChart;
@@ -56,7 +65,17 @@ QChart* changeChart(const std::vector<payment::ComparisonBar>& bars) {
   return chart;
 }
 
-}  // namespace
+QImage changeChartPicture(const std::vector<payment::ComparisonBar>& bars, QSize size) {
+  QChartView view(changeChart(bars));
+  view.setRenderHint(QPainter::Antialiasing);
+  view.resize(size);
+  QImage picture(size, QImage::Format_ARGB32);
+  picture.fill(Qt::white);
+  QPainter painter(&picture);
+  painter.setRenderHint(QPainter::Antialiasing);
+  view.render(&painter);
+  return picture;
+}
 
 ComparisonWindow::ComparisonWindow(Compute compute, Choose choose, const Export& exportPdf,
                                    const Export& exportSheet, QWidget* parent)
@@ -137,7 +156,7 @@ void ComparisonWindow::draw() {
   view_ =
       shown_.comparison ? payment::comparisonView(*shown_.comparison) : payment::ComparisonView{};
   if (!view_.title.empty()) setWindowTitle(toQt(view_.title));
-  heading_->setText(toQt(shown_.heading));
+  heading_->setText(joined(shown_.heading));
   heading_->setVisible(!shown_.heading.empty());
   QChart* old = chart_->chart();
   chart_->setChart(changeChart(view_.bars));
@@ -162,7 +181,7 @@ void ComparisonWindow::draw() {
       table_->setItem(r, c, item);
     }
   }
-  unrated_->setText(toQt(shown_.unrated));
+  unrated_->setText(joined(shown_.unrated));
   unrated_->setVisible(!shown_.unrated.empty());
   note_->setText(toQt(shown_.failure));
   note_->setVisible(!shown_.failure.empty());

@@ -5,12 +5,16 @@
 // replaced), and a click on a row takes the user to the payment window's row.
 
 #include <QChartView>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
+#include <QSize>
 #include <QTableWidget>
 #include <QWidget>
 #include <functional>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "gui/LiveRefresh.h"
 #include "payment/ComparisonView.h"
@@ -20,10 +24,16 @@ namespace gui {
 // What the window shows: the comparison, or why there is none.
 struct ComparisonShown {
   std::optional<payment::Comparison> comparison;
-  std::string heading;  // both documents, their details and rate files, one a line
-  std::string unrated;  // the substances without a rate of each document, one a line
+  std::vector<std::string> heading;  // both documents, their details and rate files
+  std::vector<std::string> unrated;  // the substances without a rate of each document
   std::string failure;
 };
+
+// The chart of the largest changes, increases red and decreases green; the caller owns it.
+QChart* changeChart(const std::vector<payment::ComparisonBar>& bars);
+// The same chart drawn on a white picture of `size` pixels, with no window shown: what the
+// PDF of `ecofee --pdf --compare` holds.
+QImage changeChartPicture(const std::vector<payment::ComparisonBar>& bars, QSize size);
 
 class ComparisonWindow : public QWidget {
  public:

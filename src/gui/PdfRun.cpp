@@ -2,7 +2,11 @@
 
 #include "core/AtomicFile.h"
 #include "core/SystemErrors.h"
+#include "document/Comparing.h"
 #include "document/ReportRun.h"
+#include "gui/ComparisonWindow.h"
+#include "payment/Heading.h"
+#include "print/ComparisonPdf.h"
 #include "print/FeePrint.h"
 
 namespace gui {
@@ -21,6 +25,20 @@ int writePdfOf(const std::string& programFile, const std::filesystem::path& docu
         });
   }
   return static_cast<int>(run.finish("PDF записан"));
+}
+
+int writeComparisonPdfOf(const std::string& programFile, const std::filesystem::path& document,
+                         const std::filesystem::path& other, const std::string& otherRates,
+                         const std::filesystem::path& pdf, std::ostream& err) {
+  return static_cast<int>(document::writeComparison(
+      programFile, document, other, otherRates, pdf, err,
+      [&pdf](const payment::Comparison& comparison, const std::vector<std::string>& heading) {
+        const payment::ComparisonView view = payment::comparisonView(comparison);
+        // The size of the window's chart as it opens: the picture keeps its proportions.
+        const QImage chart = changeChartPicture(view.bars, QSize(1180, 560));
+        return print::writeComparisonPdf(pdf.string(), view, heading, chart,
+                                         payment::outputClock());
+      }));
 }
 
 }  // namespace gui

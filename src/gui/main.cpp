@@ -18,6 +18,7 @@ namespace {
 constexpr std::string_view kUsage =
     "использование: ecofee [--help | --version] [ПАРАМЕТРЫ Qt] [ФАЙЛ]\n"
     "       ecofee [ПАРАМЕТРЫ Qt] --pdf PDF ДОКУМЕНТ\n"
+    "       ecofee [ПАРАМЕТРЫ Qt] --pdf PDF --compare ДРУГОЙ [--compare-rates СТАВКИ] ДОКУМЕНТ\n"
     "Расчет количества вредных веществ от предприятия и платы за загрязнение окружающей\n"
     "природной среды. Данные cena.dat и rasch.dat читаются из папки программы.\n"
     "ФАЙЛ: описание предприятия (*.ecofee), которое открывается при запуске.\n"
@@ -27,7 +28,13 @@ constexpr std::string_view kUsage =
     "записан; 3 записан, но документ содержит отклоненные действия. Поток ошибок: каждая\n"
     "строка о документе - ДОКУМЕНТ: ТЕКСТ, о его строке N - ДОКУМЕНТ:N: ТЕКСТ; строки окна\n"
     "сообщения соединены пробелом. Вещества без ставки называет строка\n"
-    "ДОКУМЕНТ: не начислено (нет ставки): ИМЯ, ИМЯ.\n";
+    "ДОКУМЕНТ: не начислено (нет ставки): ИМЯ, ИМЯ.\n"
+    "--compare ДРУГОЙ: с --pdf пишет в PDF сравнение платы ДОКУМЕНТА с платой документа\n"
+    "ДРУГОЙ (прошлого года) - строки, их изменения и причины, диаграмму наибольших\n"
+    "изменений; --compare-rates СТАВКИ: ДРУГОЙ рассчитывается со своим файлом ставок.\n"
+    "Код завершения: 0 записан; 1 один из документов не открыт или не рассчитан, или PDF\n"
+    "не записан; 3 записан, но один из документов содержит отклоненные действия.\n"
+    "Код 2: ошибка в команде.\n";
 
 std::string_view withoutFiles() {
   return kUsage.substr(0, kUsage.find("ФАЙЛ:"));
@@ -44,12 +51,15 @@ bool asksForPdf(int argc, char** argv) {
   return false;
 }
 
-// The bytes of the argument that Qt's parser read as `value`: a file's name is kept as
-// given, even where it is not UTF-8 and Qt's text of it is not the name.
-std::string bytesOf(const QString& value, const std::vector<std::string>& raw, bool option) {
+// The bytes of the argument that Qt's parser read as `value` (of `option`, "--pdf=" as
+// its prefix; of none, empty): a file's name is kept as given, even where it is not UTF-8
+// and Qt's text of it is not the name.
+std::string bytesOf(const QString& value, const std::vector<std::string>& raw,
+                    std::string_view prefix) {
   for (const std::string& given : raw) {
     const std::string_view arg = given;
-    const std::string_view bytes = option && arg.starts_with("--pdf=") ? arg.substr(6) : arg;
+    const std::string_view bytes =
+        !prefix.empty() && arg.starts_with(prefix) ? arg.substr(prefix.size()) : arg;
     if (QString::fromLocal8Bit(bytes.data(), static_cast<qsizetype>(bytes.size())) == value) {
       return std::string(bytes);
     }
@@ -71,17 +81,32 @@ int pdfMode(int argc, char** argv) {
   for (const std::string& arg : raw) args << QString::fromLocal8Bit(arg.data());
   QCommandLineParser parser;
   const QCommandLineOption pdf(QStringLiteral("pdf"), QString(), QStringLiteral("PDF"));
-  parser.addOption(pdf);
+  const QCommandLineOption compare(QStringLiteral("compare"), QString(), QStringLiteral("ДРУГОЙ"));
+  const QCommandLineOption rates(QStringLiteral("compare-rates"), QString(),
+                                 QStringLiteral("СТАВКИ"));
+  parser.addOptions({pdf, compare, rates});
   const bool parsed = parser.parse(args);
   const QStringList files = parser.values(pdf);
+  const QStringList others = parser.values(compare);
+  const QStringList otherRates = parser.values(rates);
   const QStringList documents = parser.positionalArguments();
-  if (!parsed || files.size() != 1 || files.front().isEmpty() || documents.size() != 1) {
+  // Each option once at most, named; the rate file only for the other document.
+  const auto once = [](const QStringList& values) {
+    return values.size() <= 1 && (values.isEmpty() || !values.front().isEmpty());
+  };
+  if (!parsed || files.size() != 1 || !once(files) || !once(others) || !once(otherRates) ||
+      (others.isEmpty() && !otherRates.isEmpty()) || documents.size() != 1) {
     std::cerr << withoutFiles();
     return 2;
   }
-  return gui::writePdfOf(QCoreApplication::applicationFilePath().toStdString(),
-                         bytesOf(documents.front(), raw, false), bytesOf(files.front(), raw, true),
-                         std::cerr);
+  const std::string programFile = QCoreApplication::applicationFilePath().toStdString();
+  const std::string document = bytesOf(documents.front(), raw, {});
+  const std::string file = bytesOf(files.front(), raw, "--pdf=");
+  if (others.isEmpty()) return gui::writePdfOf(programFile, document, file, std::cerr);
+  return gui::writeComparisonPdfOf(
+      programFile, document, bytesOf(others.front(), raw, "--compare="),
+      otherRates.isEmpty() ? std::string() : bytesOf(otherRates.front(), raw, "--compare-rates="),
+      file, std::cerr);
 }
 
 }  // namespace
