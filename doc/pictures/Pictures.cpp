@@ -15,8 +15,10 @@
 #include <QTimer>
 #include <QTreeView>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <iostream>
+#include <iterator>
 
 #include "app/Help.h"
 #include "document/Session.h"
@@ -139,6 +141,27 @@ int main(int argc, char** argv) {
   emit qobject_cast<QMenu*>(print.parent())->aboutToShow();  // as the menu opens
   print.trigger();
   settle();
+
+  // "Сравнить с…": the sample against last year's, when the boiler burned 100 t of coal.
+  {
+    std::ifstream in(sample, std::ios::binary);
+    std::string last((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string burned = "type Form1.Edit2 120\n";
+    if (const std::size_t at = last.find(burned); at != std::string::npos) {
+      last.replace(at, burned.size(), "type Form1.Edit2 100\n");
+    }
+    const std::filesystem::path lastYear = folder / "2025.ecofee";
+    std::ofstream(lastYear, std::ios::binary) << last;
+    desktop.comparison().compareWith(lastYear, {});
+    settle();
+    if (gui::ComparisonWindow* window = desktop.comparison().window()) {
+      camera.take(*window, "comparison.png");
+      window->close();
+    } else {
+      std::cerr << "ecofee-manual-pictures: окно сравнения не открылось\n";
+      return 1;
+    }
+  }
 
   desktop.manual().show(QStringLiteral("payment"));
   settle();
