@@ -169,7 +169,7 @@ void ScriptRunner::show(const document::Session::Result& result) {
   if (!result.message.empty()) showMessage(result.message);
 }
 
-void ScriptRunner::showMessage(const std::string& text) {
+void ScriptRunner::showMessage(const std::string& text, const std::string& /*where*/) {
   out_ << "message " << document::quoted(text) << '\n';
 }
 

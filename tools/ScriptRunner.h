@@ -40,7 +40,8 @@ class ScriptRunner : private ui::MessageService, private ui::DialogService {
  private:
   using Words = std::vector<std::string>;
 
-  void showMessage(const std::string& text) override;
+  using ui::MessageService::showMessage;
+  void showMessage(const std::string& text, const std::string& where) override;
   void runModal(ui::Form& dialog) override;
 
   void perform(const ui::Action& action);

@@ -33,7 +33,9 @@ std::vector<Command> readDocument(std::string_view text, const app::Program& pro
 // Boxes shown during a replay go to no one but the replay; a dialog is closed unanswered.
 class Silence : public ui::MessageService, public ui::DialogService {
  public:
-  void showMessage(const std::string& text) override { shown_.push_back(text); }
+  void showMessage(const std::string& text, const std::string& /*where*/) override {
+    shown_.push_back(text);
+  }
   void runModal(ui::Form& dialog) override { dialog.setModalResult(ui::ModalResult::Cancel); }
   // The boxes shown since the last call.
   std::vector<std::string> take() { return std::exchange(shown_, {}); }

@@ -71,7 +71,9 @@ class ReportRun : private ui::MessageService, private ui::DialogService {
   RunStatus finish(std::string_view written = "отчеты записаны");
 
  private:
-  void showMessage(const std::string& text) override { boxes_.push_back(text); }
+  void showMessage(const std::string& text, const std::string& /*where*/) override {
+    boxes_.push_back(text);
+  }
   void runModal(ui::Form& dialog) override;
   // The boxes a button showed.
   std::vector<std::string> press(ui::Button& button);

@@ -95,9 +95,9 @@ Session::~Session() {
   if (recovery_ && !options_.keepRecoveryFile) recovery_->remove();
 }
 
-void Session::Told::showMessage(const std::string& text) {
+void Session::Told::showMessage(const std::string& text, const std::string& where) {
   if (session_.journal_) session_.journal_->noteMessage();
-  session_.messages_.showMessage(text);
+  session_.messages_.showMessage(text, where);
 }
 
 void Session::wire() {

@@ -205,7 +205,7 @@ class Session {
   class Told : public ui::MessageService {
    public:
     explicit Told(Session& session) : session_(session) {}
-    void showMessage(const std::string& text) override;
+    void showMessage(const std::string& text, const std::string& where) override;
 
    private:
     Session& session_;

@@ -15,7 +15,7 @@ QString messageText(const std::string& text) {
   return shown;
 }
 
-void Modals::showMessage(const std::string& text) {
+void Modals::showMessage(const std::string& text, const std::string& where) {
   QWidget* over = nullptr;
   if (app_ != nullptr && app_->activeForm() != nullptr) {
     QWidget* window = windowOf(*app_->activeForm());
@@ -24,6 +24,7 @@ void Modals::showMessage(const std::string& text) {
   QMessageBox box(QMessageBox::Critical, toQt(app_ != nullptr ? app_->title() : std::string()),
                   messageText(text), QMessageBox::Ok, over);
   box.setTextFormat(Qt::PlainText);
+  if (!where.empty()) box.setInformativeText(toQt(where));
   box.setWindowModality(Qt::ApplicationModal);
   box.exec();
 }

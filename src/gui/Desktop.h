@@ -20,7 +20,8 @@ class Modals : public ui::MessageService, public ui::DialogService {
   void attach(const ui::Application& app) { app_ = &app; }
 
   // A modal box with the error icon and one "OK"; a carriage return breaks the line.
-  void showMessage(const std::string& text) override;
+  using ui::MessageService::showMessage;
+  void showMessage(const std::string& text, const std::string& where) override;
   // Runs until the dialog's modal result is set or the dialog is hidden (its close box
   // sets the result through the application).
   void runModal(ui::Form& dialog) override;

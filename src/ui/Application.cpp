@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ui/Naming.h"
 #include "ui/Refusals.h"
 
 namespace ui {
@@ -28,6 +29,19 @@ Outcome checkEntry(const Memo& log, const Action& action) {
     return Outcome::refused(refusal::NoteBreaks);
   }
   return Outcome{};
+}
+
+// Where an error box's text was read, by the naming rule: the group and its field
+// ("Сброс на рельеф — Количество человек"), or a grid cell by its column and substance.
+std::string placeText(const Place& place) {
+  if (place.control == nullptr) return {};
+  if (place.control->kind() == Kind::StringGrid && place.col >= 0 && place.row >= 0) {
+    return cellName(static_cast<const StringGrid&>(*place.control), place.col, place.row);
+  }
+  const std::string name = nameOf(*place.control);
+  const std::string group = placeOf(*place.control);
+  if (group.empty() || name.empty()) return name.empty() ? group : name;
+  return group + " — " + name;
 }
 
 }  // namespace
@@ -101,13 +115,13 @@ ModalResult Application::showModal(Form& dialog) {
   return dialog.modalResult();
 }
 
-void Application::showMessage(const std::string& text) {
+void Application::showMessage(const std::string& text, const std::string& where) {
   ++modalDepth_;
   struct Close {
     int& depth;
     ~Close() { --depth; }
   } close{modalDepth_};
-  messages_->showMessage(text);
+  messages_->showMessage(text, where);
 }
 
 bool Application::guarded(const std::function<void()>& code) {
@@ -116,7 +130,7 @@ bool Application::guarded(const std::function<void()>& code) {
     return true;
   } catch (const UserError& error) {
     lastErrorPlace_ = error.place();
-    showMessage(error.what());
+    showMessage(error.what(), placeText(error.place()));
     const Place& place = error.place();
     if (place.control != nullptr && place.control->showing()) errorPlaces_.tell(place);
     return false;

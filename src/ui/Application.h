@@ -16,11 +16,15 @@
 namespace ui {
 
 // Shows a modal message box with the error icon and one "OK" button, and returns when
-// it is answered.
+// it is answered. `where` is its informative text: the place the box is about (a group
+// and its field, a grid's column and substance) or what it concerns, a line each; empty:
+// none.
 class MessageService {
  public:
   virtual ~MessageService() = default;
-  virtual void showMessage(const std::string& text) = 0;
+  virtual void showMessage(const std::string& text, const std::string& where) = 0;
+  // A box about no place.
+  void showMessage(const std::string& text) { showMessage(text, {}); }
 };
 
 // Runs a modal dialog until its modal result is set.
@@ -107,7 +111,7 @@ class Application {
   // A modal dialog: shown and activated, run by the dialog service; when it closes the
   // window below becomes active again without an activation.
   ModalResult showModal(Form& dialog);
-  void showMessage(const std::string& text);
+  void showMessage(const std::string& text, const std::string& where = {});
 
   // The one checked entry point of user actions. A refused action changes nothing; an
   // accepted one runs its handlers to completion, a UserError among them shown in the

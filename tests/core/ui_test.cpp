@@ -12,7 +12,11 @@ namespace {
 
 struct Messages : ui::MessageService {
   std::vector<std::string> shown;
-  void showMessage(const std::string& text) override { shown.push_back(text); }
+  std::vector<std::string> where;  // the informative text of each box
+  void showMessage(const std::string& text, const std::string& place) override {
+    shown.push_back(text);
+    where.push_back(place);
+  }
 };
 
 struct Dialogs : ui::DialogService {
@@ -161,6 +165,22 @@ TEST_F(ControlLayer, AUserErrorStopsTheActionAndShowsTheBox) {
   EXPECT_TRUE(click(check).accepted);
   EXPECT_FALSE(after);
   EXPECT_EQ(messages.shown, std::vector<std::string>{"плохо"});
+  EXPECT_EQ(messages.where, std::vector<std::string>{""});  // about no place
+}
+
+// The box of a number that cannot be read keeps its text and names where it was typed,
+// as a person names the field: its group, then the field.
+TEST_F(ControlLayer, AUserErrorBoxNamesItsPlace) {
+  box.setDeclaredName("Сброс на рельеф");
+  edit.setDeclaredName("Количество человек");
+  check.OnClick = [this] {
+    ui::UserError error("\"45 чел\" не является числом.");
+    error.setPlace(ui::Place{.control = &edit});
+    throw error;
+  };
+  click(check);
+  EXPECT_EQ(messages.shown, std::vector<std::string>{"\"45 чел\" не является числом."});
+  EXPECT_EQ(messages.where, std::vector<std::string>{"Сброс на рельеф — Количество человек"});
 }
 
 // The error box hands its control back only where the user can go to it.

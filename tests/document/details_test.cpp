@@ -102,7 +102,9 @@ class DetailsDialog : public testing::Test, ui::MessageService, ui::DialogServic
   DetailsDialog()
       : program(folder.programFile(), *this, *this), journal((program.start(), program)) {}
 
-  void showMessage(const std::string& text) override { boxes.push_back(text); }
+  void showMessage(const std::string& text, const std::string& /*where*/) override {
+    boxes.push_back(text);
+  }
   void runModal(ui::Form&) override { user(); }
 
   void type(ui::Edit& edit, const std::string& text) {

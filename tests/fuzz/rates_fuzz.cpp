@@ -100,7 +100,9 @@ class MemoryStore : public payment::PageStore {
 class Messages : public ui::MessageService {
  public:
   std::vector<std::string> shown;
-  void showMessage(const std::string& text) override { shown.push_back(text); }
+  void showMessage(const std::string& text, const std::string& /*where*/) override {
+    shown.push_back(text);
+  }
 };
 
 // The report-folder dialog answered with "OK" on the folder it opens at, so that every

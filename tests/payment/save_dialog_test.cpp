@@ -42,7 +42,7 @@ TEST(Drives, TheDriveOfAFolderIsTheLongestThatHoldsIt) {
 
 class SaveDialog : public ::testing::Test, ui::MessageService, ui::DialogService {
  protected:
-  void showMessage(const std::string&) override {}
+  void showMessage(const std::string&, const std::string&) override {}
   void runModal(ui::Form& dialog) override {
     listedWhileShown = static_cast<ui::ItemList*>(dialog.find("DriveComboBox1"))->items();
   }
