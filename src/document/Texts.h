@@ -92,5 +92,9 @@ inline std::string OpenBeforeQuestion(int line) {
 inline std::string BeforeLine(const std::string& name, int line) {
   return name + " (до строки " + std::to_string(line) + ")";
 }
+// "Открыть копию" of a document that another program holds: an unsaved copy.
+inline std::string ReadOnlyCopy(const std::string& name) {
+  return name + " (только чтение)";
+}
 
 }  // namespace document::texts

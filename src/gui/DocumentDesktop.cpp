@@ -6,6 +6,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <optional>
 #include <string_view>
 
 #include "app/Help.h"
@@ -281,6 +282,9 @@ void DocumentDesktop::start(const QStringList& files) {
     }
     const document::Session::Result result = session_.recover(orphan);
     replaced(result);
+    // The program that crashed left its lock: stale, gone with this look. The recovered
+    // document takes none until saved.
+    if (result.ok && session_.hasFile()) document::heldBy(session_.file());
     show(result);
     showState();
     // The recovered work is what the user wants to see; a file named at start waits.
@@ -290,8 +294,51 @@ void DocumentDesktop::start(const QStringList& files) {
 }
 
 void DocumentDesktop::replaced(const document::Session::Result& result) {
+  if (!result.ok) return;
   // A comparison of the document given up would compare another one: it closes.
-  if (result.ok && comparison_ != nullptr) comparison_->close();
+  if (comparison_ != nullptr) comparison_->close();
+  // So does its lock, unless the document is the same file opened anew.
+  if (!session_.hasFile() || !lock_.holds(session_.file())) lock_.release();
+}
+
+void DocumentDesktop::relock(bool takeOver) {
+  if (!session_.hasFile() || lock_.holds(session_.file())) return;
+  // Where none can be written the document stands without one, unasked.
+  if (takeOver) {
+    lock_.takeOver(session_.file());
+  } else {
+    lock_.take(session_.file());
+  }
+}
+
+bool DocumentDesktop::mayOpen(const std::filesystem::path& file, bool& takeOver) {
+  takeOver = false;
+  if (lock_.holds(file)) return true;
+  const std::optional<document::LockOwner> owner = document::heldBy(file);
+  if (!owner) return true;
+  const std::string name = file.filename().string();
+  switch (ask(toQt(document::heldQuestion(name, *owner)), true, QStringLiteral("Открыть копию"),
+              QStringLiteral("Открыть все равно"))) {
+    case Answer::Yes: {
+      const document::Session::Result result =
+          session_.openCopy(file, document::texts::ReadOnlyCopy(name));
+      replaced(result);
+      show(result);
+      return false;
+    }
+    case Answer::No:
+      takeOver = true;
+      return true;
+    case Answer::Cancel:
+      break;
+  }
+  return false;
+}
+
+bool DocumentDesktop::mayWrite(const std::filesystem::path& file) {
+  if (lock_.holds(file) || !document::heldBy(file)) return true;
+  modals_.showMessage(document::heldRefusal(file.filename().string()));
+  return false;
 }
 
 void DocumentDesktop::newDocument() {
@@ -309,9 +356,15 @@ void DocumentDesktop::openDocument() {
 
 void DocumentDesktop::openFile(const QString& path) {
   const std::filesystem::path file(fromQt(path));
+  bool takeOver = false;
+  if (!mayOpen(file, takeOver)) {
+    showState();
+    return;
+  }
   const document::Session::Result result = session_.open(file);
   replaced(result);
   if (result.ok) {
+    relock(takeOver);
     recentDocuments_.add(path);
   } else if (!QFileInfo::exists(path)) {
     recentDocuments_.remove(path);
@@ -322,7 +375,9 @@ void DocumentDesktop::openFile(const QString& path) {
   // A line stopped the replay: what stands before it may still be the user's work.
   if (result.stoppedAt > 1 &&
       ask(toQt(document::texts::OpenBeforeQuestion(result.stoppedAt)), false) == Answer::Yes) {
-    show(session_.openBefore(file, result.stoppedAt));
+    const document::Session::Result before = session_.openBefore(file, result.stoppedAt);
+    replaced(before);
+    show(before);
     showState();
   }
 }
@@ -339,6 +394,8 @@ void DocumentDesktop::openSample() {
 
 bool DocumentDesktop::save() {
   if (!session_.hasFile()) return saveAs();
+  // A recovered document holds no lock yet: its file may have been opened elsewhere since.
+  if (!mayWrite(session_.file())) return false;
   return saved(session_.save(), session_.file());
 }
 
@@ -346,6 +403,7 @@ bool DocumentDesktop::saveAs() {
   const QString path = askPath(true);
   if (path.isEmpty()) return false;
   const std::filesystem::path file(fromQt(path));
+  if (!mayWrite(file)) return false;
   return saved(session_.saveAs(file), file);
 }
 
@@ -364,6 +422,9 @@ bool DocumentDesktop::saved(document::Session::Result result, const std::filesys
     }
   }
   if (result.ok) {
+    // A save under a new name moves the lock to it.
+    if (!lock_.holds(file)) lock_.release();
+    relock();
     recentDocuments_.add(toQt(file.string()));
     showRecent();
   }
@@ -387,13 +448,14 @@ bool DocumentDesktop::mayDiscard() {
   return false;
 }
 
-DocumentDesktop::Answer DocumentDesktop::ask(const QString& text, bool withCancel) {
+DocumentDesktop::Answer DocumentDesktop::ask(const QString& text, bool withCancel,
+                                             const QString& yesText, const QString& noText) {
   QMessageBox box(QMessageBox::Question, toQt(session_.program().app.title()), text,
                   QMessageBox::NoButton, &mainWindow());
   box.setTextFormat(Qt::PlainText);
   box.setWindowModality(Qt::ApplicationModal);
-  QPushButton* yes = box.addButton(QStringLiteral("Да"), QMessageBox::YesRole);
-  QPushButton* no = box.addButton(QStringLiteral("Нет"), QMessageBox::NoRole);
+  QPushButton* yes = box.addButton(yesText, QMessageBox::YesRole);
+  QPushButton* no = box.addButton(noText, QMessageBox::NoRole);
   QPushButton* cancel =
       withCancel ? box.addButton(QStringLiteral("Отмена"), QMessageBox::RejectRole) : nullptr;
   box.setDefaultButton(yes);

@@ -2,7 +2,8 @@
 // The desktop program with its document: the windows of the session's program, which
 // every user action reaches through the session, the menus "Файл" and "Правка" on the
 // main window, the title with the document's name, the question before a changed
-// document is given up, and the question about a recovery at start.
+// document is given up, the question about a recovery at start, and the lock beside the
+// open document that tells a second program who has it.
 
 #include <QAction>
 #include <QMenu>
@@ -13,6 +14,7 @@
 #include <memory>
 #include <vector>
 
+#include "document/DocumentLock.h"
 #include "document/Session.h"
 #include "gui/ComparisonMenu.h"
 #include "gui/Desktop.h"
@@ -76,6 +78,14 @@ class DocumentDesktop {
   void newDocument();
   void openDocument();
   void openFile(const QString& path);
+  // Whether the document may be opened here when another program holds it: its question;
+  // "Открыть копию" opens the read-only copy itself. takeOver: "Открыть все равно".
+  bool mayOpen(const std::filesystem::path& file, bool& takeOver);
+  // Whether this program may write `file`: no other holds it; its refusal shown if one does.
+  bool mayWrite(const std::filesystem::path& file);
+  // After a command that may have replaced the document or its file: the lock follows
+  // the document's file; copies and a recovered document hold none until saved.
+  void relock(bool takeOver = false);
   // "Открыть пример": a copy of the sample enterprise beside the manual.
   void openSample();
   bool save();
@@ -84,7 +94,9 @@ class DocumentDesktop {
   bool saved(document::Session::Result result, const std::filesystem::path& file);
   // Whether the changed document may be given up: the user's answer, a save if "Да".
   bool mayDiscard();
-  Answer ask(const QString& text, bool withCancel);
+  // The buttons "Да" and "Нет" unless named otherwise.
+  Answer ask(const QString& text, bool withCancel, const QString& yesText = QStringLiteral("Да"),
+             const QString& noText = QStringLiteral("Нет"));
   QString askPath(bool forSaving);
   void show(const document::Session::Result& result);
 
@@ -105,7 +117,8 @@ class DocumentDesktop {
   // A window of the main window's; mutable because it is made when first asked for.
   mutable FeeStructureWindow* feeStructure_ = nullptr;
   std::unique_ptr<ComparisonMenu> comparison_;
-  bool running_ = false;  // a command is under way (its question or file dialog is open)
+  document::DocumentLock lock_;  // the open document's, while one is held
+  bool running_ = false;         // a command is under way (its question or file dialog is open)
 };
 
 }  // namespace gui
