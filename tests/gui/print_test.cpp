@@ -224,6 +224,30 @@ INSTANTIATE_TEST_SUITE_P(
                     Crossing{"WasteHalfYear30", 3, 30}),
     [](const testing::TestParamInfo<Crossing>& info) { return std::string(info.param.name); });
 
+// The waste report's second table after more and more rows of its first: wherever the
+// page's end falls, the second table's header never stands at a page's foot without
+// rows of its own after it.
+TEST_F(PrintTest, LeavesNoHeaderAloneAtAPagesFoot) {
+  payment_test::openFixture(p);
+  for (std::size_t before = 1; before <= 40; ++before) {
+    payment::FeeLedger ledger = p.form4().feeLedger();
+    payment::ReportLedger& waste = ledger.reports[3];
+    ASSERT_EQ(waste.tables.size(), 2U);
+    ASSERT_FALSE(waste.tables[0].rows.empty());
+    ASSERT_FALSE(waste.tables[1].rows.empty());
+    waste.tables[0].rows.assign(before, waste.tables[0].rows.front());
+    const std::string name = payment::corrected(waste.tables[1].rows.front().cells[1].text);
+    const std::vector<std::string> pages = written(ledger);
+    for (std::size_t i = 1; i < pages.size(); ++i) {
+      const std::size_t header = pages[i].rfind("полугодие");
+      if (header == std::string::npos) continue;
+      EXPECT_NE(pages[i].find(name, header), std::string::npos)
+          << before << " rows before, page " << i << "\n"
+          << pages[i];
+    }
+  }
+}
+
 // No rated substance: no report has a page, each is a short section on the heading page.
 TEST_F(PrintTest, GivesAReportWithoutRowsNoPage) {
   p.setRates({});
