@@ -9,6 +9,7 @@
 #include "ProgramFixture.h"
 #include "payment/FeeStructure.h"
 #include "payment/Format.h"
+#include "support/ComparedPairs.h"
 #include "support/PdfText.h"
 
 namespace gui_test {
@@ -159,6 +160,45 @@ TEST_F(ComparisonView, ExportsItsTableAsAPdfAndAWorkbook) {
       << "the change as a number\n"
       << cells;
 }
+
+}  // namespace
+}  // namespace gui_test
+
+namespace gui_test {
+namespace {
+
+// The table of pairs of the batch comparisons, through the desktop's window: this year's
+// document opened, last year's chosen with its own rate file where it has one.
+class ComparedPairsInTheWindow : public ProgramFixture,
+                                 public testing::WithParamInterface<test_support::ComparedPair> {};
+
+TEST_P(ComparedPairsInTheWindow, ListEachChangeWithItsReasons) {
+  const test_support::ComparedPair& pair = GetParam();
+  document_test::DocumentFolder documents_folder;
+  const test_support::SavedPair saved = test_support::savePair(documents_folder, pair);
+  ASSERT_TRUE(session->open(saved.now).ok);
+  settle();
+  documents->comparison().compareWith(saved.other, saved.rates);
+  settle();
+  ASSERT_NE(documents->comparison().window(), nullptr);
+  const std::optional<payment::Comparison>& c = documents->comparison().window()->comparison();
+  ASSERT_TRUE(c.has_value()) << documents->comparison().window()->note().text().toStdString();
+  std::vector<std::string> rows;
+  for (const payment::ComparedRow& row : c->rows) {
+    rows.push_back(
+        std::string(payment::tableName(row.report, static_cast<std::size_t>(row.table))) + ", " +
+        row.name + ": " + row.reasons);
+    EXPECT_NEAR(row.amountPart + row.restPart, row.change, 1e-9) << row.name;
+  }
+  EXPECT_EQ(rows, pair.rows);
+  EXPECT_NEAR(c->change, test_support::summariesChange(documents_folder, saved), 1e-9);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pairs, ComparedPairsInTheWindow,
+                         testing::ValuesIn(test_support::comparedPairs()),
+                         [](const testing::TestParamInfo<test_support::ComparedPair>& info) {
+                           return std::string(info.param.name);
+                         });
 
 }  // namespace
 }  // namespace gui_test
