@@ -1,5 +1,6 @@
 #include "core/AddedEntries.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "core/Messages.h"
@@ -37,10 +38,7 @@ const SubstanceVector& noAmounts() {
 }
 
 bool nonZero(const SubstanceVector& v) {
-  for (const double cell : v) {
-    if (cell != 0) return true;
-  }
-  return false;
+  return std::ranges::any_of(v, [](double cell) { return cell != 0; });
 }
 
 }  // namespace

@@ -156,6 +156,25 @@ std::unique_ptr<app::Program> freshProgram(const std::string& programFile, Silen
   return program;
 }
 
+namespace {
+
+// A limit that could not be put back, once per substance, with the reason.
+void noteSkipped(ReplayReport& report, const Translation& t, const app::Program& program) {
+  if (std::ranges::find(report.skipped, t.skippedName, &SkippedLimit::substance) !=
+      report.skipped.end()) {
+    return;
+  }
+  std::string why = t.missingOccurrence;
+  if (why.empty()) {
+    why = program.form4.rated(*t.skippedIn, t.skippedName)
+              ? texts::NoAmount
+              : texts::NoRate(program.form4.rateFile());
+  }
+  report.skipped.push_back({t.skippedName, std::move(why)});
+}
+
+}  // namespace
+
 ReplayReport replay(const std::vector<Command>& commands, app::Program& program, Silence& silence,
                     Journal* journal, const MayLeaveOut& mayLeaveOut) {
   ReplayReport report;
@@ -197,16 +216,7 @@ ReplayReport replay(const std::vector<Command>& commands, app::Program& program,
     try {
       const Translation t = translate(c, program, MissingName::Skip);
       if (!t.action) {
-        if (std::ranges::find(report.skipped, t.skippedName, &SkippedLimit::substance) ==
-            report.skipped.end()) {
-          std::string why = t.missingOccurrence;
-          if (why.empty()) {
-            why = program.form4.rated(*t.skippedIn, t.skippedName)
-                      ? texts::NoAmount
-                      : texts::NoRate(program.form4.rateFile());
-          }
-          report.skipped.push_back({t.skippedName, std::move(why)});
-        }
+        noteSkipped(report, t, program);
         continue;
       }
       const ui::Outcome outcome = program.app.perform(*t.action);

@@ -53,8 +53,7 @@ ui::Outcome showSource(ui::Application& app, TForm4& form4, const StructureRow& 
   // The row by its substance: the window's activation lists the grids anew.
   const int occurrence = occurrenceOf(*spot.grid, row.substance, row.gridRow);
   if (!form4.form.shown()) {
-    const ui::Outcome shown =
-        perform(ui::Action{.kind = ui::ActionKind::Activate, .form = &form4.form});
+    ui::Outcome shown = perform(ui::Action{.kind = ui::ActionKind::Activate, .form = &form4.form});
     if (!shown.accepted) return shown;
   }
   ui::Outcome picked = perform(
