@@ -5,6 +5,10 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 #include "core/SystemErrors.h"
 #include "document/Files.h"
 #include "document/Recovery.h"
@@ -83,6 +87,29 @@ class Writer : public testing::TestWithParam<User> {
 
 TEST_P(Writer, FailsOrIsKilledAtEveryStepLeavingTheOldFileWhole) {
   testing_support::checkEveryStep(target(), GetParam().write);
+}
+
+// The files the writer synced, by device and inode: a sync stand-in records each.
+std::vector<std::pair<dev_t, ino_t>>& synced() {
+  static std::vector<std::pair<dev_t, ino_t>> files;
+  return files;
+}
+int recordingSync(int fd) {
+  struct stat info {};
+  if (::fstat(fd, &info) == 0) synced().emplace_back(info.st_dev, info.st_ino);
+  return ::fsync(fd);
+}
+
+// What is renamed into the target's place was synced first: a crash after the rename
+// must find the new file's bytes on the disk, not an empty file of the new name.
+TEST_P(Writer, SyncsTheFileItPutsInPlace) {
+  synced().clear();
+  ASSERT_EQ(GetParam().write(target(), core::FileSteps{.sync = recordingSync}), "");
+  struct stat placed {};
+  ASSERT_EQ(::stat(target().c_str(), &placed), 0);
+  EXPECT_NE(std::find(synced().begin(), synced().end(), std::pair{placed.st_dev, placed.st_ino}),
+            synced().end())
+      << "the file in place was never synced";
 }
 
 TEST_P(Writer, KeepsTheModeOfTheOldFile) {
