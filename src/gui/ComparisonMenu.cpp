@@ -7,6 +7,7 @@
 
 #include "gui/Look.h"
 #include "gui/MenuTexts.h"
+#include "gui/SavePath.h"
 #include "payment/FeeSource.h"
 #include "payment/FeeStructure.h"
 #include "payment/Heading.h"
@@ -109,13 +110,7 @@ std::string ComparisonMenu::choose(const payment::ComparedRow& row) {
 
 QString ComparisonMenu::askPath(const QString& caption, const QString& filter,
                                 const QString& suffix) {
-  QFileDialog dialog(window_, caption, QString(), filter);
-  dialog.setAcceptMode(QFileDialog::AcceptSave);
-  dialog.setFileMode(QFileDialog::AnyFile);
-  dialog.setDefaultSuffix(suffix);
-  dialog.selectFile(QStringLiteral("Сравнение.") + suffix);
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
-  return dialog.selectedFiles().front();
+  return askSavePath(window_, caption, filter, suffix, QStringLiteral("Сравнение.") + suffix);
 }
 
 void ComparisonMenu::exportPdf(const ComparisonShown& shown, const QImage& chart) {

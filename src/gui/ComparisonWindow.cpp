@@ -108,11 +108,7 @@ ComparisonWindow::ComparisonWindow(Compute compute, Choose choose, const Export&
                    [this](int row, int) { chooseLine(row); });
   QObject::connect(table_, &QTableWidget::cellActivated, this,
                    [this](int row, int) { chooseLine(row); });
-  for (QLabel* label : {heading_, unrated_, note_}) {
-    label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(true);
-    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
-  }
+  for (QLabel* label : {heading_, unrated_, note_}) noteLabel(*label);
   const auto exporter = [this](const Export& write) {
     return [this, write] {
       if (shown_.comparison) write(shown_, chart_->grab().toImage());

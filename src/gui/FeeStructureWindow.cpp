@@ -148,11 +148,7 @@ FeeStructureWindow::FeeStructureWindow(std::function<app::Program&()> program,
                    [this](int row, int) { chooseRow(row); });
   QObject::connect(table_, &QTableWidget::cellActivated, this,
                    [this](int row, int) { chooseRow(row); });
-  for (QLabel* label : {unrated_, note_}) {
-    label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(true);
-    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
-  }
+  for (QLabel* label : {unrated_, note_}) noteLabel(*label);
   unrated_->setObjectName(QStringLiteral("unrated"));
   note_->setObjectName(QStringLiteral("note"));
 

@@ -123,4 +123,10 @@ void closeOnEscape(QWidget& window) {
   QObject::connect(escape, &QShortcut::activated, &window, &QWidget::close);
 }
 
+void noteLabel(QLabel& label) {
+  label.setTextFormat(Qt::PlainText);
+  label.setWordWrap(true);
+  label.setTextInteractionFlags(Qt::TextSelectableByMouse);
+}
+
 }  // namespace gui

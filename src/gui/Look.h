@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QColor>
+#include <QLabel>
 #include <QString>
 #include <QWidget>
 
@@ -37,6 +38,9 @@ QString toQt(const std::string& text);
 std::string fromQt(const QString& text);
 // A caption for a widget that reads '&' as a mnemonic mark: shown as written.
 QString literalCaption(const std::string& text);
+
+// A label of a window's own that tells a note: plain text, wrapped, selectable for a copy.
+void noteLabel(QLabel& label);
 
 // A plain window of the view (not a form of the program) that Escape closes, as a
 // desktop's viewers do; nothing of it goes to the document.

@@ -1,12 +1,12 @@
 #include "gui/OutputMenu.h"
 
 #include <QDir>
-#include <QFileDialog>
 #include <QPaintEngine>
 
 #include "document/FileName.h"
 #include "gui/Look.h"
 #include "gui/MenuTexts.h"
+#include "gui/SavePath.h"
 #include "payment/Heading.h"
 #include "print/FeePrint.h"
 #include "sheet/Workbook.h"
@@ -57,14 +57,9 @@ void OutputMenu::editDetails() {
 }
 
 QString OutputMenu::askPath(const QString& caption, const QString& filter, const QString& suffix) {
-  QFileDialog dialog(&window_, caption, QString(), filter);
-  dialog.setAcceptMode(QFileDialog::AcceptSave);
-  dialog.setFileMode(QFileDialog::AnyFile);
-  dialog.setDefaultSuffix(suffix);
-  dialog.selectFile(
+  return askSavePath(
+      &window_, caption, filter, suffix,
       toQt(document::proposedFileName(session_.program().details.details(), fromQt(suffix))));
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
-  return dialog.selectedFiles().front();
 }
 
 void OutputMenu::exportWorkbook() {

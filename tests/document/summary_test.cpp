@@ -22,6 +22,15 @@ std::vector<std::string> lines(const std::string& text) {
   return out;
 }
 
+// A coal boiler with "РАСЧЕТ" pressed, saved as a document of the folder.
+std::filesystem::path savedBoiler(const DocumentFolder& folder) {
+  const std::filesystem::path file = folder.path() / "enterprise.ecofee";
+  document_test::Runner made(folder);
+  made.run(document_test::kCalculated + "dialog close\nclick Form4.BitBtn1\n");
+  EXPECT_TRUE(made.session().saveAs(file).ok);
+  return file;
+}
+
 TEST(SummaryCsv, QuotesItsFieldsAndSumsTheRowsAsShown) {
   payment::SummaryMatrix m{};
   m[payment::at(payment::SummaryRow::Air)][0] = 1.005;
@@ -44,12 +53,7 @@ TEST(SummaryCsv, QuotesItsFieldsAndSumsTheRowsAsShown) {
 
 TEST(Summary, AFailingDocumentKeepsItsRowAndFailsTheRun) {
   DocumentFolder folder;
-  const std::filesystem::path file = folder.path() / "enterprise.ecofee";
-  {
-    document_test::Runner made(folder);
-    made.run(document_test::kCalculated + "dialog close\nclick Form4.BitBtn1\n");
-    ASSERT_TRUE(made.session().saveAs(file).ok);
-  }
+  const std::filesystem::path file = savedBoiler(folder);
   const std::filesystem::path missing = folder.path() / "none.ecofee";
   const std::filesystem::path out = folder.path() / "summary.csv";
   std::ostringstream err;
@@ -69,12 +73,7 @@ TEST(Summary, AFailingDocumentKeepsItsRowAndFailsTheRun) {
 
 TEST(Summary, ADocumentWithARefusedLineIsWrittenWithStatusThree) {
   DocumentFolder folder;
-  const std::filesystem::path file = folder.path() / "enterprise.ecofee";
-  {
-    document_test::Runner made(folder);
-    made.run(document_test::kCalculated + "dialog close\nclick Form4.BitBtn1\n");
-    ASSERT_TRUE(made.session().saveAs(file).ok);
-  }
+  const std::filesystem::path file = savedBoiler(folder);
   std::string text = document_test::readBytes(file);
   text.insert(document_test::kBoilerLines.size(),
               "type Form1.Edit2 9O0\npopup Form1.GroupBox2 Добавить\n");
@@ -89,12 +88,7 @@ TEST(Summary, ADocumentWithARefusedLineIsWrittenWithStatusThree) {
 TEST(Summary, TheWorkbookIsTheCsvTableTheSameWhateverTheWorkers) {
   DocumentFolder folder;
   const document_test::ScopedEnv epoch("SOURCE_DATE_EPOCH", "1700000000");
-  const std::filesystem::path file = folder.path() / "enterprise.ecofee";
-  {
-    document_test::Runner made(folder);
-    made.run(document_test::kCalculated + "dialog close\nclick Form4.BitBtn1\n");
-    ASSERT_TRUE(made.session().saveAs(file).ok);
-  }
+  const std::filesystem::path file = savedBoiler(folder);
   const std::vector<std::filesystem::path> documents{file, folder.path() / "none.ecofee", file};
   std::ostringstream err;
   const std::filesystem::path one = folder.path() / "one.xlsx";
