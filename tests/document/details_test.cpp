@@ -287,7 +287,7 @@ TEST(DetailsDocument, AfterThePaymentMarkTheReportRunRefusesThemAndExits3) {
   const std::filesystem::path file = folder.path() / "enterprise.ecofee";
   {
     Runner made(folder);
-    made.run(document_test::kCalculated + "dialog close\nclick Form4.BitBtn1\n");
+    made.run(document_test::kCalculated + "dialog ok .\nclick Form4.BitBtn1\n");
     ASSERT_TRUE(made.session().saveAs(file).ok);
   }
   std::string text = document_test::readBytes(file);

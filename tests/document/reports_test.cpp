@@ -204,7 +204,7 @@ INSTANTIATE_TEST_SUITE_P(
                    document_test::kCalculated +
                        "select ComboBox1 ВОДОГРЕЙНЫЙ\nselect ComboBox5 УГОЛЬ\n"
                        "type Edit2 50\nclick BitBtn1\n" +
-                       document_test::kAirTab + "dialog close\nclick Form4.BitBtn1\n",
+                       document_test::kAirTab + "dialog ok .\nclick Form4.BitBtn1\n",
                    "",
                    false,
                    0,

@@ -26,7 +26,7 @@ std::vector<std::string> lines(const std::string& text) {
 std::filesystem::path savedBoiler(const DocumentFolder& folder) {
   const std::filesystem::path file = folder.path() / "enterprise.ecofee";
   document_test::Runner made(folder);
-  made.run(document_test::kCalculated + "dialog close\nclick Form4.BitBtn1\n");
+  made.run(document_test::kCalculated + "dialog ok .\nclick Form4.BitBtn1\n");
   EXPECT_TRUE(made.session().saveAs(file).ok);
   return file;
 }
