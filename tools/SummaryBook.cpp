@@ -31,23 +31,24 @@ void summarySheet(sheet::Book& w, const SummaryTable& table) {
       if (cell.money) {
         sheet::write(w, s, row, col, *cell.money, 2, true, true);
       } else {
-        sheet::write(s, row, col, cell.text, r == 0 ? w.header_ : w.text_);
+        sheet::write(w, s, row, col, cell.text, r == 0 ? w.header_ : w.text_);
       }
     }
   }
   const auto lastCol = static_cast<lxw_col_t>(table.front().size() - 1);
-  sheet::x().worksheet_freeze_panes(s, 1, 0);
-  sheet::x().worksheet_set_column(s, 0, 0, kFileWidth, nullptr);
-  sheet::x().worksheet_set_column(s, 1, 1, kNameWidth, nullptr);
-  sheet::x().worksheet_set_column(s, 2, kDetailColumns - 1, kDetailWidth, nullptr);
-  sheet::x().worksheet_set_column(s, kDetailColumns, lastCol - 1, kMoneyWidth, nullptr);
-  sheet::x().worksheet_set_column(s, lastCol, lastCol, kReasonWidth, nullptr);
-  w.fail(sheet::setUpPrinting(s, {.landscape = true,
-                                  .repeatedFirst = 0,
-                                  .repeatedLast = 0,
-                                  .lastRow = static_cast<lxw_row_t>(table.size() - 1),
-                                  .lastCol = lastCol,
-                                  .header = sheet::headerText("", kTitle)}));
+  w.x().worksheet_freeze_panes(s, 1, 0);
+  w.x().worksheet_set_column(s, 0, 0, kFileWidth, nullptr);
+  w.x().worksheet_set_column(s, 1, 1, kNameWidth, nullptr);
+  w.x().worksheet_set_column(s, 2, kDetailColumns - 1, kDetailWidth, nullptr);
+  w.x().worksheet_set_column(s, kDetailColumns, lastCol - 1, kMoneyWidth, nullptr);
+  w.x().worksheet_set_column(s, lastCol, lastCol, kReasonWidth, nullptr);
+  w.fail(sheet::setUpPrinting(w.x(), s,
+                              {.landscape = true,
+                               .repeatedFirst = 0,
+                               .repeatedLast = 0,
+                               .lastRow = static_cast<lxw_row_t>(table.size() - 1),
+                               .lastCol = lastCol,
+                               .header = sheet::headerText("", kTitle)}));
 }
 
 }  // namespace

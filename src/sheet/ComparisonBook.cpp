@@ -44,12 +44,12 @@ void comparisonSheet(Book& w, const payment::ComparisonView& view,
   lxw_worksheet* s = w.sheet(kComparisonSheet);
   if (s == nullptr) return;
   lxw_row_t row = 0;
-  write(s, row++, 0, view.title, w.bold_);
-  for (const std::string& line : heading) write(s, row++, 0, line, nullptr);
+  write(w, s, row++, 0, view.title, w.bold_);
+  for (const std::string& line : heading) write(w, s, row++, 0, line, nullptr);
   ++row;
   const lxw_row_t headerRow = row;
   for (std::size_t c = 0; c < view.headers.size(); ++c) {
-    write(s, row, static_cast<lxw_col_t>(c), view.headers[c], w.header_);
+    write(w, s, row, static_cast<lxw_col_t>(c), view.headers[c], w.header_);
   }
   ++row;
   for (const payment::ComparisonLine& line : view.lines) {
@@ -61,32 +61,33 @@ void comparisonSheet(Book& w, const payment::ComparisonView& view,
         // Money (two decimals) grouped, amounts with the decimals their page writes.
         write(w, s, row, col, number->first, number->second, true, number->second == 2);
       } else {
-        write(s, row, col, line.cells[c], line.row < 0 ? w.header_ : w.text_);
+        write(w, s, row, col, line.cells[c], line.row < 0 ? w.header_ : w.text_);
       }
     }
     ++row;
   }
-  x().worksheet_freeze_panes(s, headerRow + 1, 0);
+  w.x().worksheet_freeze_panes(s, headerRow + 1, 0);
   for (std::size_t c = 0; c < payment::kComparisonColumns.size(); ++c) {
     const auto col = static_cast<lxw_col_t>(c);
-    x().worksheet_set_column(s, col, col, widthOf(c), nullptr);
+    w.x().worksheet_set_column(s, col, col, widthOf(c), nullptr);
   }
-  w.fail(setUpPrinting(s, {.landscape = true,
-                           .repeatedFirst = headerRow,
-                           .repeatedLast = headerRow,
-                           .lastRow = row == 0 ? 0 : row - 1,
-                           .lastCol = static_cast<lxw_col_t>(view.headers.size() - 1),
-                           .header = headerText("", view.title)}));
+  w.fail(setUpPrinting(w.x(), s,
+                       {.landscape = true,
+                        .repeatedFirst = headerRow,
+                        .repeatedLast = headerRow,
+                        .lastRow = row == 0 ? 0 : row - 1,
+                        .lastCol = static_cast<lxw_col_t>(view.headers.size() - 1),
+                        .header = headerText("", view.title)}));
 }
 
 }  // namespace
 
 std::string writeComparisonWorkbook(const std::string& file, const payment::ComparisonView& view,
                                     const std::vector<std::string>& heading, std::time_t made,
-                                    core::FileSteps steps) {
+                                    core::FileSteps steps, const Xlsx* library) {
   return writeBook(
       file, made, "Сравнение платы за загрязнение окружающей среды",
-      [&](Book& w) { comparisonSheet(w, view, heading); }, steps);
+      [&](Book& w) { comparisonSheet(w, view, heading); }, steps, library);
 }
 
 }  // namespace sheet

@@ -11,11 +11,13 @@
 
 namespace sheet {
 
+struct Xlsx;
+
 inline constexpr std::string_view kComparisonSheet = "Сравнение";
 
-// Returns an empty text, or why it was not written.
+// Returns an empty text, or why it was not written. library: as for writeBook.
 std::string writeComparisonWorkbook(const std::string& file, const payment::ComparisonView& view,
                                     const std::vector<std::string>& heading, std::time_t made,
-                                    core::FileSteps steps = {});
+                                    core::FileSteps steps = {}, const Xlsx* library = nullptr);
 
 }  // namespace sheet

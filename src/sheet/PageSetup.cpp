@@ -60,8 +60,7 @@ std::string headerText(std::string_view enterprise, std::string_view title) {
   return (left.empty() ? std::string() : std::string(kLeft) + left) + std::string(kRight) + right;
 }
 
-std::string setUpPrinting(lxw_worksheet* sheet, const PrintSetup& setup) {
-  const Xlsx& x = *xlsx();
+std::string setUpPrinting(const Xlsx& x, lxw_worksheet* sheet, const PrintSetup& setup) {
   x.worksheet_set_paper(sheet, kPaperA4);
   if (setup.landscape) {
     x.worksheet_set_landscape(sheet);

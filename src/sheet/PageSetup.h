@@ -28,7 +28,10 @@ std::string headerText(std::string_view enterprise, std::string_view title);
 inline constexpr std::size_t kMaxHeaderFooter = 255;
 inline constexpr std::string_view kFooter = "&CСтраница &P из &N";
 
-// The setup applied to the sheet; returns an empty text, or why the library refused it.
-std::string setUpPrinting(lxw_worksheet* sheet, const PrintSetup& setup);
+struct Xlsx;
+
+// The setup applied to the sheet through `x`; returns an empty text, or why the library
+// refused it.
+std::string setUpPrinting(const Xlsx& x, lxw_worksheet* sheet, const PrintSetup& setup);
 
 }  // namespace sheet

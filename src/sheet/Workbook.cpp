@@ -64,7 +64,7 @@ void writeCoefficient(Book& w, lxw_worksheet* s, lxw_row_t row, lxw_col_t col,
   if (const auto number = typedCoefficient(typed)) {
     write(w, s, row, col, number->first, number->second, false, false);
   } else {
-    write(s, row, col, typed, nullptr);
+    write(w, s, row, col, typed, nullptr);
   }
 }
 
@@ -77,16 +77,16 @@ std::string titleOfSheets() {
 void unratedList(Book& w, lxw_worksheet* s, lxw_row_t row,
                  const std::vector<payment::UnratedSubstance>& unrated) {
   if (unrated.empty()) return;
-  write(s, row++, 0, std::string(payment::kUnratedHeading), w.bold_);
+  write(w, s, row++, 0, std::string(payment::kUnratedHeading), w.bold_);
   for (const payment::UnratedSubstance& substance : unrated) {
-    write(s, row, 0, std::string(substance.medium), nullptr);
-    write(s, row, 1, payment::corrected(std::string(substance.name)), nullptr);
+    write(w, s, row, 0, std::string(substance.medium), nullptr);
+    write(w, s, row, 1, payment::corrected(std::string(substance.name)), nullptr);
     lxw_col_t col = 2;
     for (const payment::UnratedAmount& a : substance.amounts) {
       write(w, s, row, col++, a.value, 6, false, false);
       std::string unit(a.unit);
       if (!a.period.empty()) unit.append(", ").append(a.period);
-      write(s, row, col++, unit, nullptr);
+      write(w, s, row, col++, unit, nullptr);
     }
     ++row;
   }
@@ -97,26 +97,26 @@ void summarySheet(Book& w, const payment::FeeLedger& ledger,
   lxw_worksheet* s = w.sheet(kSummarySheet);
   if (s == nullptr) return;
   lxw_row_t row = 0;
-  write(s, row++, 0, "Сведения о предприятии", w.bold_);
+  write(w, s, row++, 0, "Сведения о предприятии", w.bold_);
   for (const payment::HeadingLine& line : heading.lines()) {
-    write(s, row, 0, line.label, nullptr);
+    write(w, s, row, 0, line.label, nullptr);
     if (line.coefficient) {
       writeCoefficient(w, s, row++, 1, line.text);
     } else {
-      write(s, row++, 1, line.text, nullptr);
+      write(w, s, row++, 1, line.text, nullptr);
     }
   }
   ++row;
-  write(s, row++, 0, "Плата за загрязнение окружающей природной среды", w.bold_);
+  write(w, s, row++, 0, "Плата за загрязнение окружающей природной среды", w.bold_);
   const lxw_row_t tableHeader = row;
-  write(s, row, 0, "Отчет", w.header_);
+  write(w, s, row, 0, "Отчет", w.header_);
   for (std::size_t col = 0; col < payment::kSummaryColumnNames.size(); ++col) {
-    write(s, row, static_cast<lxw_col_t>(col + 1), std::string(payment::kSummaryColumnNames[col]),
-          w.header_);
+    write(w, s, row, static_cast<lxw_col_t>(col + 1),
+          std::string(payment::kSummaryColumnNames[col]), w.header_);
   }
   ++row;
   for (std::size_t r = 0; r < payment::kSummaryRows; ++r) {
-    write(s, row, 0, std::string(payment::kSummaryRowNames[r]), w.text_);
+    write(w, s, row, 0, std::string(payment::kSummaryRowNames[r]), w.text_);
     for (std::size_t col = 0; col <= payment::kRowTotal; ++col) {
       writeMoney(w, s, row, static_cast<lxw_col_t>(col + 1), ledger.matrix[r][col], true);
     }
@@ -125,19 +125,20 @@ void summarySheet(Book& w, const payment::FeeLedger& ledger,
   bool warned = false;
   for (const payment::ReportLedger& report : ledger.reports) {
     for (const std::string& warning : report.warnings) {
-      if (!warned) write(s, ++row, 0, "Ошибка в расчете!", w.bold_);
+      if (!warned) write(w, s, ++row, 0, "Ошибка в расчете!", w.bold_);
       warned = true;
-      write(s, ++row, 0, warning, nullptr);
+      write(w, s, ++row, 0, warning, nullptr);
     }
   }
   unratedList(w, s, row + 2, ledger.unrated);
-  x().worksheet_set_column(s, 0, 0, kNameWidth, nullptr);
-  x().worksheet_set_column(s, 1, 4, kAmountWidth, nullptr);
-  w.fail(setUpPrinting(s, {.repeatedFirst = tableHeader,
-                           .repeatedLast = tableHeader,
-                           .lastRow = row,
-                           .lastCol = static_cast<lxw_col_t>(payment::kSummaryColumnNames.size()),
-                           .header = headerText(heading.details.name, titleOfSheets())}));
+  w.x().worksheet_set_column(s, 0, 0, kNameWidth, nullptr);
+  w.x().worksheet_set_column(s, 1, 4, kAmountWidth, nullptr);
+  w.fail(setUpPrinting(w.x(), s,
+                       {.repeatedFirst = tableHeader,
+                        .repeatedLast = tableHeader,
+                        .lastRow = row,
+                        .lastCol = static_cast<lxw_col_t>(payment::kSummaryColumnNames.size()),
+                        .header = headerText(heading.details.name, titleOfSheets())}));
 }
 
 double widthOf(payment::LedgerColumn column) {
@@ -161,19 +162,19 @@ void notesAndSums(Book& w, lxw_worksheet* s, const payment::ReportLedger& report
                   lxw_col_t valueCol) {
   const auto labelCol = static_cast<lxw_col_t>(valueCol - 1);
   ++row;
-  write(s, row++, 0, "Примечание:", w.bold_);
+  write(w, s, row++, 0, "Примечание:", w.bold_);
   for (const payment::LedgerNote& note : report.notes) {
-    write(s, row, 0, payment::handedText(note.text), nullptr);
+    write(w, s, row, 0, payment::handedText(note.text), nullptr);
     writeCoefficient(w, s, row++, valueCol, note.typed);
   }
   if (report.resort) {
-    write(s, row++, 0, payment::handedText(payment::texts::kResortNote), nullptr);
+    write(w, s, row++, 0, payment::handedText(payment::texts::kResortNote), nullptr);
   }
   ++row;
-  write(s, row, labelCol, payment::handedText(payment::texts::kGrandTotalLabel), w.right_);
+  write(w, s, row, labelCol, payment::handedText(payment::texts::kGrandTotalLabel), w.right_);
   writeMoney(w, s, row++, valueCol, report.grandTotal, false);
   for (const payment::LedgerSum& sum : report.sums) {
-    write(s, row, labelCol, payment::handedText(sum.label), w.right_);
+    write(w, s, row, labelCol, payment::handedText(sum.label), w.right_);
     writeMoney(w, s, row++, valueCol, sum.value, false);
   }
 }
@@ -186,7 +187,7 @@ void tableSheet(Book& w, const payment::ReportLedger& report, const payment::Led
   for (const std::string& warning : report.warnings) {
     title += " (Ошибка в расчете! " + warning + ")";
   }
-  write(s, 0, 0, title, w.bold_);
+  write(w, s, 0, 0, title, w.bold_);
   // The header's cells as the page spans them, over the two rows below the title.
   constexpr lxw_row_t kHeaderTop = 1;
   for (const payment::HeaderCell& h : table.header()) {
@@ -196,13 +197,13 @@ void tableSheet(Book& w, const payment::ReportLedger& report, const payment::Led
     const auto last = static_cast<lxw_col_t>(h.last);
     const auto bottom = static_cast<lxw_row_t>(top + h.rows - 1);
     if (last != col || bottom != top) {
-      x().worksheet_merge_range(s, top, col, bottom, last, text.c_str(), w.header_);
+      merge(w, s, top, col, bottom, last, text, w.header_);
     } else {
-      write(s, top, col, text, w.header_);
+      write(w, s, top, col, text, w.header_);
     }
   }
   const auto dataTop = static_cast<lxw_row_t>(kHeaderTop + table.declared->headerRows());
-  x().worksheet_set_row(s, kHeaderTop + 1, kLowerHeaderHeight, nullptr);
+  w.x().worksheet_set_row(s, kHeaderTop + 1, kLowerHeaderHeight, nullptr);
   lxw_row_t row = dataTop;
   for (const payment::LedgerRow& r : table.rows) {
     for (std::size_t c = 0; c < r.cells.size(); ++c) {
@@ -211,31 +212,33 @@ void tableSheet(Book& w, const payment::ReportLedger& report, const payment::Led
       if (cell.isNumber()) {
         write(w, s, row, col, cell.value, cell.decimals, true, isMoney(cell.column));
       } else {
-        write(s, row, col, payment::corrected(cell.text),
+        write(w, s, row, col, payment::corrected(cell.text),
               cell.column == payment::LedgerColumn::Label ? w.centred_ : w.text_);
       }
     }
     ++row;
   }
-  x().worksheet_freeze_panes(s, dataTop, 0);
+  w.x().worksheet_freeze_panes(s, dataTop, 0);
   for (std::size_t c = 0; c < table.columns().size(); ++c) {
     const auto col = static_cast<lxw_col_t>(c);
-    x().worksheet_set_column(s, col, col, widthOf(table.columns()[c].kind), nullptr);
+    w.x().worksheet_set_column(s, col, col, widthOf(table.columns()[c].kind), nullptr);
   }
   const auto valueCol = static_cast<lxw_col_t>(table.columns().size() - 1);
   if (first) notesAndSums(w, s, report, row, valueCol);
-  w.fail(setUpPrinting(s, {.landscape = payment::printedAcross(report),
-                           .repeatedFirst = kHeaderTop,
-                           .repeatedLast = dataTop - 1,
-                           .lastRow = row - 1,
-                           .lastCol = valueCol,
-                           .header = headerText(enterprise, payment::handedText(report.title))}));
+  w.fail(setUpPrinting(w.x(), s,
+                       {.landscape = payment::printedAcross(report),
+                        .repeatedFirst = kHeaderTop,
+                        .repeatedLast = dataTop - 1,
+                        .lastRow = row - 1,
+                        .lastCol = valueCol,
+                        .header = headerText(enterprise, payment::handedText(report.title))}));
 }
 
 }  // namespace
 
 std::string writeWorkbook(const std::string& file, const payment::FeeLedger& ledger,
-                          const payment::OutputHeading& heading, core::FileSteps steps) {
+                          const payment::OutputHeading& heading, core::FileSteps steps,
+                          const Xlsx* library) {
   return writeBook(
       file, heading.made, "Расчет платы за загрязнение окружающей среды",
       [&](Book& w) {
@@ -248,7 +251,7 @@ std::string writeWorkbook(const std::string& file, const payment::FeeLedger& led
           }
         }
       },
-      steps);
+      steps, library);
 }
 
 }  // namespace sheet

@@ -12,6 +12,8 @@
 
 namespace sheet {
 
+struct Xlsx;
+
 // The first sheet, and the longest name a sheet may have.
 inline constexpr std::string_view kSummarySheet = "Сводка";
 inline constexpr std::size_t kMaxSheetName = 31;
@@ -20,8 +22,10 @@ inline constexpr std::size_t kMaxSheetName = 31;
 // is complete and synced; steps: the system's write and sync, or a test's (the library
 // writes its own parts with the system's). Returns an empty text, or why it was not
 // written ("Не удалось записать «FILE»: REASON"). The library also says why on standard
-// error; a program without windows keeps that line from the user.
+// error; a program without windows keeps that line from the user. library: as for
+// writeBook.
 std::string writeWorkbook(const std::string& file, const payment::FeeLedger& ledger,
-                          const payment::OutputHeading& heading, core::FileSteps steps = {});
+                          const payment::OutputHeading& heading, core::FileSteps steps = {},
+                          const Xlsx* library = nullptr);
 
 }  // namespace sheet
