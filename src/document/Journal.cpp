@@ -240,7 +240,8 @@ void Journal::push(Entry&& entry, std::optional<OpenRun> run) {
   told(added);
 }
 
-void Journal::told(const Entry& entry) {
+void Journal::told(Entry& entry) {
+  entry.place = ++lastPlace_;
   if (onLine) onLine(entry.line());
   if (onChange) onChange();
 }
@@ -296,16 +297,32 @@ std::optional<std::size_t> Journal::savedIndex() const {
   return std::nullopt;
 }
 
-std::string Journal::text() const {
+std::optional<std::size_t> Journal::savedPoint() const {
   // The saved point stands where it was only while the entries before it are the same.
   const std::optional<std::size_t> savedIndex = this->savedIndex();
-  const bool saved = savedStepId_ >= 0 && savedIndex && lastStepId(*savedIndex) == savedStepId_;
+  if (savedStepId_ >= 0 && savedIndex && lastStepId(*savedIndex) == savedStepId_) {
+    return savedIndex;
+  }
+  return std::nullopt;
+}
+
+std::string Journal::text() const {
+  const std::optional<std::size_t> saved = savedPoint();
   std::string out = std::string(kFormatLine) + '\n';
   for (std::size_t i = 0; i <= entries_.size(); ++i) {
-    if (saved && i == *savedIndex) out += std::string(kSavedMark) + '\n';
+    if (saved && i == *saved) out += std::string(kSavedMark) + '\n';
     if (i < entries_.size()) out += documentLines(entries_[i]);
   }
   return out;
+}
+
+void Journal::placeAll() {
+  placeFrom(0, 0);
+}
+
+void Journal::placeFrom(std::size_t from, long long kept) {
+  lastPlace_ = kept;
+  for (std::size_t i = from; i < entries_.size(); ++i) entries_[i].place = ++lastPlace_;
 }
 
 }  // namespace document

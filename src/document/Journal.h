@@ -29,6 +29,9 @@ struct Entry {
   bool endsChange = false;
   long long serial = 0;  // given by the journal that took it, so that the saved point
                          // finds its place again when an undo takes lines out
+  // Its line's place among the lines of actions the recovery journal holds (from 1), as
+  // a record of an undo counts them (document/Recovery.h); 0: none yet.
+  long long place = 0;
 
   // The line as a document writes it: made when a document, a recovery journal, a replay
   // or the Edit menu reads it, not as the action is done.
@@ -79,6 +82,16 @@ class Journal : public ui::ActionObserver {
 
   // The whole document: the format line, the entries, `# saved` at the saved point.
   std::string text() const;
+  // Where text() writes `# saved`: before the entry of this index (the count of entries
+  // before it); nothing where the saved point no longer stands.
+  std::optional<std::size_t> savedPoint() const;
+
+  // The places of the lines in a recovery journal begun again with text(): the entries'
+  // lines one after the other.
+  void placeAll();
+  // The places after a record that keeps `kept` places and then writes the entries from
+  // `from` on again, one after the other.
+  void placeFrom(std::size_t from, long long kept);
 
   // Told of every line the journal takes, a compacted run's new text included. Each line
   // is written out for it; without it no line is made until the journal is read.
@@ -105,7 +118,7 @@ class Journal : public ui::ActionObserver {
     std::string before;  // that edit's or cell's text before the run
   };
   void push(Entry&& entry, std::optional<OpenRun> run = std::nullopt);
-  void told(const Entry& entry);
+  void told(Entry& entry);
   void becameStep(Entry& entry);
   long long lastStepId(std::size_t end) const;
 
@@ -138,6 +151,7 @@ class Journal : public ui::ActionObserver {
 
   long long nextStepId_ = 1;
   long long nextSerial_ = 1;
+  long long lastPlace_ = 0;  // of the last line told
   long long savedStepId_ = 0;
   long long savedSerial_ = -1;  // the entry before the saved point; 0: none; -1: no mark written
 };

@@ -13,7 +13,9 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "core/Lines.h"
 #include "document/Grammar.h"
+#include "document/Texts.h"
 
 namespace document {
 
@@ -25,6 +27,8 @@ constexpr std::string_view kLockSuffix = ".lock";
 // The next journal as older programs wrote it beside the journal: removed with it.
 constexpr std::string_view kNextSuffix = ".next";
 constexpr std::string_view kFileLinePrefix = "# file \"";
+constexpr std::string_view kKeptPrefix = "# kept ";
+constexpr std::string_view kKeptSaved = " saved ";
 
 bool isJournalName(const std::string& name) {
   return name.size() > kPrefix.size() + kSuffix.size() && name.starts_with(kPrefix) &&
@@ -52,7 +56,127 @@ std::filesystem::file_time_type writtenAt(const std::filesystem::path& path) {
   return std::filesystem::last_write_time(path, error);
 }
 
+struct Kept {
+  long long kept = 0;
+  long long added = 0;
+  std::optional<long long> saved;
+};
+
+// A number of the record at `at`, which moves past it.
+bool readCount(std::string_view line, std::size_t& at, long long& out) {
+  const char* from = line.data() + at;
+  const auto r = std::from_chars(from, line.data() + line.size(), out);
+  if (r.ec != std::errc() || r.ptr == from || out < 0) return false;
+  at += static_cast<std::size_t>(r.ptr - from);
+  return true;
+}
+
+std::optional<Kept> readKept(std::string_view line) {
+  Kept k;
+  std::size_t at = kKeptPrefix.size();
+  if (!readCount(line, at, k.kept) || at >= line.size() || line[at++] != ' ' ||
+      !readCount(line, at, k.added)) {
+    return std::nullopt;
+  }
+  if (at == line.size()) return k;
+  if (line.substr(at, kKeptSaved.size()) != kKeptSaved) return std::nullopt;
+  at += kKeptSaved.size();
+  long long saved = 0;
+  if (!readCount(line, at, saved) || at != line.size()) return std::nullopt;
+  k.saved = saved;
+  return k;
+}
+
 }  // namespace
+
+std::string keptRecord(long long kept, long long added, std::optional<long long> saved) {
+  std::string out = std::string(kKeptPrefix) + std::to_string(kept) + ' ' + std::to_string(added);
+  if (saved) out += std::string(kKeptSaved) + std::to_string(*saved);
+  return out;
+}
+
+int StandingText::journalLine(int line) const {
+  if (journalLines.empty() || line <= 0) return line;
+  return journalLines[std::min(static_cast<std::size_t>(line), journalLines.size()) - 1];
+}
+
+StandingText standingText(std::string_view journal) {
+  StandingText out;
+  if (journal.find(std::string("\n") + std::string(kKeptPrefix)) == std::string_view::npos) {
+    out.text = journal;  // no record: the journal is the document, line for line
+    return out;
+  }
+  struct Line {
+    std::string_view text;
+    int at = 0;  // its line in the journal
+    bool message = false;
+  };
+  std::vector<Line> lines;            // every line of action, in the journal's order
+  std::vector<std::size_t> standing;  // those that stand, in their order
+  std::optional<std::size_t> saved;   // how many of them stand before the saved point
+  struct Open {
+    Kept record;
+    std::vector<std::size_t> lines;
+  };
+  std::optional<Open> open;  // a record still waiting for its lines
+  std::string_view format;
+  const auto close = [&] {
+    standing.resize(static_cast<std::size_t>(open->record.kept));
+    standing.insert(standing.end(), open->lines.begin(), open->lines.end());
+    saved.reset();
+    if (open->record.saved) saved = static_cast<std::size_t>(*open->record.saved);
+    open.reset();
+  };
+  core::forEachLine(journal, [&](int number, std::string_view line) {
+    if (number == 1) {
+      format = line;
+      return;
+    }
+    if (line == kMessageMark) {
+      if (!lines.empty()) lines.back().message = true;
+      return;
+    }
+    if (line == kSavedMark) {
+      saved = standing.size();
+      return;
+    }
+    if (line.starts_with(kKeptPrefix)) {
+      const std::optional<Kept> record = readKept(line);
+      // A record follows whole records only: after one cut short the journal took no line.
+      if (!record || open || static_cast<std::size_t>(record->kept) > standing.size() ||
+          (record->saved && *record->saved > record->kept + record->added)) {
+        throw LineError(number, texts::BadKeptRecord);
+      }
+      open = Open{*record, {}};
+      if (record->added == 0) close();
+      return;
+    }
+    if (line.empty() || (line.front() == '#' && line != kPaymentMark)) return;
+    lines.push_back({line, number});
+    if (!open) {
+      standing.push_back(lines.size() - 1);
+      return;
+    }
+    open->lines.push_back(lines.size() - 1);
+    if (static_cast<long long>(open->lines.size()) == open->record.added) close();
+  });
+  // A record still open was cut short: the document as it stood before it.
+  const auto put = [&out](std::string_view text, int at) {
+    out.text.append(text);
+    out.text += '\n';
+    out.journalLines.push_back(at);
+  };
+  put(format, 1);
+  for (std::size_t i = 0; i <= standing.size(); ++i) {
+    const int before = i > 0 ? lines[standing[i - 1]].at : 1;
+    if (saved && *saved == i) put(kSavedMark, before);
+    if (i == standing.size()) break;
+    const Line& line = lines[standing[i]];
+    put(line.text, line.at);
+    if (line.message) put(kMessageMark, line.at);
+  }
+  return out;
+}
 
 std::filesystem::path recoveryFolder() {
   const char* state = std::getenv("XDG_STATE_HOME");

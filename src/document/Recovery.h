@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "document/Files.h"
@@ -72,6 +73,30 @@ std::string fileLine(const JournalFile& file);
 std::optional<JournalFile> readFileLine(std::string_view line);
 // The file line of a journal's text, if it has one, and the text without it.
 std::optional<JournalFile> takeFileLine(std::string& text);
+
+// After an undo or redo the journal is not written again: one record says how many of the
+// lines of actions so far still stand, and the lines that follow them come after it,
+// written with it at once:
+//   # kept K M [saved S]
+// Of the lines of actions the journal holds up to the record (each action's line, each
+// "# Расчет платы" mark, and the earlier texts of a typed run, which its last text makes
+// good), the first K stand, in their order; the next M lines of actions follow them; the
+// saved point stands after the S-th of those that stand (none without "saved"). A record
+// whose M lines are not all there (a crash while it was written) is left out: the
+// document is then as it stood before that undo or redo, as the user had it.
+std::string keptRecord(long long kept, long long added, std::optional<long long> saved);
+
+// The document a journal holds: the lines that stand, each followed by its box's mark, and
+// the saved point where it stands. A journal without records is its own document.
+struct StandingText {
+  std::string text;
+  // For each line of text (from 1), the journal's line it comes from.
+  std::vector<int> journalLines;
+  // The journal's line of the text's line (from 1); 0 stays 0.
+  int journalLine(int line) const;
+};
+// Throws LineError for a record that does not read or counts lines the journal lacks.
+StandingText standingText(std::string_view journal);
 
 class RecoveryJournal {
  public:

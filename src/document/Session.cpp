@@ -74,6 +74,32 @@ bool sameFile(const std::filesystem::path& a, const std::filesystem::path& b) {
   return std::filesystem::equivalent(a, b, error) && !error;
 }
 
+// A recovery journal's document: its file line taken out, its records of undo and redo
+// resolved into the lines that stand.
+struct OrphanText {
+  explicit OrphanText(std::string text) { document.text = std::move(text); }
+  // False where a record does not read: `line` (the journal's) and `why` tell it.
+  bool read(int& line, std::string& why) {
+    file = takeFileLine(document.text);
+    try {
+      document = standingText(document.text);
+    } catch (const LineError& error) {
+      line = error.line();
+      why = error.what();
+      return false;
+    }
+    return true;
+  }
+  // The journal's line of the document's line: its file line, the second, was taken out.
+  int journalLine(int line) const {
+    line = document.journalLine(line);
+    return file && line >= 2 ? line + 1 : line;
+  }
+
+  std::optional<JournalFile> file;
+  StandingText document;
+};
+
 }  // namespace
 
 Session::Session(Options options, ui::MessageService& messages, ui::DialogService& dialogs)
@@ -126,6 +152,7 @@ Session::Result Session::told(Result result) {
 
 void Session::restartRecovery() {
   if (!recovery_) return;
+  journal_->placeAll();
   std::string text = journal_->text();
   if (hasFile()) {
     // The file's full path: the next start may run in another folder.
@@ -316,10 +343,38 @@ Session::Result Session::rewind(std::vector<Entry> entries) {
   } catch (const LineError& error) {
     return {false, error.what()};
   }
+  // The entries that stay where they were, as the recovery journal holds them.
+  const std::vector<Entry>& before = journal_->entries();
+  std::size_t same = 0;
+  while (same < before.size() && same < entries.size() &&
+         before[same].serial == entries[same].serial) {
+    ++same;
+  }
+  const long long kept = same > 0 ? before[same - 1].place : 0;
   journal_->replace(std::move(entries));
   install(std::move(replayed));
-  restartRecovery();
+  recordKept(same, kept);
   return {};
+}
+
+void Session::recordKept(std::size_t same, long long kept) {
+  if (!recovery_) return;
+  if (recovery_->behind()) {
+    restartRecovery();
+    return;
+  }
+  journal_->placeFrom(same, kept);
+  const std::vector<Entry>& entries = journal_->entries();
+  std::optional<long long> saved;
+  if (const std::optional<std::size_t> point = journal_->savedPoint()) {
+    saved = *point > 0 ? entries[*point - 1].place : 0;
+  }
+  // The record and its lines in one append: a crash leaves the record whole or left out.
+  std::string text = keptRecord(kept, static_cast<long long>(entries.size() - same), saved);
+  text += '\n';
+  for (std::size_t i = same; i < entries.size(); ++i) text += documentLines(entries[i]);
+  text.pop_back();
+  recovery_->append(text);
 }
 
 Session::Result Session::undo() {
@@ -366,24 +421,25 @@ void Session::scanOrphans(const std::filesystem::path& folder) {
     std::string reason;
     const std::optional<std::string> read = readWhole(orphan.path, reason);
     if (!read) continue;
-    std::string text = wholeLines(*read);
-    if (text.empty()) {
+    OrphanText text{wholeLines(*read)};
+    if (text.document.text.empty()) {
       orphan.lock.removeJournal();  // not one whole line: nothing to restore or to read
       continue;
     }
-    const std::optional<JournalFile> file = takeFileLine(text);
     Result failure;
     Stop stop;
-    Replayed r = replayText(text, orphan.path, false, failure, &stop);
+    Replayed r;
+    if (text.read(stop.line, stop.why)) {
+      r = replayText(text.document.text, orphan.path, false, failure, &stop);
+    }
     if (!r.program) {
-      // The line as the journal numbers it: its file line, the second, was taken out.
-      if (file && stop.line >= 2) ++stop.line;
       // Offered for removal with the reason, never left in the folder unseen.
-      std::string question = texts::unreplayedJournal(orphan.path.filename().string(),
-                                                      texts::atLine(stop.line, stop.why));
+      std::string question = texts::unreplayedJournal(
+          orphan.path.filename().string(), texts::atLine(text.journalLine(stop.line), stop.why));
       orphans_.push_back({std::move(orphan), std::move(question), false});
       continue;
     }
+    const std::optional<JournalFile>& file = text.file;
     if (!r.journal->changed()) {
       orphan.lock.removeJournal();
       continue;
@@ -419,10 +475,17 @@ Session::Result Session::recover(const std::filesystem::path& orphan) {
   std::string reason;
   const std::optional<std::string> read = readWhole(orphan, reason);
   if (!read) return {false, texts::openFailed(orphan.string(), reason)};
-  std::string text = wholeLines(*read);
-  const std::optional<JournalFile> file = takeFileLine(text);
+  OrphanText text{wholeLines(*read)};
+  Stop stop;
+  if (!text.read(stop.line, stop.why)) {
+    return {.ok = false,
+            .message = texts::openFailed(orphan.string(), text.journalLine(stop.line), stop.why),
+            .reason = stop.why,
+            .line = stop.line};
+  }
+  const std::optional<JournalFile>& file = text.file;
   Result failure;
-  Replayed r = replayText(text, orphan, false, failure);
+  Replayed r = replayText(text.document.text, orphan, false, failure);
   if (!r.program) return failure;
   r.journal->markNeverSaved();
   r.report.refused.clear();  // the user saw them when the lines were written

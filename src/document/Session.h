@@ -232,6 +232,10 @@ class Session {
   void adopt(Replayed replayed);
   void wire();
   void restartRecovery();
+  // After an undo or redo: the recovery journal's record that the first `same` entries
+  // stand, the last of them at place `kept`, and the lines of the rest after it; the
+  // journal whole again where lines were left out.
+  void recordKept(std::size_t same, long long kept);
   // Remembers the file that the document now stands in, and its stamp.
   void holdFile(const std::filesystem::path& path, const FileStamp& stamp);
   void scanOrphans(const std::filesystem::path& folder);

@@ -41,6 +41,9 @@ inline std::string unreplayedJournal(const std::string& name, const std::string&
   return "Журнал " + quote(name) + " не удалось восстановить: " + where + ". Удалить его?";
 }
 
+// A recovery journal's record of an undo or redo that does not read.
+inline const std::string BadKeptRecord = "запись отмены или повтора не читается";
+
 inline const std::string TooLarge = "файл слишком велик";
 inline const std::string NotRegular(core::kNotRegular);
 inline const std::string NoFormatLine = "первая строка должна быть «# ecofee document 1»";

@@ -78,11 +78,11 @@ TEST_F(Recovery, EachActionIsAppendedAtOnce) {
     r.run("select ComboBox10 Отходы\n");
     EXPECT_TRUE(document_test::readBytes(file).ends_with(
         "type Form1.Edit2 10\n# saved\nselect Form1.ComboBox10 \"Отходы\"\n"));
+    const std::string beforeUndo = document_test::readBytes(file);
     r.run("undo\n");
-    EXPECT_EQ(document_test::readBytes(file), kBoilerLines.substr(0, 20) + fileLine +
-                                                  kBoilerLines.substr(20) +
-                                                  "select Form1.ComboBox10 \"Отходы\"\n")
-        << "begun again without the undone, the navigation after it kept";
+    EXPECT_EQ(document_test::readBytes(file),
+              beforeUndo + "# kept 4 1\nselect Form1.ComboBox10 \"Отходы\"\n")
+        << "the four boiler lines stand, the navigation after the undone one follows them";
   }
   EXPECT_TRUE(std::filesystem::exists(file)) << "the runner's journal, asked for by name, stays";
   EXPECT_EQ(filesLeft(), std::vector<std::string>{"recovery-live.ecofee"});
