@@ -2,11 +2,8 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
-#include <sys/random.h>
 
-#include <array>
 #include <cerrno>
-#include <cstdio>
 #include <utility>
 
 #include "core/SystemErrors.h"
@@ -15,80 +12,24 @@ namespace core {
 
 namespace {
 
-// A temporary: ".ecofee-save-HASH-RANDOM.tmp" beside the target; its scratch folder the
-// same name ending in ".d". The hash of the target's name tells which target a temporary
-// left by a killed write was for.
-constexpr std::string_view kTemporaryPrefix = ".ecofee-save-";
-constexpr std::string_view kTemporarySuffix = ".tmp";
-constexpr std::string_view kScratchSuffix = ".d";
-
-std::string hex(std::uint32_t value) {
-  std::array<char, 9> text{};
-  std::snprintf(text.data(), text.size(), "%08x", value);
-  return {text.data(), 8};
-}
-
-// FNV-1a: short, stable between runs, and enough to tell the targets of one folder apart.
-std::string nameHash(const std::string& name) {
-  std::uint32_t hash = 2166136261U;
-  for (const char c : name) {
-    hash ^= static_cast<unsigned char>(c);
-    hash *= 16777619U;
-  }
-  return hex(hash);
-}
-
-std::uint32_t randomPart(int attempt) {
-  std::uint32_t number = 0;
-  if (::getrandom(&number, sizeof number, GRND_NONBLOCK) != sizeof number) {
-    number = static_cast<std::uint32_t>(::getpid()) * 16U + static_cast<std::uint32_t>(attempt);
-  }
-  return number;
-}
-
-struct Descriptor {
-  int fd = -1;
-  explicit Descriptor(int opened) : fd(opened) {}
-  ~Descriptor() {
-    if (fd >= 0) ::close(fd);
-  }
-  Descriptor(const Descriptor&) = delete;
-  Descriptor& operator=(const Descriptor&) = delete;
-};
+// A temporary that replaces a file is made readable by its owner alone until it has the
+// old file's owner and mode; a new file is made as the umask says.
+constexpr mode_t kPrivate = 0600;
+constexpr mode_t kAsTheUmaskSays = 0666;
 
 std::filesystem::path folderOf(const std::filesystem::path& target) {
   return target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
 }
 
-std::filesystem::path scratchOf(const std::filesystem::path& temporary) {
-  std::string name = temporary.string();
-  name.resize(name.size() - kTemporarySuffix.size());
-  return name + std::string(kScratchSuffix);
-}
-
-// A temporary that a write under way holds is locked; a killed one's lock went with it.
-bool unheld(const std::filesystem::path& temporary) {
-  const Descriptor file(::open(temporary.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC));
-  struct stat info {};
-  return file.fd >= 0 && ::fstat(file.fd, &info) == 0 && S_ISREG(info.st_mode) &&
-         ::flock(file.fd, LOCK_EX | LOCK_NB) == 0;
-}
-
-// The new file as the old one was; a new file as the umask says.
-void keepAttributes(int fd, const struct stat* old) {
-  if (old == nullptr) {
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    ::fchmod(fd, 0666 & ~mask);
-    return;
+// The new file as the old one was: its owner and group where this process may give them,
+// then its mode (a change of owner clears the set-user and set-group bits).
+void keepAttributes(int fd, const struct stat& old, const FolderWriter& folder) {
+  if (!folder.makesOwned(old.st_uid, old.st_gid) && ::fchown(fd, old.st_uid, old.st_gid) != 0 &&
+      ::fchown(fd, static_cast<uid_t>(-1), old.st_gid) != 0) {
+    // Not even the group may be given: the file is the writer's, with the old mode still,
+    // as any editor's would be.
   }
-  // The owner first: a change of owner clears the set-user and set-group bits. Without
-  // the right to give them the file becomes the writer's, as any editor's would.
-  if (::fchown(fd, old->st_uid, old->st_gid) != 0 &&
-      ::fchown(fd, static_cast<uid_t>(-1), old->st_gid) != 0) {
-    // Not even the group may be given: the file is the writer's, with the old mode still.
-  }
-  ::fchmod(fd, old->st_mode & 07777);
+  ::fchmod(fd, old.st_mode & 07777);
 }
 
 }  // namespace
@@ -124,36 +65,16 @@ std::optional<std::filesystem::path> linkTarget(const std::filesystem::path& pat
   return std::nullopt;
 }
 
-std::string temporaryPrefix(const std::filesystem::path& target) {
-  return std::string(kTemporaryPrefix) + nameHash(target.filename()) + '-';
-}
-
-void removeStaleTemporaries(const std::filesystem::path& target) {
-  const std::filesystem::path folder = folderOf(target);
-  const std::string prefix = temporaryPrefix(target);
-  std::error_code error;
-  for (const auto& item : std::filesystem::directory_iterator(folder, error)) {
-    const std::string name = item.path().filename().string();
-    if (!name.starts_with(prefix)) continue;
-    if (name.ends_with(kTemporarySuffix) && unheld(item.path())) {
-      // The scratch folder first: one without its temporary is only left by a kill
-      // between the two removals, and is found below.
-      std::filesystem::remove_all(scratchOf(item.path()), error);
-      ::unlink(item.path().c_str());
-    } else if (name.ends_with(kScratchSuffix)) {
-      std::string temporary = item.path().string();
-      temporary.resize(temporary.size() - kScratchSuffix.size());
-      temporary += kTemporarySuffix;
-      struct stat info {};
-      if (::lstat(temporary.c_str(), &info) != 0 && errno == ENOENT) {
-        std::filesystem::remove_all(item.path(), error);
-      }
-    }
-  }
-}
-
 AtomicFile::AtomicFile(std::filesystem::path target, FileSteps steps, Links links)
     : given_(std::move(target)), target_(given_), steps_(steps), links_(links) {}
+
+AtomicFile::AtomicFile(std::shared_ptr<FolderWriter> folder, const std::string& name,
+                       FileSteps steps, Links links)
+    : given_(folder->path() / name),
+      target_(given_),
+      folder_(std::move(folder)),
+      steps_(steps),
+      links_(links) {}
 
 AtomicFile::~AtomicFile() {
   discard();
@@ -175,29 +96,32 @@ bool AtomicFile::open() {
     if (!resolved) return fail(errno);
     target_ = *resolved;
   }
+  name_ = target_.filename();
+  if (name_.empty()) return fail(EISDIR);
+  const std::filesystem::path where = folderOf(target_);
+  if (folder_ == nullptr || folder_->path() != where) {
+    folder_ = std::make_shared<FolderWriter>(where);
+  }
+  if (!folder_->open()) return fail(errno == ENOENT ? ENOTDIR : errno);
   struct stat old {};
-  const bool existed = (links_ == Links::Follow ? ::stat(target_.c_str(), &old)
-                                                : ::lstat(target_.c_str(), &old)) == 0;
+  const int flags = links_ == Links::Follow ? 0 : AT_SYMLINK_NOFOLLOW;
+  const bool existed = ::fstatat(folder_->descriptor(), name_.c_str(), &old, flags) == 0;
   if (existed && S_ISDIR(old.st_mode)) return fail(EISDIR);
   // A device or a FIFO would be replaced by a plain file, never written to.
   if (existed && !S_ISREG(old.st_mode) && !S_ISLNK(old.st_mode)) {
     return fail(std::string(kNotRegular));
   }
-  removeStaleTemporaries(target_);
-  const std::filesystem::path folder = folderOf(target_);
-  const std::string prefix = temporaryPrefix(target_);
-  for (int attempt = 0; attempt < 16 && fd_ < 0; ++attempt) {
-    temporary_ = folder / (prefix + hex(randomPart(attempt)) + std::string(kTemporarySuffix));
-    fd_ = ::open(temporary_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-    if (fd_ < 0 && errno != EEXIST) break;
-  }
+  folder_->removeStale(name_);
+  const bool replaces = existed && S_ISREG(old.st_mode);
+  fd_ = folder_->makeTemporary(name_, replaces ? kPrivate : kAsTheUmaskSays, temporaryName_);
   if (fd_ < 0) {
     const int error = errno;
-    temporary_.clear();
+    temporaryName_.clear();
     return fail(error == ENOENT ? ENOTDIR : error);
   }
+  temporary_ = folder_->path() / temporaryName_;
   ::flock(fd_, LOCK_EX);  // uncontended: only this process knows the name yet
-  keepAttributes(fd_, existed && S_ISREG(old.st_mode) ? &old : nullptr);
+  if (replaces) keepAttributes(fd_, old, *folder_);
   return true;
 }
 
@@ -231,33 +155,36 @@ bool AtomicFile::overwrite(std::size_t offset, std::string_view bytes) {
 std::filesystem::path AtomicFile::scratchFolder() {
   if (fd_ < 0) return {};
   if (scratch_.empty()) {
-    const std::filesystem::path folder = scratchOf(temporary_);
-    if (::mkdir(folder.c_str(), 0700) != 0) return {};
-    scratch_ = folder;
+    const std::string name = scratchName(temporaryName_);
+    if (::mkdirat(folder_->descriptor(), name.c_str(), 0700) != 0) return {};
+    scratch_ = folder_->path() / name;
   }
   return scratch_;
 }
 
-bool AtomicFile::commit() {
+bool AtomicFile::commit(struct stat* written) {
   if (!flush()) return false;
-  if (steps_.sync(fd_) != 0 || ::fstat(fd_, &written_) != 0) return fail(errno);
+  if (steps_.sync(fd_) != 0 || (written != nullptr && ::fstat(fd_, written) != 0)) {
+    return fail(errno);
+  }
   if (!scratch_.empty()) {
     std::error_code error;
     std::filesystem::remove_all(scratch_, error);
     scratch_.clear();
   }
-  if (::rename(temporary_.c_str(), target_.c_str()) != 0) return fail(errno);
+  const int folder = folder_->descriptor();
+  if (::renameat(folder, temporaryName_.c_str(), folder, name_.c_str()) != 0) return fail(errno);
+  temporaryName_.clear();
   temporary_.clear();
   // The rename itself reaches the disk with the folder. The new file is in place by now:
   // a failed sync of the folder is not told as a failed write, which would have the
   // user write again what the target already holds.
-  const Descriptor dir(::open(folderOf(target_).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (dir.fd >= 0) steps_.sync(dir.fd);
+  if (folder_->readable()) steps_.sync(folder);
   return true;
 }
 
 int AtomicFile::release() {
-  if (fd_ < 0 || !temporary_.empty()) return -1;
+  if (fd_ < 0 || !temporaryName_.empty()) return -1;
   ::flock(fd_, LOCK_UN);
   return std::exchange(fd_, -1);
 }
@@ -267,7 +194,8 @@ void AtomicFile::discard() {
   std::error_code error;
   if (!scratch_.empty()) std::filesystem::remove_all(scratch_, error);
   scratch_.clear();
-  if (!temporary_.empty()) ::unlink(temporary_.c_str());
+  if (!temporaryName_.empty()) ::unlinkat(folder_->descriptor(), temporaryName_.c_str(), 0);
+  temporaryName_.clear();
   temporary_.clear();
   if (fd_ >= 0) ::close(fd_);
   fd_ = -1;
@@ -283,11 +211,10 @@ bool sameFile(const std::filesystem::path& a, const std::filesystem::path& b) {
 bool writeFileAtomically(const std::filesystem::path& path, std::string_view bytes,
                          std::string& reason, FileSteps steps, struct stat* written) {
   AtomicFile file(path, steps);
-  if (!file.open() || !file.write(bytes) || !file.commit()) {
+  if (!file.open() || !file.write(bytes) || !file.commit(written)) {
     reason = file.reason();
     return false;
   }
-  if (written != nullptr) *written = file.written();
   return true;
 }
 

@@ -3,17 +3,20 @@
 // recovery journal) is written whole or not at all: into a temporary file beside the
 // target, synced to the disk, renamed over the target, and the folder synced after the
 // rename. A failure at any step leaves the old file as it was and no temporary behind; a
-// process killed at any step leaves a temporary that the next write of the same target
-// removes.
+// process killed at any step leaves a temporary that the next run writing the same target
+// removes. The files of one run into one folder share a core::FolderWriter.
 
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstddef>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "core/FolderWriter.h"
 
 namespace core {
 
@@ -34,15 +37,6 @@ bool writeAll(int fd, std::string_view bytes, WriteFunction write = ::write);
 // whose target is missing gives that target. Nothing with ELOOP in errno on a cycle.
 std::optional<std::filesystem::path> linkTarget(const std::filesystem::path& path);
 
-// How the names of the temporary files for a target begin, beside it:
-// ".ecofee-save-HASH-", HASH a short hash of the target's name, so that a name at the
-// system's limit still leaves room for its temporary's.
-std::string temporaryPrefix(const std::filesystem::path& target);
-
-// The temporaries (and their scratch folders) of the target that no writer holds: what
-// killed writes left.
-void removeStaleTemporaries(const std::filesystem::path& target);
-
 // What becomes of a symbolic link that the target's name is.
 enum class Links {
   Follow,   // the file it leads to is written, the link stays (a user's own file)
@@ -55,6 +49,10 @@ class AtomicFile {
  public:
   explicit AtomicFile(std::filesystem::path target, FileSteps steps = {},
                       Links links = Links::Follow);
+  // The file `name` of a folder that the run writes several files into. A link followed
+  // out of that folder is written through a folder of its own.
+  AtomicFile(std::shared_ptr<FolderWriter> folder, const std::string& name, FileSteps steps = {},
+             Links links = Links::Follow);
   ~AtomicFile();
   AtomicFile(const AtomicFile&) = delete;
   AtomicFile& operator=(const AtomicFile&) = delete;
@@ -69,8 +67,9 @@ class AtomicFile {
   bool flush();
   // Bytes put in place of earlier ones at a byte offset of the temporary.
   bool overwrite(std::size_t offset, std::string_view bytes);
-  // Synced, renamed over the target, the folder synced.
-  bool commit();
+  // Synced, renamed over the target, the folder synced; `written`, when given, the file
+  // as the disk has it.
+  bool commit(struct stat* written = nullptr);
   // The temporary removed, the target untouched; after a commit, the descriptor closed.
   void discard();
   // After a commit, the file's descriptor handed over, open at its end, for one who
@@ -87,8 +86,6 @@ class AtomicFile {
   const std::filesystem::path& temporary() const { return temporary_; }
   // The temporary's descriptor while it is open (the file's after a commit); -1 otherwise.
   int descriptor() const { return fd_; }
-  // The file committed, as the disk has it.
-  const struct stat& written() const { return written_; }
   // Why the last step failed, in Russian.
   const std::string& reason() const { return reason_; }
 
@@ -101,13 +98,15 @@ class AtomicFile {
 
   std::filesystem::path given_;
   std::filesystem::path target_;
+  std::shared_ptr<FolderWriter> folder_;
+  std::string name_;           // the target's, in its folder
+  std::string temporaryName_;  // in the same folder
   std::filesystem::path temporary_;
   std::filesystem::path scratch_;
   FileSteps steps_;
   Links links_;
   int fd_ = -1;
   std::string pending_;
-  struct stat written_ {};
   std::string reason_;
 };
 

@@ -20,6 +20,7 @@ class PageLedger : public PageStore {
   bool written(const std::string& fileName) const { return written_.contains(fileName); }
 
   std::unique_ptr<PageSink> create(const std::string& folder, const std::string& fileName) override;
+  void finish() override { store_->finish(); }
 
  private:
   PageStore* store_;

@@ -37,7 +37,11 @@ std::unique_ptr<PageSink> FilePageStore::create(const std::string& folder,
                                                 const std::string& fileName) {
   // A page is the program's own file in the report folder: a symbolic link of its name
   // is replaced by the page, never followed to write over what it leads to.
-  auto file = std::make_unique<core::AtomicFile>(folder + fileName, steps_, core::Links::Replace);
+  if (folder_ == nullptr || folderName_ != folder) {
+    folder_ = std::make_shared<core::FolderWriter>(folder);
+    folderName_ = folder;
+  }
+  auto file = std::make_unique<core::AtomicFile>(folder_, fileName, steps_, core::Links::Replace);
   if (!file->open()) return nullptr;
   return std::make_unique<FileSink>(std::move(file), folder + fileName);
 }

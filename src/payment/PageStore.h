@@ -27,17 +27,23 @@ class PageStore {
   // A new page `fileName` in `folder` (which ends in "/"); nullptr if it cannot be created.
   virtual std::unique_ptr<PageSink> create(const std::string& folder,
                                            const std::string& fileName) = 0;
+  // The run's pages are all written: what the store keeps for them is let go.
+  virtual void finish() {}
 };
 
 // Pages as files of the file system, each written as core::AtomicFile writes; steps: the
-// system's write and sync, or a test's.
+// system's write and sync, or a test's. The pages of one run share their folder's
+// core::FolderWriter, held until finish() (or a page of another folder).
 class FilePageStore : public PageStore {
  public:
   explicit FilePageStore(core::FileSteps steps = {}) : steps_(steps) {}
   std::unique_ptr<PageSink> create(const std::string& folder, const std::string& fileName) override;
+  void finish() override { folder_.reset(); }
 
  private:
   core::FileSteps steps_;
+  std::shared_ptr<core::FolderWriter> folder_;
+  std::string folderName_;  // as the run gave it
 };
 
 }  // namespace payment

@@ -62,10 +62,14 @@ void TForm4::BitBtn1Click() {
   if (app_.showModal(save_.form) != ui::ModalResult::Ok) return;
   ledger_.start();
   pagesFolder_ = save_.ReportFolder();
-  // However the run ends, the user learns which pages it wrote.
+  // However the run ends, the report folder is let go and the user learns which pages
+  // it wrote.
   struct Told {
     TForm4& window;
-    ~Told() { window.app_.reportPages(window.pages()); }
+    ~Told() {
+      window.store_->finish();
+      window.app_.reportPages(window.pages());
+    }
   } told{*this};
   matrix_ = SummaryMatrix{};
   try {

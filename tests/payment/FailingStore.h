@@ -30,6 +30,8 @@ class FailingStore : public payment::PageStore {
     return std::make_unique<Sink>(std::move(sink), writes[name], name == page_ ? at_ : kNever);
   }
 
+  void finish() override { files_.finish(); }
+
   std::map<std::string, int> writes;  // by page, over every page created so far
 
  private:

@@ -1,8 +1,9 @@
 #pragma once
 // A writer of one file driven through every step of its writes and syncs: each step made
-// to fail once, and the process killed at each step. After a failure the old file is
-// byte for byte what it was and nothing else stands beside it; after a kill the old file
-// or the new one stands whole, and the next successful write leaves nothing beside it.
+// to fail once, and the process killed at each step. After a write nothing but the target
+// stands in its folder, whatever its name; after a failure the old file is byte for byte
+// what it was, and nothing stands beside it either; after a kill the old file or the new
+// one stands whole, and the next successful write leaves nothing beside it.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -87,6 +88,8 @@ inline void checkEveryStep(const std::filesystem::path& target, const Write& wri
   { std::ofstream(target, std::ios::binary) << old; }
   StepFaults::reset();
   ASSERT_EQ(write(target, StepFaults::steps()), "");
+  // Put in place, not copied: nothing of the write stays beside the target.
+  EXPECT_TRUE(besides(target).empty()) << besides(target).front();
   const std::string fresh = bytesOf(target);
   const int writes = StepFaults::writes;
   const int syncs = StepFaults::syncs;
