@@ -101,9 +101,9 @@ void ScriptRunner::dumpControl(const ui::Control& c) {
     case ui::Kind::Memo: {
       const auto& memo = static_cast<const ui::Memo&>(c);
       for (const auto& [prop, lines] :
-           {std::pair{".Lines[", &memo.lines()}, std::pair{".Pending[", &memo.pending()}}) {
-        for (std::size_t k = 0; k < lines->size(); ++k) {
-          out_ << name << prop << k << "] " << document::quoted((*lines)[k]) << '\n';
+           {std::pair{".Lines[", memo.lines()}, std::pair{".Pending[", memo.pending()}}) {
+        for (std::size_t k = 0; k < lines.size(); ++k) {
+          out_ << name << prop << k << "] " << document::quoted(lines[k]) << '\n';
         }
       }
       break;

@@ -1,6 +1,6 @@
 #pragma once
 // What every source module shares: the switch counter it reports to, the added entries
-// with their log (core/AddedEntries.h), the amount edit, the filling of lists, and the description
+// with their log (core/EntryLog.h), the amount edit, the filling of lists, and the description
 // that the dumps read. Modules use these by composition; each keeps only its own tables, handlers
 // and formulas. The order of the start calls, the switch check box and the end of an added entry
 // are in core/Lifecycle.h; the input of the groups that read one amount is core/OneAmount.h.
@@ -11,8 +11,8 @@
 #include <string_view>
 #include <vector>
 
-#include "core/AddedEntries.h"
 #include "core/Catalogue.h"
+#include "core/EntryLog.h"
 #include "core/RowLookup.h"
 #include "ui/Controls.h"
 

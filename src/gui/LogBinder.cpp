@@ -58,7 +58,7 @@ class MemoBinder : public WidgetBinder<LogEdit, ui::Memo> {
     w()->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     if (!c.keepsEntries()) return;
     w()->clicked = [this](int line) {
-      if (line < static_cast<int>(this->c().lines().size())) choose(this->c().entryOfLine(line));
+      if (line < static_cast<int>(this->c().lineCount())) choose(this->c().entryOfLine(line));
     };
     w()->keyed = [this](QKeyEvent* event) { return key(*event); };
     w()->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -84,7 +84,7 @@ class MemoBinder : public WidgetBinder<LogEdit, ui::Memo> {
       }
       ++at;
     };
-    for (const std::string& line : c().lines()) take(line);
+    for (std::size_t i = 0; i < c().lineCount(); ++i) take(c().line(i));
     for (const std::string& line : c().pending()) take(line);
     replaceLines(lines);
     showEntries();
@@ -110,23 +110,22 @@ class MemoBinder : public WidgetBinder<LogEdit, ui::Memo> {
  private:
   // The lines on screen when they are up to date: the log's, then the block not added.
   qsizetype shownCount() const {
-    return static_cast<qsizetype>(c().lines().size()) +
-           static_cast<qsizetype>(c().pending().size());
+    return static_cast<qsizetype>(c().lineCount()) + static_cast<qsizetype>(c().pending().size());
   }
 
   // One appended line is put in alone, above the block not added, so the log scrolls on
   // instead of starting over; false when the screen is not the log as it stood before it.
   bool appendLine(int index) {
-    const auto& lines = c().lines();
     const auto& pending = c().pending();
     const auto at = static_cast<qsizetype>(index);
-    if (index < 0 || at + 1 != static_cast<qsizetype>(lines.size()) ||
+    if (index < 0 || at + 1 != static_cast<qsizetype>(c().lineCount()) ||
         shown_.size() != at + static_cast<qsizetype>(pending.size()) ||
         source_.size() != static_cast<std::size_t>(shown_.size()) ||
         !std::equal(pending.begin(), pending.end(), source_.begin() + index)) {
       return false;
     }
-    const QString line = toQt(lines.back());
+    std::string added = c().line(static_cast<std::size_t>(index));
+    const QString line = toQt(added);
     if (shown_.isEmpty()) {
       w()->setPlainText(line);
     } else if (pending.empty()) {
@@ -136,7 +135,7 @@ class MemoBinder : public WidgetBinder<LogEdit, ui::Memo> {
       cursor.insertText(line + QLatin1Char('\n'));
     }
     shown_.insert(at, line);
-    source_.insert(source_.begin() + index, lines.back());
+    source_.insert(source_.begin() + index, std::move(added));
     if (pending.empty()) w()->verticalScrollBar()->setValue(w()->verticalScrollBar()->maximum());
     return true;
   }
@@ -144,10 +143,10 @@ class MemoBinder : public WidgetBinder<LogEdit, ui::Memo> {
   // Only the block not added changed, after the log's lines, which are on screen as they
   // stand: the block alone is replaced, so a long log costs nothing more.
   void showBlock() {
-    const auto& kept = c().lines();
-    const auto above = static_cast<qsizetype>(kept.size());
-    if (above == 0 || above > shown_.size() || kept.size() > source_.size() ||
-        source_[kept.size() - 1] != kept.back()) {
+    const std::size_t kept = c().lineCount();
+    const auto above = static_cast<qsizetype>(kept);
+    if (above == 0 || above > shown_.size() || kept > source_.size() ||
+        source_[kept - 1] != c().line(kept - 1)) {
       showState();
       return;
     }
@@ -162,7 +161,7 @@ class MemoBinder : public WidgetBinder<LogEdit, ui::Memo> {
     cursor.insertText(text);
     shown_.resize(above);
     for (const std::string& line : pending) shown_.push_back(toQt(line));
-    source_.resize(kept.size());
+    source_.resize(kept);
     source_.insert(source_.end(), pending.begin(), pending.end());
     showEntries();
   }
@@ -185,7 +184,7 @@ class MemoBinder : public WidgetBinder<LogEdit, ui::Memo> {
 
   // The block of what is not added, after the entries, in grey italics.
   QTextEdit::ExtraSelection pendingBlock() const {
-    const auto first = static_cast<int>(c().lines().size());
+    const auto first = static_cast<int>(c().lineCount());
     const auto count = static_cast<int>(c().pending().size());
     QTextDocument* doc = w()->document();
     QTextCursor cursor(doc->findBlockByNumber(first));

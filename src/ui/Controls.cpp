@@ -11,16 +11,23 @@ Memo::Memo(Form& f, std::string n, Control* p, std::string t, Rect r)
   Memo::setText(std::move(t));
 }
 
+std::vector<std::string> Memo::lines() const {
+  std::vector<std::string> lines;
+  lines.reserve(lineCount());
+  for (std::size_t i = 0; i < lineCount(); ++i) lines.push_back(line(i));
+  return lines;
+}
+
 void Memo::clear() {
   setEntries({}, {});
 }
 
 void Memo::add(std::string line) {
   // Appended in place: a long log must not be copied for every line.
-  if (!lines_.empty()) appendTextQuietly("\r\n");
+  if (!own_.lines.empty()) appendTextQuietly("\r\n");
   appendTextQuietly(line);
-  lines_.push_back(std::move(line));
-  notify(Prop::LineAppended, static_cast<int>(lines_.size()) - 1);
+  own_.lines.push_back(std::move(line));
+  notify(Prop::LineAppended, static_cast<int>(own_.lines.size()) - 1);
 }
 
 void Memo::addEntry(std::string first, std::span<const std::string> more) {
@@ -29,8 +36,9 @@ void Memo::addEntry(std::string first, std::span<const std::string> more) {
   std::size_t bytes = first.size() + 2 * (more.size() + 1);
   for (const std::string& line : more) bytes += line.size();
   reserveText(text().size() + bytes);
-  const std::size_t count = lines_.size() + 1 + more.size();
-  if (count > lines_.capacity()) lines_.reserve(std::max(count, 2 * lines_.capacity()));
+  std::vector<std::string>& lines = own_.lines;
+  const std::size_t count = lines.size() + 1 + more.size();
+  if (count > lines.capacity()) lines.reserve(std::max(count, 2 * lines.capacity()));
   beginEntry();
   add(std::move(first));
   for (const std::string& line : more) add(line);
@@ -38,22 +46,26 @@ void Memo::addEntry(std::string first, std::span<const std::string> more) {
 
 void Memo::setText(std::string text) {
   // The same text without entries or a selection: nothing changes, as for any control
-  // (a group's log is set to its title at every reset, most often holding it already).
-  if (text == this->text() && starts_.empty() && selected_ == 0 && marked_ == 0) return;
-  lines_.clear();
+  // (a memo's text is set again most often to what it holds already).
+  if (source_ == &own_ && text == this->text() && own_.starts.empty() && selected_ == 0 &&
+      marked_ == 0) {
+    return;
+  }
+  source_ = &own_;
+  own_.lines.clear();
   std::size_t start = 0;
   while (!text.empty() && start <= text.size()) {
     const std::size_t end = text.find('\n', start);
     std::string line =
         text.substr(start, end == std::string::npos ? std::string::npos : end - start);
     if (!line.empty() && line.back() == '\r') line.pop_back();
-    lines_.push_back(std::move(line));
+    own_.lines.push_back(std::move(line));
     if (end == std::string::npos) break;
     start = end + 1;
   }
   setTextQuietly(std::move(text));
   // A text of its own holds no entries.
-  starts_.clear();
+  own_.starts.clear();
   const bool selection = selected_ != 0 || marked_ != 0;
   selected_ = 0;
   marked_ = 0;
@@ -67,27 +79,58 @@ void Memo::setEntries(std::vector<std::string> lines, std::vector<int> starts) {
     if (&line != lines.data()) text += "\r\n";
     text += line;
   }
-  lines_ = std::move(lines);
+  source_ = &own_;
+  own_.lines = std::move(lines);
   setTextQuietly(std::move(text));
-  starts_ = std::move(starts);
-  // Both set before either is told, so that a view never reads lines and entries apart.
+  own_.starts = std::move(starts);
+  sourceReplaced();
+}
+
+void Memo::setSource(const LineSource* source) {
+  own_ = OwnLines{};
+  setTextQuietly({});
+  source_ = source != nullptr ? source : &own_;
+  sourceReplaced();
+}
+
+bool Memo::fitSelection() {
   const bool unfit = selected_ > entryCount() || marked_ > entryCount();
   if (selected_ > entryCount()) selected_ = 0;
   if (marked_ > entryCount()) marked_ = 0;
-  notify(Prop::Lines);
+  return unfit;
+}
+
+void Memo::sourceReplaced(int first, int replaced) {
+  // Both set before either is told, so that a view never reads lines and entries apart.
+  const bool unfit = fitSelection();
+  notify(Prop::Lines, first, replaced);
   if (unfit) notify(Prop::Selection);
 }
 
+void Memo::sourceAppended(int count) {
+  const auto total = static_cast<int>(lineCount());
+  for (int i = total - count; i < total; ++i) notify(Prop::LineAppended, i);
+}
+
 int Memo::entryOfLine(int line) const {
-  const auto after = std::upper_bound(starts_.begin(), starts_.end(), line);
-  return static_cast<int>(after - starts_.begin());
+  // The last entry that starts at or before the line.
+  int low = 0;
+  int high = entryCount();
+  while (low < high) {
+    const int mid = (low + high + 1) / 2;
+    if (line >= 0 && source_->entryStart(mid) <= static_cast<std::size_t>(line)) {
+      low = mid;
+    } else {
+      high = mid - 1;
+    }
+  }
+  return low;
 }
 
 std::pair<int, int> Memo::entryLines(int k) const {
   if (k < 1 || k > entryCount()) return {0, 0};
-  const int first = starts_[static_cast<std::size_t>(k - 1)];
-  const int end =
-      k < entryCount() ? starts_[static_cast<std::size_t>(k)] : static_cast<int>(lines_.size());
+  const auto first = static_cast<int>(source_->entryStart(k));
+  const auto end = static_cast<int>(k < entryCount() ? source_->entryStart(k + 1) : lineCount());
   return {first, end - first};
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "ui/Control.h"
+#include "ui/LineSource.h"
 
 namespace ui {
 
@@ -38,11 +39,15 @@ class Edit : public Control {
 };
 
 // A read-only, multi-line log with a vertical scroll bar. A log of entries groups its
-// lines into entries, numbered from 1, one of which the user may select (0: none).
+// lines into entries that the user selects, changes and removes, and reads them from the
+// model that keeps them (setSource); any other memo keeps its own lines.
 class Memo : public Control {
  public:
   Memo(Form& f, std::string n, Control* p, std::string t, Rect r);
-  const std::vector<std::string>& lines() const { return lines_; }
+  // The lines as they stand, each once (a copy: a log of entries holds none itself).
+  std::vector<std::string> lines() const;
+  std::size_t lineCount() const { return source_->lineCount(); }
+  std::string line(std::size_t i) const { return source_->line(i); }
   void clear();
   void add(std::string line);
   void setText(std::string text) override;
@@ -54,10 +59,21 @@ class Memo : public Control {
   // where they still fit.
   void setEntries(std::vector<std::string> lines, std::vector<int> starts);
   // The lines added from now on are a new entry, after the others.
-  void beginEntry() { starts_.push_back(static_cast<int>(lines_.size())); }
+  void beginEntry() { own_.starts.push_back(static_cast<int>(own_.lines.size())); }
   // A new entry of these lines, each told as added, as beginEntry and add one by one.
   void addEntry(std::string first, std::span<const std::string> more);
-  int entryCount() const { return static_cast<int>(starts_.size()); }
+
+  // The lines and entries read from `source` from now on (null: the memo's own, emptied),
+  // which keeps them at least as long as the memo; told as one change.
+  void setSource(const LineSource* source);
+  // What the source changed, told by its owner after the change: from line `first` on,
+  // `replaced` lines of those shown before gave way to the lines there now (first -1: all
+  // of them). The selection and the mark are kept where they still fit.
+  void sourceReplaced(int first = -1, int replaced = -1);
+  // The source's last `count` lines are new, after those shown before.
+  void sourceAppended(int count);
+
+  int entryCount() const { return source_->entryCount(); }
   // The entry that holds the line (0 for none: the title line).
   int entryOfLine(int line) const;
   // The first line and the number of lines of entry k (from 1).
@@ -89,10 +105,24 @@ class Memo : public Control {
   void setPending(std::vector<std::string> lines);
 
  private:
-  std::vector<std::string> lines_;
+  // The lines of a memo that keeps its own.
+  struct OwnLines final : LineSource {
+    std::vector<std::string> lines;
+    std::vector<int> starts;
+    std::size_t lineCount() const override { return lines.size(); }
+    std::string line(std::size_t i) const override { return lines[i]; }
+    int entryCount() const override { return static_cast<int>(starts.size()); }
+    std::size_t entryStart(int k) const override {
+      return static_cast<std::size_t>(starts[static_cast<std::size_t>(k - 1)]);
+    }
+  };
+  // Drops the selection and the mark that no longer fit the entries; true if one did not.
+  bool fitSelection();
+
+  OwnLines own_;
+  const LineSource* source_ = &own_;
   std::vector<std::string> pending_;
   bool keepsEntries_ = false;
-  std::vector<int> starts_;
   int selected_ = 0;
   int marked_ = 0;
 };

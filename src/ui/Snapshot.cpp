@@ -50,38 +50,68 @@ Snapshot Snapshot::of(const Control& container) {
   return snapshot;
 }
 
-void Snapshot::restore() const {
-  for (const Value& v : values_) {
-    Control& c = *v.control;
-    switch (c.kind()) {
-      case Kind::CheckBox:
-        static_cast<CheckBox&>(c).setCheckedQuietly(v.checked);
-        break;
-      case Kind::RadioButton:
-        static_cast<RadioButton&>(c).setCheckedQuietly(v.checked);
-        break;
-      case Kind::ComboBox:
-      case Kind::ListBox: {
-        // The items first: the index and a combo box's text are read against them.
-        auto& list = static_cast<ItemList&>(c);
-        if (list.items() != v.items) list.setItems(v.items);
-        list.setItemIndex(v.itemIndex);
-        break;
-      }
-      default:
-        if (c.text() != v.text) c.setText(v.text);
-        break;
-    }
-    c.setEnabled(v.enabled);
-    c.setVisible(v.visible);
+Snapshot Snapshot::of(const Control& container, std::shared_ptr<const Snapshot> base) {
+  if (base == nullptr) return of(container);
+  Snapshot whole = of(container);
+  // A base of a base is read through: the base is always taken whole.
+  if (base->base_ != nullptr) base = base->base_;
+  Snapshot snapshot;
+  const std::vector<Value>& before = base->values_;
+  for (std::size_t i = 0; i < whole.values_.size(); ++i) {
+    if (i < before.size() && whole.values_[i] == before[i]) continue;
+    snapshot.values_.push_back(std::move(whole.values_[i]));
   }
+  snapshot.values_.shrink_to_fit();
+  snapshot.base_ = std::move(base);
+  return snapshot;
+}
+
+void Snapshot::restore() const {
+  if (base_ == nullptr) {
+    for (const Value& v : values_) give(v);
+    return;
+  }
+  // In the base's order, each control as it differs or as the base has it.
+  std::size_t changed = 0;
+  for (const Value& v : base_->values_) {
+    if (changed < values_.size() && values_[changed].control == v.control) {
+      give(values_[changed++]);
+    } else {
+      give(v);
+    }
+  }
+}
+
+void Snapshot::give(const Value& v) {
+  Control& c = *v.control;
+  switch (c.kind()) {
+    case Kind::CheckBox:
+      static_cast<CheckBox&>(c).setCheckedQuietly(v.checked);
+      break;
+    case Kind::RadioButton:
+      static_cast<RadioButton&>(c).setCheckedQuietly(v.checked);
+      break;
+    case Kind::ComboBox:
+    case Kind::ListBox: {
+      // The items first: the index and a combo box's text are read against them.
+      auto& list = static_cast<ItemList&>(c);
+      if (list.items() != v.items) list.setItems(v.items);
+      list.setItemIndex(v.itemIndex);
+      break;
+    }
+    default:
+      if (c.text() != v.text) c.setText(v.text);
+      break;
+  }
+  c.setEnabled(v.enabled);
+  c.setVisible(v.visible);
 }
 
 const Snapshot::Value* Snapshot::find(const Control& control) const {
   for (const Value& v : values_) {
     if (v.control == &control) return &v;
   }
-  return nullptr;
+  return base_ != nullptr ? base_->find(control) : nullptr;
 }
 
 int Snapshot::itemIndex(const Control& control) const {

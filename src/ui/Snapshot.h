@@ -3,6 +3,7 @@
 // what is enabled and shown), to be given back later exactly as it was. Giving back runs
 // no handler: the controls show the old state, and whoever owns them restores the rest.
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,10 @@ class Snapshot {
   Snapshot() = default;
   // Every control inside `container`, at any depth, but the memos (logs).
   static Snapshot of(const Control& container);
+  // The same state kept as what differs from `base`, a snapshot of the same container
+  // taken whole: the few controls that differ, the rest read from the base, which many
+  // snapshots share.
+  static Snapshot of(const Control& container, std::shared_ptr<const Snapshot> base);
 
   // The controls as they were when taken; only what differs is set, and told.
   void restore() const;
@@ -32,11 +37,16 @@ class Snapshot {
     bool checked;
     int itemIndex;
     std::vector<std::string> items;
+    friend bool operator==(const Value&, const Value&) = default;
   };
   // Appends the controls inside `container` in declaration order, each before those it holds.
   void take(Control& container);
   const Value* find(const Control& control) const;
+  static void give(const Value& v);
 
+  // Taken whole when null; otherwise values_ holds only the controls whose state differs
+  // from the base's, in its order.
+  std::shared_ptr<const Snapshot> base_;
   std::vector<Value> values_;
 };
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <memory>
 #include <stdexcept>
 #include <string>
 
@@ -362,6 +363,31 @@ TEST_F(ControlLayer, ASnapshotGivesTheControlsBackWithoutTheirHandlers) {
   EXPECT_FALSE(r1.checked());
   EXPECT_EQ(clicks, clicksBefore);
   EXPECT_EQ(changes, changesBefore);
+}
+
+// A snapshot kept as what differs from a base taken whole gives back the same state as
+// one taken whole: the controls that differ as they were, the others as in the base, and
+// it reads the choices of either.
+TEST_F(ControlLayer, ASnapshotKeptAsDifferencesGivesBackTheWholeState) {
+  const auto base = std::make_shared<const ui::Snapshot>(ui::Snapshot::of(box));
+  combo.pick(1);
+  r2.setChecked(true);
+  const ui::Snapshot changed = ui::Snapshot::of(box, base);
+  const ui::Snapshot whole = ui::Snapshot::of(box);
+  combo.setItems({"z"});
+  edit.setText("3");
+  check.setChecked(true);
+  r1.setChecked(true);
+  changed.restore();
+  EXPECT_EQ(combo.items(), (std::vector<std::string>{"x", "y"}));
+  EXPECT_EQ(combo.itemIndex(), 1);
+  EXPECT_EQ(edit.text(), "0") << "as in the base";
+  EXPECT_FALSE(check.checked()) << "as in the base";
+  EXPECT_TRUE(r2.checked());
+  EXPECT_FALSE(r1.checked());
+  EXPECT_EQ(changed.itemIndex(combo), whole.itemIndex(combo));
+  EXPECT_EQ(changed.checked(r2), whole.checked(r2));
+  EXPECT_EQ(changed.checked(check), whole.checked(check));
 }
 
 // A log written again is told once, with its entries already matching its lines, so that

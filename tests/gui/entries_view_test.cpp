@@ -238,8 +238,8 @@ TEST_F(EntriesView, TheBlockNotAddedIsShownAfterTheEntriesAndIsNoEntry) {
   settle();
   ASSERT_EQ(log().pending().size(), 4U);
   QStringList lines;
-  for (const auto* part : {&log().lines(), &log().pending()}) {
-    for (const std::string& line : *part) lines.push_back(QString::fromStdString(line));
+  for (const auto& part : {log().lines(), log().pending()}) {
+    for (const std::string& line : part) lines.push_back(QString::fromStdString(line));
   }
   EXPECT_EQ(memo()->toPlainText(), lines.join('\n'));
   EXPECT_EQ(lines.back(), "Количество: 50 т");
@@ -261,8 +261,8 @@ TEST_F(EntriesView, TheBlockNotAddedIsShownAfterTheEntriesAndIsNoEntry) {
 TEST_F(EntriesView, TheScreenFollowsTheLogAsEntriesAreAddedWithTheBlockOnShow) {
   const auto shown = [this] {
     QStringList lines;
-    for (const auto* part : {&log().lines(), &log().pending()}) {
-      for (const std::string& line : *part) lines.push_back(QString::fromStdString(line));
+    for (const auto& part : {log().lines(), log().pending()}) {
+      for (const std::string& line : part) lines.push_back(QString::fromStdString(line));
     }
     return lines.join('\n');
   };

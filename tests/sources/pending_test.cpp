@@ -85,7 +85,8 @@ std::string everyDump(Harness& h, app::ModuleId module) {
 // The lines of the log's last entry, without its header.
 std::vector<std::string> lastEntry(const ui::Memo& log) {
   const auto [first, count] = log.entryLines(log.entryCount());
-  return {log.lines().begin() + first + 1, log.lines().begin() + first + count};
+  const std::vector<std::string> lines = log.lines();
+  return {lines.begin() + first + 1, lines.begin() + first + count};
 }
 
 class Pending : public ::testing::TestWithParam<Typed> {

@@ -47,7 +47,7 @@ class TAZS {
   std::int32_t FuelIndex = -1;      // row of FillingStationFuels, -1 when none
   double Amount = 0;                // tonnes per year, converted from cubic metres when needed
   core::SubstanceVector Current{};  // tonnes per year
-  core::AddedEntries entries;
+  core::EntryLog entries;
 
  private:
   // The quantity typed, in tonnes (converted from cubic metres when they are chosen).

@@ -44,7 +44,7 @@ class TAkkumulator {
   std::int32_t BatteryIndex = -1;   // row of BatteryGrades, -1 when none
   double Amount = 0;                // charges per year
   core::SubstanceVector Current{};  // tonnes per year
-  core::AddedEntries entries;
+  core::EntryLog entries;
 
  private:
   // The acid mist of the chosen grade for a number of charges; AddEntry and Preview share it.

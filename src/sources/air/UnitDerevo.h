@@ -71,7 +71,7 @@ class TDerevo {
   double CleaningHours = 0;         // Edit8, h/year of gas cleaning
   double CleaningPercent = 0;       // Edit7, degree of air cleaning, percent
   core::SubstanceVector Current{};  // tonnes per year
-  core::AddedEntries entries;
+  core::EntryLog entries;
 
  private:
   // The four edits as typed: machines, h/year, h/year of gas cleaning, percent.

@@ -43,7 +43,7 @@ class TDizel {
   int GroupIndex = -1;
   double Amount = 0;  // tonnes of fuel per year
   core::SubstanceVector Current{};
-  core::AddedEntries entries;
+  core::EntryLog entries;
 
  private:
   // The factors of the chosen group and state for `tonnes` of fuel; AddEntry and Preview

@@ -45,7 +45,7 @@ class TKorovi {
   std::int32_t AnimalIndex = -1;    // row of AnimalTypes, -1 when none
   double Amount = 0;                // number of head
   core::SubstanceVector Current{};  // tonnes per year
-  core::AddedEntries entries;
+  core::EntryLog entries;
 
  private:
   // The formulas for `head` animals of the chosen kind; AddEntry and Preview share them.

@@ -49,7 +49,7 @@ class TKraska {
   std::int32_t BrandIndex = -1;
   double Amount = -1;               // kg per year; -1 after every ResetEntry
   core::SubstanceVector Current{};  // tonnes per year
-  core::AddedEntries entries;
+  core::EntryLog entries;
 
  private:
   bool Chosen() const;

@@ -49,7 +49,7 @@ class TMaterial {
   double MaterialFlow = 0;          // G, tonnes handled per hour
   double DustingArea = 0;           // F, square metres
   core::SubstanceVector Current{};  // tonnes per year
-  core::AddedEntries entries;
+  core::EntryLog entries;
 
  private:
   // The dust of the chosen material for t/h handled and m² of surface; AddEntry and

@@ -54,7 +54,7 @@ class TMetall {
   bool HasGasCleaning = false;
   double CleaningShare = 0;  // the degree of air cleaning as a fraction
   core::SubstanceVector Current{};
-  core::AddedEntries entries;
+  core::EntryLog entries;
 
  private:
   // The edits and the check box as they stand: 0.2 times the hours, cleaning, its share.

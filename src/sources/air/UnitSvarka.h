@@ -49,7 +49,7 @@ class TSvarka {
   int GradeIndex = -1;
   double Amount = 0;  // kilograms per year, or days per year for cutting
   core::SubstanceVector Current{};
-  core::AddedEntries entries;
+  core::EntryLog entries;
 
  private:
   // The factors of the chosen grade for kg/year (or days/year and hours/day of cutting);

@@ -46,7 +46,7 @@ class TToplivo {
   std::int32_t FuelIndex = -1;
   double Amount = 0;                // yearly fuel, in the unit of the chosen fuel
   core::SubstanceVector Current{};  // tonnes per year
-  core::AddedEntries entries;
+  core::EntryLog entries;
 
  private:
   bool Chosen() const;

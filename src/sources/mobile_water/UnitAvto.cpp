@@ -99,7 +99,7 @@ void TAvto::Compute() {
 std::array<ControlSplit, TAvto::kFuelCount> TAvto::entriesByControl() const {
   std::array<ControlSplit, kFuelCount> split{};
   entries.forEachCounted(
-      [this, &split](const core::SubstanceVector& amounts, const ui::Snapshot& controls) {
+      [this, &split](const core::SparseAmounts& amounts, const ui::Snapshot& controls) {
         const bool controlled = controls.checked(c_.CheckBox26);
         for (std::size_t r = 0; r < kFuelCount; ++r) {
           addTo(split[r], controlled, core::cell(amounts, MobileFuels[r].substance));
@@ -124,15 +124,14 @@ void TAvto::AddEntry() {
 void TAvto::rebuildKept() {
   FuelAmounts.fill(0.0);
   ControlFlags.fill(false);
-  entries.forEachCounted(
-      [this](const core::SubstanceVector& amounts, const ui::Snapshot& controls) {
-        const int k = controls.itemIndex(c_.ComboBox23);
-        if (!core::picks(k, MobileFuels.size())) return;
-        const auto row = static_cast<std::size_t>(k);
-        // Current held the fuel's amount itself, so the amount comes back bit for bit.
-        FuelAmounts[row] = core::cell(amounts, MobileFuels[row].substance);
-        ControlFlags[row] = controls.checked(c_.CheckBox26);
-      });
+  entries.forEachCounted([this](const core::SparseAmounts& amounts, const ui::Snapshot& controls) {
+    const int k = controls.itemIndex(c_.ComboBox23);
+    if (!core::picks(k, MobileFuels.size())) return;
+    const auto row = static_cast<std::size_t>(k);
+    // Current held the fuel's amount itself, so the amount comes back bit for bit.
+    FuelAmounts[row] = core::cell(amounts, MobileFuels[row].substance);
+    ControlFlags[row] = controls.checked(c_.CheckBox26);
+  });
   // The last of those runs' Compute published the module's flags and the split.
   fuelControlFlags_ = ControlFlags;
   fuelByControl_ = entriesByControl();

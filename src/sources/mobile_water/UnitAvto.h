@@ -75,7 +75,7 @@ class TAvto {
   // across entries and across switching the group off and on.
   std::array<double, kFuelCount> FuelAmounts{};
   core::SubstanceVector Current{};
-  core::AddedEntries entries;
+  core::EntryLog entries;
   // By fuel row: CheckBox26 at that fuel's latest computed entry; kept like FuelAmounts.
   std::array<bool, kFuelCount> ControlFlags{};
 

@@ -51,7 +51,7 @@ class TTBOAvto {
   double Amount = 0;  // average mileage, thousands of km
   bool Washing = false;
   core::SubstanceVector Current{};
-  core::AddedEntries entries;
+  core::EntryLog entries;
 
  private:
   // The actual mass's waste, if one is chosen in ComboBox25.

@@ -51,7 +51,7 @@ class TTBODerevo {
   core::SubstanceVector Current{};       // tonnes per year
   core::SubstanceVector CurrentHalf1{};  // cubic metres
   core::SubstanceVector CurrentHalf2{};  // tonnes
-  core::AddedEntries entries;
+  core::EntryLog entries;
 
  private:
   // The waste of the chosen material from the raw (or actual) amounts of the year or of

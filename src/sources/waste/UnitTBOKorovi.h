@@ -43,7 +43,7 @@ class TTBOKorovi {
   std::int32_t KindIndex = -1;      // row of the animals table chosen in ComboBox20
   double Amount = 0;                // Edit22, tonnes of manure
   core::SubstanceVector Current{};  // tonnes per year
-  core::AddedEntries entries;
+  core::EntryLog entries;
 
  private:
   // The manure of the chosen animals and kind, in tonnes; AddEntry and Preview share it.

@@ -42,7 +42,7 @@ class TTBOSvarka {
   int KindIndex = -1;
   double Amount = 0;  // tonnes of material consumed
   core::SubstanceVector Current{};
-  core::AddedEntries entries;
+  core::EntryLog entries;
 
  private:
   // The waste of the chosen kind for the material typed; AddEntry and Preview share it.

@@ -49,7 +49,7 @@ class TTBOVid {
   core::SubstanceVector Current{};  // tonnes per year
   core::SubstanceVector CurrentHalf1{};  // cubic metres
   core::SubstanceVector CurrentHalf2{};  // tonnes
-  core::AddedEntries entries;
+  core::EntryLog entries;
 
  private:
   // The waste of the chosen activity from the first and the second quantity typed, by the
