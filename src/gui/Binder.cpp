@@ -6,6 +6,7 @@
 #include "gui/FormView.h"
 #include "gui/Look.h"
 #include "ui/Naming.h"
+#include "ui/SameState.h"
 
 namespace gui {
 
@@ -75,10 +76,12 @@ void Binder::refresh() {
   showVisible();
 }
 
-void Binder::rebind(ui::Control& control) {
+bool Binder::rebind(ui::Control& control) {
+  const bool same = ui::sameState(*control_, control);
   control_ = &control;
-  refresh();
+  if (!same) refresh();
   showName();
+  return !same;
 }
 
 void Binder::showName() {

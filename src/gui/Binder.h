@@ -32,8 +32,9 @@ class Binder {
   // The control's name, as a screen reader reads it (it follows the label beside it).
   void showName();
   // The same widget now shows `control`, the control of the same name in a program that
-  // replaced the one it showed.
-  void rebind(ui::Control& control);
+  // replaced the one it showed (still alive). Only a control whose state differs from the
+  // replaced one's is shown again: true then.
+  bool rebind(ui::Control& control);
 
  protected:
   // Places the widget by the control's geometry (relative to the parent's widget) and

@@ -102,10 +102,11 @@ void FormView::rebind(ui::Application& app, ui::Form& form) {
   app_ = &app;
   form_ = &form;
   std::unordered_map<const ui::Control*, Binder*> byControl;
+  shownAgain_ = 0;
   for (const auto& binder : binders_) {
     ui::Control* control = form.find(binder->control().name());
     if (control == nullptr) continue;  // the same program: never so
-    binder->rebind(*control);
+    if (binder->rebind(*control)) ++shownAgain_;
     byControl[control] = binder.get();
   }
   byControl_ = std::move(byControl);

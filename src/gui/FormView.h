@@ -33,6 +33,9 @@ class FormView : public QWidget {
   // focused control) show the new form's controls, found by name, and pass the user's
   // actions to them.
   void rebind(ui::Application& app, ui::Form& form);
+  // How many of its controls the last rebind showed again: those whose state differs
+  // from the replaced program's.
+  int shownAgain() const { return shownAgain_; }
 
   // Where the user's actions go: the application's checked entry point, unless a route
   // is set that passes them on to it (the document session, which journals them).
@@ -82,6 +85,7 @@ class FormView : public QWidget {
   bool focusPlaced_ = false;  // an error box sent the focus to its control
   ui::Outcome last_;
   int actions_ = 0;
+  int shownAgain_ = 0;
 };
 
 // A shown view of the form, else any view of it, else null.
