@@ -4,6 +4,11 @@
 
 namespace core {
 
+ui::Memo& entryLog(ui::Memo& log) {
+  log.setDeclaredName("Журнал");
+  return log;
+}
+
 double readAmount(const ui::Edit& edit) {
   try {
     return parseNumber(edit.text());

@@ -38,6 +38,10 @@ class FieldSink {
   ~FieldSink() = default;
 };
 
+// A group's log of added entries, with the name a screen reader reads for it: one log to
+// a group, which its group tells apart from the others.
+ui::Memo& entryLog(ui::Memo& log);
+
 // The amount in an edit as the user typed it (the conversion error otherwise).
 double readAmount(const ui::Edit& edit);
 

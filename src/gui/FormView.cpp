@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QResizeEvent>
@@ -39,6 +40,7 @@ FormView::FormView(ui::Application& app, ui::Form& form, QWidget* frame, WindowP
     binders_.push_back(std::move(binder));
   }
   for (const auto& binder : binders_) binder->refresh();
+  linkLabels();
   orderTabs();
   observer_ = form.observe([this](const ui::Change& change) { onChange(change); });
   placeObserver_ = app.observeErrorPlace([this](const ui::Place& place) { focusPlace(place); });
@@ -159,6 +161,17 @@ void FormView::orderTabs() {
   }
 }
 
+void FormView::linkLabels() {
+  // A screen reader on Linux names a combo box by its chosen item and finds its label
+  // only through the label's buddy (labelled-by); an edit is read with it the same way.
+  for (const auto& binder : binders_) {
+    if (binder->control().kind() != ui::Kind::Label) continue;
+    const ui::Control* named = static_cast<const ui::Label&>(binder->control()).focusControl();
+    auto* label = qobject_cast<QLabel*>(binder->widget());
+    if (named != nullptr && label != nullptr) label->setBuddy(widgetOf(*named));
+  }
+}
+
 void FormView::focusPlace(const ui::Place& place) {
   if (place.control == nullptr || &place.control->form() != form_) return;
   QWidget* w = widgetOf(*place.control);
@@ -211,7 +224,8 @@ void FormView::onChange(const ui::Change& change) {
   if (&change.control != form_) {
     const auto found = byControl_.find(&change.control);
     if (found != byControl_.end()) found->second->apply(change);
-    // A label that changes its caption renames the controls beside it.
+    // A label that changes its caption renames the control it names, and those beside
+    // it whose names it tells apart.
     if (change.prop == ui::Prop::Text && change.control.kind() == ui::Kind::Label &&
         change.control.parent() != nullptr) {
       for (const ui::Control* sibling : change.control.parent()->children()) {

@@ -68,6 +68,8 @@ class FormView : public QWidget {
  private:
   void onChange(const ui::Change& change);
   void orderTabs();
+  // Each label's buddy is the control its declaration names.
+  void linkLabels();
   // Places each control by its anchor as the window stands: declared where the window is
   // at its declared size, its following edges moved by what its container grew.
   void follow();

@@ -105,17 +105,20 @@ std::string faultOf(const EnterpriseDetails& d) {
 
 TDetails::TDetails(ui::Application& app)
     : form("Details", "Сведения о предприятии", ui::Rect{0, 0, 560, 248}, ui::Frame::Dialog),
-      Label1(form.add<ui::Label>("Label1", form, "Наименование:", labelAt(0))),
+      Label1(
+          form.add<ui::Label>("Label1", form, "Наименование:", labelAt(0), ui::LabelFor{"Edit1"})),
       Edit1(form.add<ui::Edit>("Edit1", form, "", fieldAt(0))),
-      Label2(form.add<ui::Label>("Label2", form, "ИНН:", labelAt(1))),
+      Label2(form.add<ui::Label>("Label2", form, "ИНН:", labelAt(1), ui::LabelFor{"Edit2"})),
       Edit2(form.add<ui::Edit>("Edit2", form, "", fieldAt(1, 160))),
-      Label3(form.add<ui::Label>("Label3", form, "Адрес:", labelAt(2))),
+      Label3(form.add<ui::Label>("Label3", form, "Адрес:", labelAt(2), ui::LabelFor{"Edit3"})),
       Edit3(form.add<ui::Edit>("Edit3", form, "", fieldAt(2))),
-      Label4(form.add<ui::Label>("Label4", form, "Отчетный год:", labelAt(3))),
+      Label4(
+          form.add<ui::Label>("Label4", form, "Отчетный год:", labelAt(3), ui::LabelFor{"Edit4"})),
       Edit4(form.add<ui::Edit>("Edit4", form, "", fieldAt(3, 80))),
-      Label5(form.add<ui::Label>("Label5", form, "Период:", labelAt(4))),
+      Label5(form.add<ui::Label>("Label5", form, "Период:", labelAt(4), ui::LabelFor{"ComboBox1"})),
       ComboBox1(form.add<ui::ComboBox>("ComboBox1", form, "", fieldAt(4, 160))),
-      Label6(form.add<ui::Label>("Label6", form, "Расчет выполнил:", labelAt(5))),
+      Label6(form.add<ui::Label>("Label6", form, "Расчет выполнил:", labelAt(5),
+                                 ui::LabelFor{"Edit5"})),
       Edit5(form.add<ui::Edit>("Edit5", form, "", fieldAt(5))),
       OKBtn(form.add<ui::Button>("OKBtn", form, "OK", ui::Rect{376, 208, 80, 32})),
       CancelBtn(form.add<ui::Button>("CancelBtn", form, "Отмена", ui::Rect{464, 208, 88, 32})),

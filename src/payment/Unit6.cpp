@@ -37,8 +37,8 @@ TTSave::TTSave(ui::Application& app, std::string programFile, std::vector<std::s
       CancelBtn(form.add<ui::Button>("CancelBtn", form, "Отмена", ui::Rect{392, 340, 80, 32})),
       MkdirBtn(form.add<ui::Button>("MkdirBtn", form, "Создать папку…", ui::Rect{8, 340, 160, 32})),
       nameForm("NewFolder", "Создать папку", ui::Rect{0, 0, 320, 112}, ui::Frame::Dialog),
-      NameLabel(
-          nameForm.add<ui::Label>("Label1", nameForm, "Имя папки:", ui::Rect{8, 12, 304, 20})),
+      NameLabel(nameForm.add<ui::Label>("Label1", nameForm, "Имя папки:", ui::Rect{8, 12, 304, 20},
+                                        ui::LabelFor{"Edit1"})),
       NameEdit(nameForm.add<ui::Edit>("Edit1", nameForm, "", ui::Rect{8, 36, 304, 24})),
       NameOKBtn(nameForm.add<ui::Button>("OKBtn", nameForm, "OK", ui::Rect{144, 72, 80, 32})),
       NameCancelBtn(

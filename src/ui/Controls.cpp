@@ -6,6 +6,14 @@
 
 namespace ui {
 
+Control* Label::focusControl() const {
+  if (focusName_.empty() || parent() == nullptr) return nullptr;
+  const auto& beside = parent()->children();
+  const auto found = std::find_if(beside.begin(), beside.end(),
+                                  [this](const Control* c) { return c->name() == focusName_; });
+  return found == beside.end() ? nullptr : *found;
+}
+
 Memo::Memo(Form& f, std::string n, Control* p, std::string t, Rect r)
     : Control(f, Kind::Memo, std::move(n), p, "", r) {
   Memo::setText(std::move(t));

@@ -26,10 +26,27 @@ class Panel : public Control {
       : Control(f, Kind::Panel, std::move(n), p, std::move(t), r) {}
 };
 
+// The control a label names, by its name in the form, as a form file's FocusControl: a
+// control of the label's own container. The label's text up to its colon is then that
+// control's name for undo and redo, for the messages and for the screen reader.
+struct LabelFor {
+  std::string_view control;
+};
+
 class Label : public Control {
  public:
+  // A title, a unit or a hint: a label that names no control.
   Label(Form& f, std::string n, Control* p, std::string t, Rect r)
       : Control(f, Kind::Label, std::move(n), p, std::move(t), r) {}
+  Label(Form& f, std::string n, Control* p, std::string t, Rect r, const LabelFor& labelled)
+      : Control(f, Kind::Label, std::move(n), p, std::move(t), r), focusName_(labelled.control) {}
+  // The name of the control it names; empty: none.
+  const std::string& focusName() const { return focusName_; }
+  // That control, in the label's container; null: none.
+  Control* focusControl() const;
+
+ private:
+  std::string focusName_;
 };
 
 class Edit : public Control {

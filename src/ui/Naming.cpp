@@ -16,48 +16,6 @@ std::string trimmed(std::string_view text) {
   return std::string(text.substr(first, last - first + 1));
 }
 
-bool side(const Rect& a, const Rect& b) {
-  return a.top < b.top + b.height && b.top < a.top + a.height;
-}
-
-// The label on the control's row and left of it in its container; one that ends its
-// name with a colon is preferred over a unit that closes an earlier edit of the row.
-const Control* labelLeftOf(const Control& control) {
-  if (control.parent() == nullptr) return nullptr;
-  const Rect& own = control.geometry();
-  const Control* best = nullptr;
-  bool bestColon = false;
-  for (const Control* c : control.parent()->children()) {
-    if (c->kind() != Kind::Label || trimmed(c->text()).empty()) continue;
-    const Rect& r = c->geometry();
-    if (r.left >= own.left || !side(r, own)) continue;
-    const bool colon = c->text().find(':') != std::string::npos;
-    if (best == nullptr || (colon && !bestColon) ||
-        (colon == bestColon && r.left > best->geometry().left)) {
-      best = c;
-      bestColon = colon;
-    }
-  }
-  return best;
-}
-
-// A control that has its row to itself is named by the label just above it.
-const Control* labelAbove(const Control& control) {
-  if (control.parent() == nullptr) return nullptr;
-  constexpr int kGap = 16;  // px between a label's foot and its control's head
-  const Rect& own = control.geometry();
-  const Control* best = nullptr;
-  for (const Control* c : control.parent()->children()) {
-    if (c->kind() != Kind::Label || trimmed(c->text()).empty()) continue;
-    const Rect& r = c->geometry();
-    const int foot = r.top + r.height;
-    if (foot > own.top || own.top - foot > kGap) continue;
-    if (r.left >= own.left + own.width || own.left >= r.left + r.width) continue;
-    if (best == nullptr || foot > best->geometry().top + best->geometry().height) best = c;
-  }
-  return best;
-}
-
 bool captioned(Kind kind) {
   switch (kind) {
     case Kind::CheckBox:
@@ -77,8 +35,7 @@ std::string ownName(const Control& c) {
   if (!c.declaredName().empty()) return c.declaredName();
   if (c.kind() == Kind::Label || c.kind() == Kind::Form || c.kind() == Kind::PopupMenu) return {};
   if (captioned(c.kind())) return trimmed(c.text());
-  const Control* label = labelLeftOf(c);
-  if (label == nullptr) label = labelAbove(c);
+  const Label* label = labelOf(c);
   if (label == nullptr) return {};
   const std::string& text = label->text();
   return trimmed(std::string_view(text).substr(0, text.find(':')));
@@ -116,6 +73,16 @@ bool holdsRow(const StringGrid& grid, const std::string& column, const std::stri
 }
 
 }  // namespace
+
+const Label* labelOf(const Control& control) {
+  if (control.parent() == nullptr) return nullptr;
+  for (const Control* c : control.parent()->children()) {
+    if (c->kind() != Kind::Label) continue;
+    const auto& label = static_cast<const Label&>(*c);
+    if (!label.focusName().empty() && label.focusName() == control.name()) return &label;
+  }
+  return nullptr;
+}
 
 std::string lowerFirst(std::string_view text) {
   std::string out(text);

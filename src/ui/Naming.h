@@ -1,13 +1,12 @@
 #pragma once
 // The one name a person gives a control, used alike by the undo and redo items, the
 // screen reader and whoever writes about the windows:
-// - an edit, combo box, list or grid by the label left of it in its container (or, on a
-//   row of its own, just above it), up to the label's colon ("Количество" for "Количество:        т
-//   (куб.м)");
+// - an edit or combo box by the label whose declaration names it, up to the label's colon
+//   ("Количество" for "Количество:        т (куб.м)");
 // - a check box, radio button, button, tab or captioned box by its caption;
 // - a grid cell by its column's header and its row's substance ("ПДВ, Оксид азота");
 // - a control without such text by the name its declaration gives it (a group by its
-//   roster item or its medium).
+//   roster item or its medium, a group's log as "Журнал").
 // Where controls of a window share a name, the first declared keeps it (or the one that
 // the name says alone, the group of a medium named by its medium) and the others get their
 // medium or tab added ("Отопление — отходы", "Коэффициент экоситуации — вода"); the
@@ -23,6 +22,9 @@ namespace ui {
 
 // The control's name, told apart in its window; empty: the control has none.
 std::string nameOf(const Control& control);
+
+// The label whose declaration names the control; null: none does.
+const Label* labelOf(const Control& control);
 
 // The cell's name, told apart from the same column and substance in another grid of its
 // window; a row without a substance is named by its number from 1.

@@ -42,6 +42,8 @@ INSTANTIATE_TEST_SUITE_P(
         Named{"Form1.GroupBox17", "Деревообработка — отходы"},
         // declared where no text says it
         Named{"Form1.ComboBox10", "Среда"}, Named{"TSave.DriveComboBox1", "Диск"},
+        // a group's log, and not by the label of the edit just above it
+        Named{"Form1.Memo5", "Журнал"}, Named{"Form1.Memo12", "Журнал"},
         Named{"Form4.CheckBox1", "Лимит на размещение по полугодиям"},
         // the tab tells apart the same label on a later tab
         Named{"Form4.Edit1", "Коэффициент экоситуации"},
@@ -54,6 +56,19 @@ INSTANTIATE_TEST_SUITE_P(
       for (char& ch : name) ch = ch == '.' ? '_' : ch;
       return name;
     });
+
+// The label names the control its declaration names, wherever either stands: moving a
+// label on the screen renames nothing, and a label beside an edit names it only so declared.
+TEST(NamingRule, ALabelNamesTheControlItsDeclarationNames) {
+  ui::Form form("Probe", "", ui::Rect{0, 0, 400, 200});
+  form.add<ui::Label>("Label1", form, "Количество:    т", ui::Rect{8, 160, 200, 20},
+                      ui::LabelFor{"Edit1"});
+  const ui::Edit& amount = form.add<ui::Edit>("Edit1", form, "0", ui::Rect{8, 8, 60, 24});
+  form.add<ui::Label>("Label2", form, "Дней:", ui::Rect{8, 50, 60, 20});
+  const ui::Edit& days = form.add<ui::Edit>("Edit2", form, "0", ui::Rect{72, 48, 60, 24});
+  EXPECT_EQ(ui::nameOf(amount), "Количество");
+  EXPECT_EQ(ui::nameOf(days), "");
+}
 
 TEST(NamingRule, InsideAGroupTheGroupIsThePlace) {
   Harness h;

@@ -1,9 +1,12 @@
 // What the desktop tells about its controls: every input control's name for a screen
 // reader, the hints, the texts of "Отменить" and "Повторить", the menus' access keys and
 // the box "О программе".
+#include <QAbstractSpinBox>
 #include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QScrollBar>
@@ -19,6 +22,7 @@
 #include "gui/Look.h"
 #include "gui/MenuTexts.h"
 #include "payment/RateFile.h"
+#include "ui/Naming.h"
 
 namespace gui_test {
 namespace {
@@ -83,6 +87,64 @@ TEST_F(NamingView, EveryInputControlOfEveryWindowHasAnAccessibleName) {
   EXPECT_EQ(payment->widgetOf("Edit3")->accessibleName(), "Коэффициент экоситуации — вода");
   EXPECT_EQ(desktop->view(program->tsave.form)->widgetOf("DirectoryListBox1")->accessibleName(),
             "Папка");
+}
+
+// The labels that a screen reader gives the widget through the labelled-by relation (Qt
+// adds the titled group box around it as well: not a label of its own).
+QStringList labelsOf(QWidget* widget) {
+  QStringList texts;
+  QAccessibleInterface* node = QAccessible::queryAccessibleInterface(widget);
+  if (node == nullptr) return texts;
+  for (const auto& [other, relation] : node->relations(QAccessible::Label)) {
+    if (qobject_cast<QLabel*>(other->object()) != nullptr) texts << other->text(QAccessible::Name);
+  }
+  return texts;
+}
+
+// The widgets that the label's relations say it labels.
+std::vector<QObject*> labelledBy(QWidget* label) {
+  std::vector<QObject*> objects;
+  QAccessibleInterface* node = QAccessible::queryAccessibleInterface(label);
+  if (node == nullptr) return objects;
+  for (const auto& [other, relation] : node->relations(QAccessible::Labelled)) {
+    objects.push_back(other->object());
+  }
+  return objects;
+}
+
+bool typedOrPicked(const QWidget* widget) {
+  return qobject_cast<const QLineEdit*>(widget) != nullptr ||
+         qobject_cast<const QComboBox*>(widget) != nullptr ||
+         qobject_cast<const QAbstractSpinBox*>(widget) != nullptr;
+}
+
+// Through QAccessible as a screen reader asks: every edit and combo box with a label is
+// labelled by it, in every group of the main window and in every dialog; the controls
+// without a label of their own (grids, lists, check boxes, buttons, logs) by their name.
+TEST_F(NamingView, EveryLabelledInputIsLabelledByItsLabelAndTheRestByTheirNames) {
+  for (ui::Form* form : program->app.forms()) {
+    gui::FormView* view = desktop->view(*form);
+    ASSERT_NE(view, nullptr) << form->name();
+    for (const auto& c : form->controls()) {
+      QWidget* widget = view->widgetOf(*c);
+      if (widget == nullptr || c->kind() == ui::Kind::Label) continue;
+      const std::string where = form->name() + "." + c->name();
+      const ui::Label* label = ui::labelOf(*c);
+      if (typedOrPicked(widget) && label != nullptr) {
+        EXPECT_EQ(labelsOf(widget), QStringList{gui::toQt(label->text())}) << where;
+        EXPECT_EQ(labelledBy(view->widgetOf(*label)), std::vector<QObject*>{widget}) << where;
+      } else {
+        EXPECT_TRUE(labelsOf(widget).isEmpty()) << where;
+      }
+      if (ui::isInput(c->kind()) || c->kind() == ui::Kind::Memo || c->kind() == ui::Kind::Button) {
+        EXPECT_EQ(widget->accessibleName(), gui::toQt(ui::nameOf(*c))) << where;
+        EXPECT_FALSE(widget->accessibleName().isEmpty()) << where;
+      }
+    }
+  }
+  // A combo box is read with its label, not only by its chosen item.
+  EXPECT_EQ(labelsOf(at("ComboBox23")), QStringList{"Вид топлива:"});
+  EXPECT_EQ(at("Memo15")->accessibleName(), "Журнал");
 }
 
 TEST_F(NamingView, ANameFollowsTheLabelWhoseCaptionChanges) {

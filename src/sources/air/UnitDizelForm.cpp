@@ -13,15 +13,16 @@ DizelControls::DizelControls(ui::Form& form, ui::Control& panel, ui::PopupMenu& 
                                              ui::Rect{16, 48, 536, 20})),
       RadioButton4(form.add<ui::RadioButton>(
           "RadioButton4", GroupBox10, "Прошедших капитальный ремонт", ui::Rect{16, 72, 536, 20})),
-      Label32(form.add<ui::Label>("Label32", GroupBox10, "Группа:", ui::Rect{16, 108, 96, 20})),
+      Label32(form.add<ui::Label>("Label32", GroupBox10, "Группа:", ui::Rect{16, 108, 96, 20},
+                                  ui::LabelFor{"ComboBox11"})),
       ComboBox11(form.add<ui::ComboBox>("ComboBox11", GroupBox10, "", ui::Rect{120, 106, 120, 24})),
       Label33(form.add<ui::Label>("Label33", GroupBox10,
                                   "Количество:                                                  т",
-                                  ui::Rect{16, 144, 400, 20})),
+                                  ui::Rect{16, 144, 400, 20}, ui::LabelFor{"Edit11"})),
       Edit11(form.add<ui::Edit>("Edit11", GroupBox10, "0", ui::Rect{136, 142, 130, 24})),
-      Memo6(ui::anchored(
+      Memo6(core::entryLog(ui::anchored(
           form.add<ui::Memo>("Memo6", GroupBox10, "Добавленно:", ui::Rect{8, 296, 552, 144}),
-          ui::kGrow)) {
+          ui::kGrow))) {
   GroupBox10.setPopupMenu(&popup);
   RadioButton3.setChecked(true);
 }

@@ -10,7 +10,7 @@ TBOLampControls::TBOLampControls(ui::Form& form, ui::Control& panel, ui::PopupMe
       // The edit sits over the blanks of its label, before the unit.
       Label53(form.add<ui::Label>("Label53", GroupBox27,
                                   "Фактическая масса отходов:                    тонн",
-                                  ui::Rect{16, 50, 400, 20})),
+                                  ui::Rect{16, 50, 400, 20}, ui::LabelFor{"Edit27"})),
       Edit27(form.add<ui::Edit>("Edit27", GroupBox27, "0", ui::Rect{268, 48, 80, 24})) {
   (void)popup;  // a single-entry group without "Добавить"
 }

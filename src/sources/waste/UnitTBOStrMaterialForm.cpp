@@ -11,7 +11,7 @@ TBOStrMaterialControls::TBOStrMaterialControls(ui::Form& form, ui::Control& pane
       // The edit sits over the blanks of its label, before the unit.
       Label65(form.add<ui::Label>("Label65", GroupBox28,
                                   "Фактическая масса отходов:                    тонн",
-                                  ui::Rect{16, 50, 400, 20})),
+                                  ui::Rect{16, 50, 400, 20}, ui::LabelFor{"Edit36"})),
       Edit36(form.add<ui::Edit>("Edit36", GroupBox28, "0", ui::Rect{268, 48, 80, 24})) {
   (void)popup;  // a single-entry group without "Добавить"
 }
