@@ -2,17 +2,21 @@
 
 #include <QBarCategoryAxis>
 #include <QBarSet>
+#include <QGraphicsLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QHorizontalStackedBarSeries>
 #include <QLegendMarker>
 #include <QSplitter>
+#include <QStyle>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QValueAxis>
+#include <algorithm>
 
 #include "gui/Look.h"
 #include "gui/MenuTexts.h"
+#include "gui/WindowPlaces.h"
 #include "payment/FeeSource.h"
 #include "payment/Format.h"
 #include "payment/Heading.h"
@@ -21,26 +25,50 @@ namespace gui {
 
 namespace {
 
-// The colour of each tier: the norms green, the limit amber, over it red; the mobile
-// sources in blues of their own.
+// The colour of each tier (the norms green, the limit amber, over it red; the mobile
+// sources in blues of their own), in the tiers' order, its short name in the legend and
+// its header in the table; the whole name is their tooltip.
 struct TierLook {
   payment::FeeTier tier;
   QRgb colour;
+  std::string_view legend;
+  std::string_view header;
 };
 constexpr auto kTierLooks = std::to_array<TierLook>({
-    {payment::FeeTier::WithinNorms, 0x4caf50},
-    {payment::FeeTier::WithinLimit, 0xffb300},
-    {payment::FeeTier::OverLimit, 0xe53935},
-    {payment::FeeTier::Permissible, 0x1e88e5},
-    {payment::FeeTier::Excess, 0x6a1b9a},
+    {payment::FeeTier::WithinNorms, 0x4caf50, "Норматив", "В пределах\nнормативов"},
+    {payment::FeeTier::WithinLimit, 0xffb300, "Лимит", "В пределах\nлимита"},
+    {payment::FeeTier::OverLimit, 0xe53935, "Сверхлимит", "Сверх-\nлимит"},
+    {payment::FeeTier::Permissible, 0x1e88e5, "Допустимые", "Допусти-\nмые"},
+    {payment::FeeTier::Excess, 0x6a1b9a, "Превышение", "Превы-\nшение"},
 });
 static_assert(kTierLooks.size() == payment::kTierCount);
 
-// The table's columns before the tiers, and after them.
-constexpr auto kLeadColumns =
-    std::to_array<std::string_view>({"Отчет", "Вещество", "Количество", "Ставка"});
-constexpr auto kTailColumns = std::to_array<std::string_view>({"Всего, руб", "Доля, %"});
+// The table's columns before the tiers and after them: each header, as the tiers', on at
+// most two lines and short enough that the columns hold in 1200 px without scrolling
+// sideways; its whole name in its tooltip.
+struct Column {
+  std::string_view header;
+  std::string_view name;
+};
+constexpr auto kLeadColumns = std::to_array<Column>({
+    {"Отчет", "Отчет"},
+    {"Вещество", "Вещество"},
+    {"Количество", "Количество"},
+    {"Ставка", "Ставка"},
+});
+constexpr auto kTailColumns = std::to_array<Column>({
+    {"Всего,\nруб", "Всего, руб"},
+    {"Доля,\n%", "Доля, %"},
+});
 constexpr int kTierColumn = static_cast<int>(kLeadColumns.size());
+constexpr int kSubstanceColumn = 1;
+// The rows that the table's viewport holds at the least, whatever the window's size.
+constexpr int kTableRows = 8;
+// The bars that the chart of rows holds at the least.
+constexpr int kLeastBars = 4;
+// The list of the substances without a rate, opened: at most this many lines before it
+// scrolls.
+constexpr int kUnratedLines = 6;
 
 QString text(std::string_view s) {
   return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
@@ -56,6 +84,10 @@ QChart* barChart(const QString& title, const std::vector<payment::StructureBar>&
   // One legend of the window's own serves both charts, whole at any width.
   chart->legend()->hide();
   chart->setAnimationOptions(QChart::NoAnimation);
+  // The room to the bars: little margin around the chart.
+  chart->setMargins(QMargins(4, 2, 4, 2));
+  chart->layout()->setContentsMargins(0, 0, 0, 0);
+  chart->setBackgroundRoundness(0);
   auto* series = new QHorizontalStackedBarSeries;
   QStringList labels;
   // Categories run upwards: the last bar is drawn first.
@@ -78,27 +110,22 @@ QChart* barChart(const QString& title, const std::vector<payment::StructureBar>&
   chart->addAxis(categories, Qt::AlignLeft);
   series->attachAxis(categories);
   auto* values = new QValueAxis;
-  values->setTitleText(QStringLiteral("руб"));
   values->setLabelFormat(QStringLiteral("%.0f"));
   chart->addAxis(values, Qt::AlignBottom);
   series->attachAxis(values);
   // Without any fee the axis still has a scale.
-  if (!any) values->setRange(0, 1);
+  if (!any) {
+    values->setRange(0, 1);
+    values->setTickCount(2);
+  }
   values->applyNiceNumbers();
   return chart;
 }
 
-// A long column name in two lines, broken at the blank nearest its middle.
-QString twoLines(std::string_view name) {
-  QString s = text(name);
-  const qsizetype middle = s.size() / 2;
-  const qsizetype before = s.lastIndexOf(QLatin1Char(' '), middle);
-  const qsizetype after = s.indexOf(QLatin1Char(' '), middle);
-  const qsizetype at = before < 0                                       ? after
-                       : after < 0 || middle - before <= after - middle ? before
-                                                                        : after;
-  if (s.size() > 12 && at > 0) s[at] = QLatin1Char('\n');
-  return s;
+// The height of a bar: a line of its label and the room around it; the chart cuts a name
+// down to "..." where a bar has less than about 30 px at a font 19 px high.
+int barLine(const QFont& font) {
+  return QFontMetrics(font).height() * 5 / 3 + 1;
 }
 
 void setChart(QChartView& view, QChart* chart) {
@@ -117,6 +144,11 @@ FeeStructureWindow::FeeStructureWindow(std::function<app::Program&()> program,
       rows_(new QChartView),
       reports_(new QChartView),
       table_(new QTableWidget),
+      parts_(new QSplitter(Qt::Vertical)),
+      unratedBar_(new QWidget),
+      unratedLine_(new QLabel),
+      unratedButton_(new QPushButton(QStringLiteral("Показать"))),
+      unratedList_(new QScrollArea),
       unrated_(new QLabel),
       note_(new QLabel) {
   QString title = text(menu::kFeeStructure);
@@ -126,24 +158,46 @@ FeeStructureWindow::FeeStructureWindow(std::function<app::Program&()> program,
   rows_->setObjectName(QStringLiteral("feeByRow"));
   reports_->setObjectName(QStringLiteral("feeByReport"));
   table_->setObjectName(QStringLiteral("feeRows"));
+  reports_->setAccessibleName(QStringLiteral("Плата по отчетам"));
+  table_->setAccessibleName(QStringLiteral("Плата по строкам отчетов"));
   for (QChartView* view : {rows_, reports_}) view->setRenderHint(QPainter::Antialiasing);
-  // High enough for a line of text per bar, beside the title and the axis below.
+  // A chart of a few bars (the reports' five), with its title and the axis below.
   const int line = fontMetrics().height();
-  rows_->setMinimumHeight(static_cast<int>(payment::kLargestBars + 1) * line * 3 / 2 + 6 * line);
-  reports_->setMinimumHeight(static_cast<int>(payment::kSummaryRows - 1) * line * 3 / 2 + 6 * line);
+  rows_->setMinimumHeight(3 * line + kLeastBars * barLine(font()));
+  reports_->setMinimumHeight(3 * line +
+                             static_cast<int>(payment::kSummaryRows - 1) * barLine(font()));
   table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   table_->setSelectionBehavior(QAbstractItemView::SelectRows);
   table_->setSelectionMode(QAbstractItemView::SingleSelection);
   table_->verticalHeader()->hide();
+  table_->verticalHeader()->setDefaultSectionSize(fontMetrics().lineSpacing() + 6);
   table_->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
   QStringList headers;
-  for (std::string_view h : kLeadColumns) headers << text(h);
-  for (std::string_view h : payment::kTierNames) headers << twoLines(h);
-  for (std::string_view h : kTailColumns) headers << text(h);
+  QStringList names;
+  for (const Column& c : kLeadColumns) headers << text(c.header), names << text(c.name);
+  for (const TierLook& look : kTierLooks) {
+    headers << text(look.header);
+    names << text(payment::kTierNames[static_cast<std::size_t>(look.tier)]);
+  }
+  for (const Column& c : kTailColumns) headers << text(c.header), names << text(c.name);
   table_->setColumnCount(static_cast<int>(headers.size()));
-  table_->setHorizontalHeaderLabels(headers);
-  table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-  table_->horizontalHeader()->setStretchLastSection(false);
+  for (int c = 0; c < table_->columnCount(); ++c) {
+    auto* item = new QTableWidgetItem(headers[c]);
+    item->setToolTip(names[c]);
+    table_->setHorizontalHeaderItem(c, item);
+  }
+  QHeaderView& header = *table_->horizontalHeader();
+  header.setSectionResizeMode(QHeaderView::ResizeToContents);
+  // The report's and the substance's names share the width the numbers leave, cut short
+  // with their whole text in the tooltip.
+  for (int c = 0; c <= kSubstanceColumn; ++c) header.setSectionResizeMode(c, QHeaderView::Stretch);
+  header.setStretchLastSection(false);
+  table_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  // Eight rows below the header, and the scroll bar of a narrow window.
+  table_->ensurePolished();
+  table_->setMinimumHeight(
+      header.sizeHint().height() + kTableRows * table_->verticalHeader()->defaultSectionSize() +
+      2 * table_->frameWidth() + style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, table_));
   QObject::connect(table_, &QTableWidget::cellClicked, this,
                    [this](int row, int) { chooseRow(row); });
   QObject::connect(table_, &QTableWidget::cellActivated, this,
@@ -152,33 +206,50 @@ FeeStructureWindow::FeeStructureWindow(std::function<app::Program&()> program,
   unrated_->setObjectName(QStringLiteral("unrated"));
   note_->setObjectName(QStringLiteral("note"));
 
-  // The legend: a swatch and the name of each tier.
-  auto* legend = new QHBoxLayout;
+  // The legend, a swatch and the short name of each tier, and on the same line the
+  // substances without a rate: how many, and their list opened by its button.
+  auto* top = new QHBoxLayout;
   for (const TierLook& look : kTierLooks) {
     auto* swatch = new QLabel;
     swatch->setFixedSize(14, 14);
     swatch->setStyleSheet(
         QStringLiteral("background: %1; border: 1px solid %2")
             .arg(QColor(look.colour).name(), QColor(look.colour).darker(130).name()));
-    auto* name = new QLabel(text(payment::kTierNames[static_cast<std::size_t>(look.tier)]));
-    legend->addWidget(swatch);
-    legend->addWidget(name);
-    legend->addSpacing(16);
+    auto* name = new QLabel(text(look.legend));
+    name->setToolTip(text(payment::kTierNames[static_cast<std::size_t>(look.tier)]));
+    top->addWidget(swatch);
+    top->addWidget(name);
+    top->addSpacing(12);
   }
-  legend->addStretch(1);
+  top->addStretch(1);
+  unratedLine_->setObjectName(QStringLiteral("unratedLine"));
+  unratedLine_->setToolTip(text(payment::kUnratedNote));
+  unratedButton_->setObjectName(QStringLiteral("unratedButton"));
+  unratedButton_->setCheckable(true);
+  auto* unratedRow = new QHBoxLayout(unratedBar_);
+  unratedRow->setContentsMargins(0, 0, 0, 0);
+  unratedRow->addWidget(unratedLine_);
+  unratedRow->addWidget(unratedButton_);
+  top->addWidget(unratedBar_);
+  unratedList_->setWidget(unrated_);
+  unratedList_->setWidgetResizable(true);
+  unratedList_->setFrameShape(QFrame::NoFrame);
+  unratedList_->setMaximumHeight(kUnratedLines * unrated_->fontMetrics().lineSpacing() + line);
+  unratedList_->hide();
+  QObject::connect(unratedButton_, &QPushButton::toggled, this, [this] { showUnrated(); });
+
   // The rows' bars at the window's whole width, for their long names.
-  auto* parts = new QSplitter(Qt::Vertical);
-  parts->addWidget(rows_);
-  parts->addWidget(reports_);
-  parts->addWidget(table_);
-  parts->setStretchFactor(0, 3);
-  parts->setStretchFactor(1, 1);
-  parts->setStretchFactor(2, 2);
-  parts->setChildrenCollapsible(false);
+  parts_->addWidget(rows_);
+  parts_->addWidget(reports_);
+  parts_->addWidget(table_);
+  parts_->setStretchFactor(0, 3);
+  parts_->setStretchFactor(1, 1);
+  parts_->setStretchFactor(2, 2);
+  parts_->setChildrenCollapsible(false);
   auto* layout = new QVBoxLayout(this);
-  layout->addLayout(legend);
-  layout->addWidget(parts, 1);
-  layout->addWidget(unrated_);
+  layout->addLayout(top);
+  layout->addWidget(unratedList_);
+  layout->addWidget(parts_, 1);
   layout->addWidget(note_);
   // Below this the names of the bars would be cut short.
   setMinimumWidth(960);
@@ -187,7 +258,26 @@ FeeStructureWindow::FeeStructureWindow(std::function<app::Program&()> program,
 }
 
 void FeeStructureWindow::open() {
+  if (!placed_) {
+    // Never shown: the window manager places it, at a size the screen holds.
+    placed_ = true;
+    resize(fittedSize(*this));
+  }
   bringUp(*this);
+}
+
+void FeeStructureWindow::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (split_) return;
+  split_ = true;
+  // The height past the parts' least shared 3:1:2 by the chart of rows, the chart of
+  // reports and the table; from then on the user's drags of the handles share it.
+  const std::array<QWidget*, 3> parts = {rows_, reports_, table_};
+  int spare = parts_->height() - 2 * parts_->handleWidth();
+  for (const QWidget* part : parts) spare -= part->minimumHeight();
+  spare = std::max(spare, 0);
+  parts_->setSizes({rows_->minimumHeight() + spare / 2, reports_->minimumHeight() + spare / 6,
+                    table_->minimumHeight() + spare / 3});
 }
 
 void FeeStructureWindow::refresh() {
@@ -219,26 +309,57 @@ void FeeStructureWindow::recompute() {
 }
 
 void FeeStructureWindow::draw() {
-  // Written as the table and the pages write it; the axes keep their locale.
-  const auto total = QString::fromStdString(payment::numberText(structure_.total, 2));
-  setChart(*rows_, barChart(QStringLiteral("Плата по веществам, всего %1 руб").arg(total),
-                            structure_.bars));
-  setChart(*reports_, barChart(QStringLiteral("Плата по отчетам"), structure_.reports));
-  const QList<QAbstractSeries*> series = rows_->chart()->series();
-  if (!series.isEmpty()) {
-    auto* bars = static_cast<QAbstractBarSeries*>(series.front());
-    const auto count = static_cast<int>(structure_.bars.size());
-    QObject::connect(bars, &QAbstractBarSeries::clicked, this, [this, count](int index, QBarSet*) {
-      // After the signal: the chart is redrawn once the navigation is done.
-      QTimer::singleShot(0, this, [this, bar = count - 1 - index] { chooseBar(bar); });
-    });
-  }
+  bars_ = payment::largestBars(structure_.rows, room_);
+  drawRows();
+  setChart(*reports_, barChart(QStringLiteral("Плата по отчетам, руб"), structure_.reports));
   fillTable();
   QStringList lines;
   for (const std::string& line : structure_.unrated) lines << toQt(line);
   unrated_->setText(lines.join(QLatin1Char('\n')));
-  unrated_->setVisible(!lines.isEmpty());
+  unratedLine_->setText(QStringLiteral("Без ставки: %1").arg(lines.size()));
+  unratedBar_->setVisible(!lines.isEmpty());
+  showUnrated();
   note_->setVisible(!note_->text().isEmpty());
+}
+
+void FeeStructureWindow::drawRows() {
+  // Written as the table and the pages write it; the axes keep their locale.
+  const auto total = QString::fromStdString(payment::numberText(structure_.total, 2));
+  const QString title = QStringLiteral("Плата по веществам, всего %1 руб").arg(total);
+  rows_->setAccessibleName(title);
+  setChart(*rows_, barChart(title, bars_));
+  QChart& chart = *rows_->chart();
+  QObject::connect(
+      &chart, &QChart::plotAreaChanged, this, [this] { fitBars(); }, Qt::QueuedConnection);
+  const QList<QAbstractSeries*> series = chart.series();
+  if (series.isEmpty()) return;
+  auto* bars = static_cast<QAbstractBarSeries*>(series.front());
+  const auto count = static_cast<int>(bars_.size());
+  QObject::connect(bars, &QAbstractBarSeries::clicked, this, [this, count](int index, QBarSet*) {
+    // After the signal: the chart is redrawn once the navigation is done.
+    QTimer::singleShot(0, this, [this, bar = count - 1 - index] { chooseBar(bar); });
+  });
+}
+
+void FeeStructureWindow::fitBars() {
+  const QChart& chart = *rows_->chart();
+  const QList<QAbstractAxis*> axes = chart.axes(Qt::Vertical);
+  const qreal height = chart.plotArea().height();
+  if (axes.isEmpty() || height <= 0) return;
+  const int line = barLine(axes.front()->labelsFont());
+  const auto room = static_cast<std::size_t>(std::max(1.0, height / line));
+  if (room == room_) return;
+  room_ = room;
+  std::vector<payment::StructureBar> bars = payment::largestBars(structure_.rows, room_);
+  if (bars.size() == bars_.size()) return;
+  bars_ = std::move(bars);
+  drawRows();
+}
+
+void FeeStructureWindow::showUnrated() {
+  const bool open = unratedButton_->isChecked() && !structure_.unrated.empty();
+  unratedButton_->setText(open ? QStringLiteral("Скрыть") : QStringLiteral("Показать"));
+  unratedList_->setVisible(open);
 }
 
 void FeeStructureWindow::fillTable() {
@@ -254,6 +375,7 @@ void FeeStructureWindow::fillTable() {
       auto* item = new QTableWidgetItem(cells[c]);
       item->setTextAlignment(c >= 2 ? Qt::AlignRight | Qt::AlignVCenter
                                     : Qt::AlignLeft | Qt::AlignVCenter);
+      if (c <= kSubstanceColumn) item->setToolTip(cells[c]);
       if (c >= kTierColumn && c < kTierColumn + static_cast<int>(payment::kTierCount) &&
           !cells[c].isEmpty()) {
         item->setForeground(
@@ -262,11 +384,18 @@ void FeeStructureWindow::fillTable() {
       table_->setItem(r, c, item);
     }
   }
+  // A tier that no row of the table has (no vehicles: their two) takes no room.
+  for (std::size_t t = 0; t < payment::kTierCount; ++t) {
+    const bool any = std::ranges::any_of(structure_.rows, [t](const payment::StructureRow& row) {
+      return !row.tierTexts[t].empty();
+    });
+    table_->setColumnHidden(kTierColumn + static_cast<int>(t), !any && !structure_.rows.empty());
+  }
 }
 
 void FeeStructureWindow::chooseBar(int bar) {
-  if (bar < 0 || bar >= static_cast<int>(structure_.bars.size())) return;
-  const std::vector<std::size_t>& rows = structure_.bars[static_cast<std::size_t>(bar)].rows;
+  if (bar < 0 || bar >= static_cast<int>(bars_.size())) return;
+  const std::vector<std::size_t>& rows = bars_[static_cast<std::size_t>(bar)].rows;
   if (rows.empty()) return;
   if (rows.size() > 1) {
     // "прочие": its rows in the table, the first of them chosen.

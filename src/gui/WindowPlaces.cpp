@@ -33,6 +33,16 @@ QRect clampedPlace(QRect saved, QSize least, QRect available, QMargins frame) {
   return {x, y, width, height};
 }
 
+QSize fittedSize(const QWidget& window) {
+  const QScreen* screen = window.screen();
+  if (screen == nullptr) screen = QGuiApplication::primaryScreen();
+  if (screen == nullptr) return window.size();
+  const QRect available = screen->availableGeometry();
+  return clampedPlace(QRect(available.topLeft(), window.size()), window.minimumSize(), available,
+                      kFrameAllowance)
+      .size();
+}
+
 WindowPlaces::WindowPlaces()
     : settings_(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("ecofee"),
                 QStringLiteral("ecofee")) {}

@@ -21,6 +21,11 @@ struct WindowPlace {
 // them) no larger than `available` unless the window's least size is, and moved inside it.
 QRect clampedPlace(QRect saved, QSize least, QRect available, QMargins frame);
 
+// The size of a window that the user never placed, as its screen's available area holds it
+// with a window manager's frame around: its own where there is room, never below its
+// least size.
+QSize fittedSize(const QWidget& window);
+
 class WindowPlaces {
  public:
   WindowPlaces();

@@ -102,6 +102,26 @@ FeeGrid tableGrid(SummaryRow report, std::size_t table) {
   return kind == nullptr ? FeeGrid::None : kind->grid;
 }
 
+std::vector<StructureBar> largestBars(const std::vector<StructureRow>& rows, std::size_t room) {
+  const std::size_t own = rows.size() <= std::min(room, kLargestBars)
+                              ? rows.size()
+                              : std::min(room > 0 ? room - 1 : 0, kLargestBars);
+  std::vector<StructureBar> bars;
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const StructureRow& row = rows[i];
+    if (i < own) {
+      bars.push_back({.label = row.label, .tiers = row.tiers, .total = row.total, .rows = {i}});
+      continue;
+    }
+    if (i == own) bars.push_back({.label = std::string(kOthers)});
+    StructureBar& others = bars.back();
+    add(others.tiers, row.tiers);
+    others.total = (core::Ext(others.total) + row.total).toDouble();
+    others.rows.push_back(i);
+  }
+  return bars;
+}
+
 FeeStructure feeStructure(const FeeLedger& ledger) {
   FeeStructure out;
   for (const ReportLedger& report : ledger.reports) {
@@ -140,20 +160,7 @@ FeeStructure feeStructure(const FeeLedger& ledger) {
     row.shareText = numberText(row.share, 2);
   }
 
-  for (std::size_t i = 0; i < out.rows.size(); ++i) {
-    const StructureRow& row = out.rows[i];
-    if (i < kLargestBars) {
-      out.bars.push_back({.label = row.label, .tiers = row.tiers, .total = row.total, .rows = {i}});
-      continue;
-    }
-    if (i == kLargestBars) {
-      out.bars.push_back({.label = std::string(kOthers)});
-    }
-    StructureBar& others = out.bars.back();
-    add(others.tiers, row.tiers);
-    others.total = (core::Ext(others.total) + row.total).toDouble();
-    others.rows.push_back(i);
-  }
+  out.bars = largestBars(out.rows, kLargestBars + 1);
 
   for (const UnratedSubstance& substance : ledger.unrated) {
     out.unrated.push_back(substance.line() + " — " + std::string(kUnratedNote));

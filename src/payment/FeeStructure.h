@@ -68,8 +68,13 @@ struct FeeStructure {
   double total = 0;  // the whole fee, as the summary sums it
 };
 
-// The structure of the fee of `ledger`.
+// The structure of the fee of `ledger`, its bars as kLargestBars + 1 would show them.
 FeeStructure feeStructure(const FeeLedger& ledger);
+
+// The bars of `rows` (ranked, the largest first) where `room` bars fit: each row its own
+// bar while all of them fit, else the largest `room` - 1 (never more than kLargestBars)
+// and the rest as one bar "прочие".
+std::vector<StructureBar> largestBars(const std::vector<StructureRow>& rows, std::size_t room);
 
 // How the structure names a report's table ("воздух", "отходы, полугодия"), and the grid
 // of the payment window it is listed in; empty and None for a table it does not know.

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGraphicsTextItem>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -12,6 +13,7 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QTextDocument>
 #include <algorithm>
 #include <cmath>
 
@@ -223,6 +225,34 @@ class Auditor {
 
 std::vector<std::string> auditLayout(const gui::FormView& view, const ui::Control* within) {
   return Auditor(view, within).run();
+}
+
+std::vector<std::string> auditChart(const QChartView& view) {
+  std::vector<std::string> faults;
+  struct Ink {
+    QString text;
+    QRectF rect;
+  };
+  std::vector<Ink> inks;
+  for (const QGraphicsItem* item : view.scene()->items()) {
+    const auto* text = dynamic_cast<const QGraphicsTextItem*>(item);
+    if (text == nullptr || !text->isVisible() || text->toPlainText().isEmpty()) continue;
+    const QString shown = text->toPlainText();
+    if (shown.endsWith(QStringLiteral("...")))
+      faults.push_back("\"" + shown.toStdString() + "\" cut");
+    // The text's own lines, without the margin its document keeps around them.
+    const qreal margin = text->document()->documentMargin();
+    inks.push_back({shown, text->sceneBoundingRect().adjusted(margin, margin, -margin, -margin)});
+  }
+  for (std::size_t i = 0; i < inks.size(); ++i) {
+    for (std::size_t k = i + 1; k < inks.size(); ++k) {
+      if (inks[i].rect.intersects(inks[k].rect)) {
+        faults.push_back("\"" + inks[i].text.toStdString() + "\" over \"" +
+                         inks[k].text.toStdString() + "\"");
+      }
+    }
+  }
+  return faults;
 }
 
 }  // namespace gui_test

@@ -7,11 +7,14 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QSplitter>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
 #include <fstream>
 
+#include "LayoutAudit.h"
 #include "ProgramFixture.h"
 #include "document/Commands.h"
 #include "payment/FeeSource.h"
@@ -75,7 +78,14 @@ class FeeStructureTest : public ProgramFixture {
     const payment::FeeStructure& shown = window().structure();
     ASSERT_EQ(shown.rows.size(), s.rows.size());
     for (std::size_t r = 0; r < s.rows.size(); ++r) EXPECT_EQ(shown.rows[r].label, s.rows[r].label);
-    expectBars(window().rowsChart(), s.bars);
+    // The bars that the chart's height holds: the largest rows, the rest in "прочие".
+    const std::vector<payment::StructureBar> bars =
+        payment::largestBars(s.rows, window().barRoom());
+    ASSERT_EQ(window().bars().size(), bars.size());
+    for (std::size_t b = 0; b < bars.size(); ++b) {
+      EXPECT_EQ(window().bars()[b].label, bars[b].label);
+    }
+    expectBars(window().rowsChart(), bars);
     // The title's total written as the table writes numbers: "1234,13", not grouped.
     EXPECT_EQ(window().rowsChart().chart()->title().toStdString(),
               "Плата по веществам, всего " + payment::numberText(s.total, 2) + " руб");
@@ -153,7 +163,23 @@ TEST_F(FeeStructureTest, DrawsTheLedgerAndLeadsBackToEachGridRow) {
   showWindow();
   ASSERT_FALSE(window().structure().rows.empty());
   expectShowsTheLedger();
-  EXPECT_EQ(window().unrated().isVisible(), !window().structure().unrated.empty());
+  // The substances without a rate: one line that counts them, their list opened and
+  // closed again by its button.
+  const std::vector<std::string> unrated = window().structure().unrated;
+  ASSERT_FALSE(unrated.empty());
+  EXPECT_TRUE(window().unratedLine().isVisible());
+  EXPECT_EQ(window().unratedLine().text(), QStringLiteral("Без ставки: %1").arg(unrated.size()));
+  EXPECT_FALSE(window().unrated().isVisible());
+  click(&window().unratedButton());
+  settle();
+  ASSERT_TRUE(window().unrated().isVisible());
+  EXPECT_EQ(window().unrated().text().split(QLatin1Char('\n')).size(),
+            static_cast<qsizetype>(unrated.size()));
+  EXPECT_EQ(window().unratedButton().text(), "Скрыть");
+  click(&window().unratedButton());
+  settle();
+  EXPECT_FALSE(window().unrated().isVisible());
+  EXPECT_TRUE(window().unratedLine().isVisible());
 
   auto* tabs = payment->find<QTabWidget>("PageControl1");
   ASSERT_NE(tabs, nullptr);
@@ -181,7 +207,7 @@ TEST_F(FeeStructureTest, DrawsTheLedgerAndLeadsBackToEachGridRow) {
 
   // A click on a bar: the chart's bars run upwards, the largest on top.
   auto* bars = static_cast<QAbstractBarSeries*>(window().rowsChart().chart()->series().front());
-  const auto count = static_cast<int>(window().structure().bars.size());
+  const auto count = static_cast<int>(window().bars().size());
   emit bars->clicked(count - 1, bars->barSets().front());
   settle();
   EXPECT_EQ(window().table().currentRow(), 0);
@@ -296,23 +322,58 @@ TEST_F(FeeStructureTest, SurvivesAnOverflowWithItsNote) {
   EXPECT_FALSE(std::filesystem::exists(journal));
 }
 
-// Readable as it is drawn, at the size of the run (the twice-size run too): no label of
-// a chart cut short, the whole window grabbed to a picture.
+// The user drags the handles between the charts and the table: each part above a handle
+// gains what the one below it gives.
+TEST_F(FeeStructureTest, ItsSplittersMove) {
+  openEnterprise(kReportRun, kBeforePayment);
+  showWindow();
+  window().resize(1200, 1000);
+  settle();
+  QSplitter& parts = window().parts();
+  const auto drag = [&parts](int handle, int by) {
+    QWidget* grip = parts.handle(handle);
+    const QPoint from = grip->rect().center();
+    QTest::mousePress(grip, Qt::LeftButton, {}, from);
+    // One move: the handle moves under the pointer, and its coordinates with it.
+    QTest::mouseMove(grip, from + QPoint(0, by));
+    QTest::mouseRelease(grip, Qt::LeftButton, {}, from + QPoint(0, by));
+    settle();
+  };
+  const QList<int> before = parts.sizes();
+  drag(1, 30);  // the chart of rows taller, the chart of reports lower
+  const QList<int> after = parts.sizes();
+  EXPECT_EQ(after[0], before[0] + 30);
+  EXPECT_EQ(after[1], before[1] - 30);
+  drag(2, -30);  // the table taller
+  EXPECT_EQ(parts.sizes()[1], after[1] - 30);
+  EXPECT_EQ(parts.sizes()[2], after[2] + 30);
+}
+
+// Readable as it is drawn, at its default size and at the least (the twice-size run
+// too): no text of a chart cut short or over another, as many bars as their names hold
+// on one line each, the whole window grabbed to a picture.
 TEST_F(FeeStructureTest, LooksWhole) {
   openEnterprise(kReportRun, kBeforePayment);
   showWindow();
-  for (QChartView* view : {&window().rowsChart(), &window().reportsChart()}) {
-    for (QGraphicsItem* item : view->scene()->items()) {
-      const auto* text = dynamic_cast<QGraphicsTextItem*>(item);
-      if (text == nullptr || !text->isVisible()) continue;
-      EXPECT_FALSE(text->toPlainText().endsWith(QStringLiteral("...")))
-          << text->toPlainText().toStdString();
-    }
-  }
   const bool dense = window().devicePixelRatioF() > 1;
-  const std::filesystem::path file =
-      grabFolder() / (std::string("FeeStructure") + (dense ? ".2x" : "") + ".png");
-  EXPECT_TRUE(window().grab().save(QString::fromStdString(file.string())));
+  for (const auto& [size, name] : {std::pair{QSize(1200, 1000), ""}, {QSize(), ".least"}}) {
+    window().resize(size.isValid() ? size : window().minimumSize());
+    settle();
+    SCOPED_TRACE(std::to_string(window().width()) + "×" + std::to_string(window().height()));
+    for (QChartView* view : {&window().rowsChart(), &window().reportsChart()}) {
+      for (const std::string& fault : auditChart(*view)) ADD_FAILURE() << fault;
+    }
+    // The whole table of the run on show, with room for eight rows at the least.
+    QTableWidget& table = window().table();
+    EXPECT_GE(table.viewport()->height(), 8 * table.rowHeight(0));
+    // At 1200 px every column in sight: the names give way to the numbers.
+    if (window().width() >= 1200) {
+      EXPECT_EQ(table.horizontalScrollBar()->maximum(), 0);
+    }
+    const std::filesystem::path file =
+        grabFolder() / (std::string("FeeStructure") + name + (dense ? ".2x" : "") + ".png");
+    EXPECT_TRUE(window().grab().save(QString::fromStdString(file.string())));
+  }
 }
 
 }  // namespace

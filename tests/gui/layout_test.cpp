@@ -1,6 +1,8 @@
 // Every window and every source group as the user sees it: nothing covered or cut, in
-// the installed fonts; each is grabbed to a picture under the build folder.
+// the installed fonts, at the window's least size and grown larger; each is grabbed to a
+// picture under the build folder.
 #include <QPixmap>
+#include <array>
 
 #include "LayoutAudit.h"
 #include "ProgramFixture.h"
@@ -24,17 +26,35 @@ void PrintTo(const Scene& scene, std::ostream* out) {
   *out << scene.name;
 }
 
-class LayoutTest : public ProgramFixture, public ::testing::WithParamInterface<Scene> {};
+// The size of the window: as declared, its least, or grown as a user drags its corner (a
+// window of a fixed size stays as it is).
+struct WindowSize {
+  const char* name;
+  QSize size;  // invalid: as declared
+};
+constexpr auto kSizes = std::to_array<WindowSize>({{"", QSize()}, {".Large", QSize(1600, 1000)}});
+
+void PrintTo(const WindowSize& size, std::ostream* out) {
+  *out << (size.size.isValid() ? size.name + 1 : "Declared");
+}
+
+class LayoutTest : public ProgramFixture,
+                   public ::testing::WithParamInterface<std::tuple<Scene, WindowSize>> {};
 
 TEST_P(LayoutTest, NothingIsCoveredOrCut) {
-  const Shown shown = GetParam().show(*program, *desktop);
+  const auto& [scene, size] = GetParam();
+  const Shown shown = scene.show(*program, *desktop);
   gui::FormView* view = shown.view;
   ASSERT_NE(view, nullptr);
   waitShown(*view);
+  if (size.size.isValid()) {
+    view->window()->resize(size.size);
+    settle();
+  }
   const QPixmap picture = view->grab();
   const bool dense = view->devicePixelRatioF() > 1;  // a run at twice the size
   const std::filesystem::path file =
-      grabFolder() / (GetParam().name + (dense ? ".2x" : "") + ".png");
+      grabFolder() / (scene.name + size.name + (dense ? ".2x" : "") + ".png");
   EXPECT_TRUE(picture.save(QString::fromStdString(file.string())));
   std::string faults;
   for (const std::string& fault : auditLayout(*view, shown.part)) faults += "\n  " + fault;
@@ -105,13 +125,17 @@ std::vector<Scene> scenes() {
   return all;
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, LayoutTest, ::testing::ValuesIn(scenes()), [](const auto& info) {
-  std::string name = info.param.name;
-  for (char& ch : name) {
-    if (ch == '.') ch = '_';
-  }
-  return name;
-});
+INSTANTIATE_TEST_SUITE_P(Windows, LayoutTest,
+                         ::testing::Combine(::testing::ValuesIn(scenes()),
+                                            ::testing::ValuesIn(kSizes)),
+                         [](const auto& info) {
+                           std::string name =
+                               std::get<0>(info.param).name + std::get<1>(info.param).name;
+                           for (char& ch : name) {
+                             if (ch == '.') ch = '_';
+                           }
+                           return name;
+                         });
 
 }  // namespace
 }  // namespace gui_test

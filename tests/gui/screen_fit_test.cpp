@@ -1,11 +1,17 @@
 // The resizable windows under a real window manager on screens of the sizes users have
-// (1366×768, 1920×1080): each frame stays within the screen's available area, and on a
-// screen with room a maximised window gives it to its logs and grids. Run on an X display
-// with openbox (tests/gui/under_openbox.sh); elsewhere the tests are skipped.
+// (1366×768, 1920×1080, and both at twice the size): each frame stays within the screen's
+// available area, as it opens and maximised, and on a screen with room a maximised window
+// gives it to its logs, grids and table. Run on an X display with openbox
+// (tests/gui/under_openbox.sh); elsewhere the tests are skipped.
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QScreen>
+#include <QScrollBar>
+#include <QTableWidget>
 #include <QTest>
+#include <algorithm>
 
+#include "LayoutAudit.h"
 #include "ProgramFixture.h"
 
 namespace gui_test {
@@ -20,35 +26,88 @@ class WindowManagerScreen : public ProgramFixture {
     ProgramFixture::SetUp();
     payment->show();
     waitShown(*payment);
+    structure().open();
+    waitShown(structure());
   }
+  gui::FeeStructureWindow& structure() const { return documents->feeStructure(); }
+  std::vector<QWidget*> windows() const { return {main->window(), payment, &structure()}; }
   static QRect available() { return QGuiApplication::primaryScreen()->availableGeometry(); }
   // The window manager has put its frame around the window.
   static void waitFramed(const QWidget* window) {
     EXPECT_TRUE(
         QTest::qWaitFor([window] { return window->frameGeometry() != window->geometry(); }, 5000));
   }
+  static void expectWithin(const QWidget* window) {
+    EXPECT_TRUE(available().contains(window->frameGeometry()))
+        << window->windowTitle().toStdString() << ": " << window->frameGeometry().x() << ","
+        << window->frameGeometry().y() << " " << window->frameGeometry().width() << "×"
+        << window->frameGeometry().height() << " in " << available().width() << "×"
+        << available().height();
+  }
+  void maximise() const {
+    for (QWidget* window : windows()) window->showMaximized();
+    EXPECT_TRUE(QTest::qWaitFor(
+        [this] {
+          const std::vector<QWidget*> all = windows();
+          return std::ranges::all_of(all, [](const QWidget* w) { return w->isMaximized(); });
+        },
+        5000));
+    QTest::qWait(200);  // the window manager's configure events
+    settle();
+  }
 };
 
 TEST_F(WindowManagerScreen, EachFrameIsWithinTheScreen) {
-  for (const QWidget* window : {main->window(), static_cast<QWidget*>(payment)}) {
+  for (const QWidget* window : windows()) {
     waitFramed(window);
-    EXPECT_TRUE(available().contains(window->frameGeometry()))
-        << window->frameGeometry().x() << "," << window->frameGeometry().y() << " "
-        << window->frameGeometry().width() << "×" << window->frameGeometry().height();
+    expectWithin(window);
   }
 }
 
-TEST_F(WindowManagerScreen, MaximisedTheLogsAndGridsAreTallerThanDeclared) {
+TEST_F(WindowManagerScreen, EachFrameIsWithinTheScreenMaximised) {
+  maximise();
+  for (const QWidget* window : windows()) expectWithin(window);
+}
+
+// As it opens, and maximised: its table's viewport holds eight rows beside both charts,
+// whose texts are whole, and no column is out of sight where the window is 1200 px wide.
+TEST_F(WindowManagerScreen, TheStructureHoldsEightRowsOfItsTableBesideTheCharts) {
+  const auto expectWhole = [this] {
+    SCOPED_TRACE(std::to_string(structure().width()) + "×" + std::to_string(structure().height()));
+    QTableWidget& table = structure().table();
+    EXPECT_GE(table.viewport()->height(), 8 * table.verticalHeader()->defaultSectionSize());
+    for (QChartView* view : {&structure().rowsChart(), &structure().reportsChart()}) {
+      EXPECT_TRUE(view->isVisible());
+      for (const std::string& fault : auditChart(*view)) ADD_FAILURE() << fault;
+    }
+    if (structure().width() >= 1200) {
+      EXPECT_EQ(table.horizontalScrollBar()->maximum(), 0);
+    }
+  };
+  const auto grab = [this](const char* state) {
+    const QRect screen = available();
+    const std::string name = "FeeStructure." + std::to_string(screen.width()) + "x" +
+                             std::to_string(screen.height()) + state + ".png";
+    EXPECT_TRUE(structure().grab().save(QString::fromStdString((grabFolder() / name).string())));
+  };
+  waitFramed(&structure());
+  settle();
+  expectWhole();
+  grab("");
+  maximise();
+  expectWhole();
+  grab(".maximised");
+}
+
+TEST_F(WindowManagerScreen, MaximisedTheLogsGridsAndTableAreTallerThanDeclared) {
   if (available().height() < 1000) GTEST_SKIP() << "a screen without room to spare";
-  main->window()->showMaximized();
-  payment->showMaximized();
-  EXPECT_TRUE(QTest::qWaitFor(
-      [this] { return main->window()->isMaximized() && payment->isMaximized(); }, 5000));
-  QTest::qWait(200);  // the window manager's configure events
+  maximise();
   EXPECT_GT(at("Memo2")->height(), 144);
   EXPECT_GT(at("ListBox1")->height(), 296);
   EXPECT_GT(payment->widgetOf("StringGrid1")->height(), 394);
   EXPECT_GT(payment->widgetOf("StringGrid5")->height(), 164);
+  // The table's least height holds eight rows.
+  EXPECT_GT(structure().table().height(), structure().table().minimumHeight());
 }
 
 }  // namespace

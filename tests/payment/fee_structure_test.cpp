@@ -233,8 +233,9 @@ TEST_F(FixtureStructure, LeadsBackToTheGridRowAndItsTab) {
   app.unobserveErrorPlace(id);
 }
 
-// More rows than bars: the rest is one bar "прочие", and the shares still add up.
-TEST(FeeStructure, GathersTheRestAsOneBar) {
+// A ledger of 18 air rows, charged 1 to 18 roubles within the norms and 0,5 within the
+// limit each.
+payment::FeeLedger eighteenRows() {
   payment::FeeLedger ledger;
   for (const SummaryRow row :
        {SummaryRow::Air, SummaryRow::Water, SummaryRow::Runoff, SummaryRow::Waste}) {
@@ -253,7 +254,12 @@ TEST(FeeStructure, GathersTheRestAsOneBar) {
                                          {1, 0, 0, 1, 5, fee, 0.5, 0, fee + 0.5})});
   }
   ledger.matrix[payment::at(SummaryRow::All)][payment::kRowTotal] = 180;  // the rows' fee
-  const FeeStructure s = payment::feeStructure(ledger);
+  return ledger;
+}
+
+// More rows than bars: the rest is one bar "прочие", and the shares still add up.
+TEST(FeeStructure, GathersTheRestAsOneBar) {
+  const FeeStructure s = payment::feeStructure(eighteenRows());
   ASSERT_EQ(s.bars.size(), 16U);
   EXPECT_EQ(s.bars.front().label, "Вещество 17 — воздух");
   const payment::StructureBar& others = s.bars.back();
@@ -268,6 +274,56 @@ TEST(FeeStructure, GathersTheRestAsOneBar) {
   EXPECT_EQ(s.rows.front().shareText, "10,28");  // 18,5 of 180
   EXPECT_TRUE(payment::feeStructure(payment::FeeLedger{}).bars.empty());
 }
+
+// The chart of a window shows as many bars as fit, one line of label each: the largest
+// rows, and the rest summed in "прочие".
+struct RoomCase {
+  const char* name;
+  std::size_t rows;  // the largest of the eighteen rows
+  std::size_t room;  // bars that fit
+  std::size_t own;   // rows with a bar of their own
+  bool others;       // and a bar "прочие" after them
+};
+
+class BarRoomTest : public ::testing::TestWithParam<RoomCase> {};
+
+TEST_P(BarRoomTest, GivesTheLargestRowsTheirOwnBars) {
+  const RoomCase& c = GetParam();
+  std::vector<payment::StructureRow> rows = payment::feeStructure(eighteenRows()).rows;
+  rows.resize(c.rows);
+  const std::vector<payment::StructureBar> bars = payment::largestBars(rows, c.room);
+  ASSERT_EQ(bars.size(), c.own + (c.others ? 1 : 0));
+  for (std::size_t b = 0; b < c.own; ++b) {
+    EXPECT_EQ(bars[b].label, rows[b].label);
+    EXPECT_EQ(bars[b].rows, std::vector<std::size_t>{b});
+    EXPECT_EQ(bars[b].total, rows[b].total);
+  }
+  if (!c.others) return;
+  const payment::StructureBar& others = bars.back();
+  EXPECT_EQ(others.label, "прочие");
+  ASSERT_EQ(others.rows.size(), rows.size() - c.own);
+  double total = 0;
+  double norms = 0;
+  for (std::size_t r = c.own; r < rows.size(); ++r) {
+    EXPECT_EQ(others.rows[r - c.own], r);
+    total += rows[r].total;
+    norms += rows[r].tiers[at(FeeTier::WithinNorms)];
+  }
+  EXPECT_NEAR(others.total, total, 1e-9);
+  EXPECT_NEAR(others.tiers[at(FeeTier::WithinNorms)], norms, 1e-9);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rooms, BarRoomTest,
+    ::testing::Values(RoomCase{"FifteenAndTheRest", 18, 16, 15, true},
+                      RoomCase{"NeverMoreThanFifteen", 18, 40, 15, true},
+                      RoomCase{"SixteenRowsAtMostFifteenOwn", 16, 16, 15, true},
+                      RoomCase{"FourAndTheRest", 18, 5, 4, true},
+                      RoomCase{"AllFit", 6, 6, 6, false},
+                      RoomCase{"AllFitWithRoomToSpare", 6, 16, 6, false},
+                      RoomCase{"OneRowTooMany", 7, 6, 5, true},
+                      RoomCase{"OnlyTheRest", 18, 1, 0, true}, RoomCase{"NoRows", 0, 16, 0, false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 
