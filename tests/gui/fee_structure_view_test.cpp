@@ -163,6 +163,11 @@ TEST_F(FeeStructureTest, DrawsTheLedgerAndLeadsBackToEachGridRow) {
   showWindow();
   ASSERT_FALSE(window().structure().rows.empty());
   expectShowsTheLedger();
+  // Screen readers name the charts by their titles, and the table.
+  EXPECT_EQ(window().rowsChart().accessibleName(), window().rowsChart().chart()->title());
+  EXPECT_EQ(window().reportsChart().accessibleName(), "Плата по отчетам");
+  EXPECT_EQ(window().table().accessibleName(), "Плата по строкам отчетов");
+
   // The substances without a rate: one line that counts them, their list opened and
   // closed again by its button.
   const std::vector<std::string> unrated = window().structure().unrated;

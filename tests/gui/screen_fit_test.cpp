@@ -38,7 +38,11 @@ class WindowManagerScreen : public ProgramFixture {
         QTest::qWaitFor([window] { return window->frameGeometry() != window->geometry(); }, 5000));
   }
   static void expectWithin(const QWidget* window) {
-    EXPECT_TRUE(available().contains(window->frameGeometry()))
+    // At twice the size a frame of an odd number of the screen's pixels is rounded to the
+    // window's own: half a pixel either way.
+    const int rounding = window->devicePixelRatioF() > 1 ? 1 : 0;
+    const QRect screen = available().adjusted(-rounding, -rounding, rounding, rounding);
+    EXPECT_TRUE(screen.contains(window->frameGeometry()))
         << window->windowTitle().toStdString() << ": " << window->frameGeometry().x() << ","
         << window->frameGeometry().y() << " " << window->frameGeometry().width() << "×"
         << window->frameGeometry().height() << " in " << available().width() << "×"
