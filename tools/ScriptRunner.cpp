@@ -169,8 +169,10 @@ void ScriptRunner::show(const document::Session::Result& result) {
   if (!result.message.empty()) showMessage(result.message);
 }
 
-void ScriptRunner::showMessage(const std::string& text, const std::string& /*where*/) {
+void ScriptRunner::showMessage(const std::string& text, const std::string& where) {
   out_ << "message " << document::quoted(text) << '\n';
+  // The box's informative text: the place it is about, or what it concerns.
+  if (!where.empty()) out_ << "where " << document::quoted(where) << '\n';
 }
 
 void ScriptRunner::runModal(ui::Form& dialog) {

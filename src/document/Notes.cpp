@@ -1,5 +1,7 @@
 #include "document/Notes.h"
 
+#include <utility>
+
 namespace document {
 
 std::string noteLine(std::string_view document, std::string_view text, int line) {
@@ -22,6 +24,24 @@ std::string noteLine(std::string_view document, std::string_view text, int line)
     start = end + 1;
   }
   return out;
+}
+
+std::string withPlace(std::string_view text, std::string_view where) {
+  std::string out(text);
+  if (where.empty()) return out;
+  out += " (";
+  std::size_t start = 0;
+  const char* separator = "";
+  while (start <= where.size()) {
+    std::size_t end = where.find_first_of("\r\n", start);
+    if (end == std::string_view::npos) end = where.size();
+    if (end > start) {
+      out += std::exchange(separator, ", ");
+      out += where.substr(start, end - start);
+    }
+    start = end + 1;
+  }
+  return out + ')';
 }
 
 void tellAbout(std::ostream& out, std::string_view document, std::string_view text, int line) {

@@ -14,6 +14,11 @@ namespace document {
 // The line, without its line feed; line 0: about the document as a whole.
 std::string noteLine(std::string_view document, std::string_view text, int line = 0);
 
+// A box's text with its informative text after it, "TEXT (PLACE)": the place it is about
+// ("Сброс на рельеф — Количество человек") or what it concerns, its lines parted by ", ";
+// the text alone where the box has none.
+std::string withPlace(std::string_view text, std::string_view where);
+
 // The line with its line feed into out.
 void tellAbout(std::ostream& out, std::string_view document, std::string_view text, int line = 0);
 

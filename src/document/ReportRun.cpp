@@ -25,6 +25,10 @@ ReportRun::ReportRun(std::string programFile, std::ostream& notes, std::string r
       session_({.programFile = std::move(programFile), .rateFile = std::move(rateFile)}, *this,
                *this) {}
 
+void ReportRun::showMessage(const std::string& text, const std::string& where) {
+  boxes_.push_back(withPlace(text, where));
+}
+
 void ReportRun::note(const std::string& text, int line) {
   tellAbout(notes_, shown_, text, line);
 }

@@ -71,9 +71,8 @@ class ReportRun : private ui::MessageService, private ui::DialogService {
   RunStatus finish(std::string_view written = "отчеты записаны");
 
  private:
-  void showMessage(const std::string& text, const std::string& /*where*/) override {
-    boxes_.push_back(text);
-  }
+  // A box with its place, as the notes tell it: "TEXT (PLACE)".
+  void showMessage(const std::string& text, const std::string& where) override;
   void runModal(ui::Form& dialog) override;
   // The boxes a button showed.
   std::vector<std::string> press(ui::Button& button);

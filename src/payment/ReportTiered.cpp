@@ -2,6 +2,7 @@
 // report, the water report and the unorganized-discharge report.
 #include <string>
 
+#include "core/Errors.h"
 #include "payment/Fees.h"
 #include "payment/Format.h"
 #include "payment/ReportPage.h"
@@ -110,9 +111,13 @@ double TForm4::limit(const ui::StringGrid& grid, int col, int row) {
   return text.empty() ? 0.0 : core::parseNumber(text);
 }
 
-void TForm4::warn(ReportLedger& report, std::string_view text, bool silent) const {
+void TForm4::warn(ReportLedger& report, std::string_view text, std::string_view concerns,
+                  bool silent) const {
   report.warnings.emplace_back(text);
-  if (!silent) app_.showMessage(std::string(texts::kLimitError) + "\r" + std::string(text));
+  if (!silent) {
+    app_.showMessage(std::string(texts::kLimitError) + "\r" + std::string(text),
+                     std::string(concerns));
+  }
 }
 
 void TForm4::writeReport(std::string_view fileName, ReportLedger (TForm4::*compute)(bool) const) {
@@ -131,6 +136,26 @@ ReportLedger TForm4::tieredLedger(const Tiered& t, bool silent) const {
   ReportLedger report{.row = t.matrixRow, .fileName = t.fileName, .title = t.title};
   LedgerTable& table = report.tables.emplace_back(LedgerTable{.declared = &t.table});
 
+  // The substances of the rows from `from` on whose second limit lies below the first,
+  // compared as below, one a line. The box is shown where the first of them is met, as it
+  // always was: a later row whose limits cannot be read stops the loop with a box of its
+  // own after this one, and is left out here.
+  const auto below = [&t](std::size_t from) {
+    std::string names;
+    for (std::size_t n = from; n < t.rows.size(); ++n) {
+      const int row = static_cast<int>(n);
+      const std::uint8_t d = massDecimals(t.rows[n].index, t.air);
+      try {
+        const double p = roundedTo(limit(t.grid, 1, row), d);
+        if (roundedTo(limit(t.grid, 2, row), d) >= p) continue;
+      } catch (const core::ConversionError&) {
+        continue;
+      }
+      if (!names.empty()) names += '\n';
+      names += t.grid.cell(0, row);
+    }
+    return names;
+  };
   TieredFee sums;
   const core::Ext k = coefficient(t.ecological);
   int r = 0;
@@ -143,7 +168,9 @@ ReportLedger TForm4::tieredLedger(const Tiered& t, bool silent) const {
     const double v = roundedTo(typedV, d);
     // A runoff substance that no category rates is charged nothing (the window names it).
     const double rate = listed.record != nullptr ? listed.record->rate1 : 0.0;
-    if (v < p && report.warnings.empty()) warn(report, t.limitError, silent);
+    if (v < p && report.warnings.empty()) {
+      warn(report, t.limitError, below(static_cast<std::size_t>(r)), silent);
+    }
     const TieredFee fee = tieredFee(t.amounts[i], p, v, rate, k);
     sums += fee;
     table.rows.push_back(LedgerRow{

@@ -151,7 +151,9 @@ class TForm4 {
   ReportLedger runoffLedger(bool silent) const;
   ReportLedger wasteLedger(bool silent) const;
   ReportLedger mobileLedger(bool silent) const;
-  void warn(ReportLedger& report, std::string_view text, bool silent) const;
+  // concerns: the box's informative text, the substances it is about, one a line.
+  void warn(ReportLedger& report, std::string_view text, std::string_view concerns,
+            bool silent) const;
   // A report of "Расчет платы": its page created, its ledger computed, the page written
   // from it and its sums put into the matrix.
   void writeReport(std::string_view fileName, ReportLedger (TForm4::*compute)(bool) const);

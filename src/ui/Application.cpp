@@ -31,8 +31,8 @@ Outcome checkEntry(const Memo& log, const Action& action) {
   return Outcome{};
 }
 
-// Where an error box's text was read, by the naming rule: the group and its field
-// ("Сброс на рельеф — Количество человек"), or a grid cell by its column and substance.
+}  // namespace
+
 std::string placeText(const Place& place) {
   if (place.control == nullptr) return {};
   if (place.control->kind() == Kind::StringGrid && place.col >= 0 && place.row >= 0) {
@@ -43,8 +43,6 @@ std::string placeText(const Place& place) {
   if (group.empty() || name.empty()) return name.empty() ? group : name;
   return group + " — " + name;
 }
-
-}  // namespace
 
 Application::Application(MessageService& messages, DialogService& dialogs)
     : messages_(&messages), dialogs_(&dialogs) {}

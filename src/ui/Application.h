@@ -73,6 +73,11 @@ struct Outcome {
   static Outcome refused(std::string why) { return Outcome{false, std::move(why)}; }
 };
 
+// Where an error box's text was read, by the naming rule: the group and its field
+// ("Сброс на рельеф — Количество человек"), or a grid cell by its column and substance
+// ("ВСС, Взвешенные вещества"); empty: no place.
+std::string placeText(const Place& place);
+
 // What Enter performs in a control: the popup item of the nearest container that has one
 // for Enter, as the action the user would take from that container's menu.
 std::optional<Action> enterAction(Control& control);

@@ -37,4 +37,31 @@ INSTANTIATE_TEST_SUITE_P(
                              "plant.ecofee:3: первая вторая"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+struct PlaceCase {
+  const char* name;
+  std::string where;
+  std::string written;
+};
+
+class BoxWithPlace : public testing::TestWithParam<PlaceCase> {};
+
+// A box's informative text follows its text on the same line, so that a batch run's line
+// still says which field or which substances the box was about.
+TEST_P(BoxWithPlace, FollowsTheTextInParentheses) {
+  EXPECT_EQ(document::withPlace("\"45 чел\" не является числом.", GetParam().where),
+            GetParam().written);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Places, BoxWithPlace,
+    testing::Values(PlaceCase{"None", "", "\"45 чел\" не является числом."},
+                    PlaceCase{"AField", "Сброс на рельеф — Количество человек",
+                              "\"45 чел\" не является числом. (Сброс на рельеф — Количество "
+                              "человек)"},
+                    // The substances of a limit box, one a line in the box.
+                    PlaceCase{"ALineEach", "Оксид азота\nОксид серы\r\nБПК полн.\n",
+                              "\"45 чел\" не является числом. (Оксид азота, Оксид серы, БПК "
+                              "полн.)"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace

@@ -179,7 +179,7 @@ TEST_F(Refused, TheMarkIsKeptBySaveAndRecovery) {
   {
     Runner live(folder_, journal);
     EXPECT_EQ(live.run(kBoiler + "type Edit2 9O0\nadd\ntype Edit2 9\ntype Edit2 900\n"),
-              "message " + document::quoted(kNotANumber) + "\n");
+              "message " + document::quoted(kNotANumber) + "\nwhere \"Отопление — Количество\"\n");
     EXPECT_EQ(live.session().journal().text(), typed);
     EXPECT_EQ(document_test::readBytes(journal),
               kBoilerLines +

@@ -94,7 +94,8 @@ INSTANTIATE_TEST_SUITE_P(
         ReportCase{"WithALimitWarning",
                    document_test::kCalculated + document_test::kAirTab +
                        "cell Form4.StringGrid1 1 0 1\ndialog ok .\nclick Form4.BitBtn1\n",
-                   true, kUnrated + "DOC: Ошибка в расчете! Воздух: ВСВ меньше ПДВ\n"}),
+                   true,
+                   kUnrated + "DOC: Ошибка в расчете! Воздух: ВСВ меньше ПДВ (Оксид азота)\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ReportsOption, APageNotWrittenFailsAndIsNamed) {

@@ -65,7 +65,7 @@ const auto kStopped = testing::Values(
     StoppedCase{"ALimitThatIsNotANumber",
                 kBoilerLines + "type Form1.Edit2 100\n" + kAdded + kCalculation +
                     "cell Form4.StringGrid1 1 \"Диоксид серы\" 5x\n",
-                0, false, "", "", 1, "DOC: \"5x\" не является числом."},
+                0, false, "", "", 1, "DOC: \"5x\" не является числом. (ПДВ, Диоксид серы)"},
     StoppedCase{"ABadFirstLine", "# ecofee document 1x\n" + kBoilerLines.substr(20), 1, false,
                 "первая строка должна быть «# ecofee document 1»", ""},
     StoppedCase{"AVerbADocumentMayNotHold", kBoilerLines + "dump totals\n", 6, false,

@@ -45,13 +45,13 @@ TEST_P(BadInput, StopsTheActionAndTheNextNumberIsTaken) {
     const auto before = hardening::addedOf(h, row.module);
 
     if (multiEntry) {
-      EXPECT_EQ(h.run("add\n"), conversionError(bad.text));
+      EXPECT_EQ(h.run("add\n"), conversionError(bad.text, hardening::editOf(h, row)));
       EXPECT_EQ(hardening::addedOf(h, row.module), before);
       // The entry stays on screen for correction.
       EXPECT_EQ(hardening::editOf(h, row).text(), bad.text);
       EXPECT_TRUE(hardening::editOf(h, row).enabled());
     }
-    EXPECT_EQ(h.run("click BitBtn1\n"), conversionError(bad.text));
+    EXPECT_EQ(h.run("click BitBtn1\n"), conversionError(bad.text, hardening::editOf(h, row)));
     EXPECT_EQ(hardening::addedOf(h, row.module), before);
     EXPECT_TRUE(hardening::allZero(h.totals()));
     EXPECT_FALSE(h.program().form4.form.shown());

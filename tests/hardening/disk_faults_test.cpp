@@ -42,7 +42,9 @@ const std::array<RunPage, 6> kRun = {{
 }};
 
 // The water limits of the fixture are the wrong way round: its report always says so.
-const std::string kLimitError = "message \"Ошибка в расчете!\\rВода: ВСС меньше ПДС\"\n";
+const std::string kLimitError =
+    "message \"Ошибка в расчете!\\rВода: ВСС меньше ПДС\"\n"
+    "where \"Азот аммонийный\"\n";
 
 std::string message(const std::string& text) {
   return "message " + script::quoted(text) + "\n";

@@ -60,7 +60,9 @@ class ReportRun : public ::testing::Test {
 };
 
 TEST_F(ReportRun, WritesTheSixPagesAndHidesTheWindow) {
-  EXPECT_EQ(pressOk(), "message \"Ошибка в расчете!\\rВода: ВСС меньше ПДС\"\n");
+  EXPECT_EQ(pressOk(),
+            "message \"Ошибка в расчете!\\rВода: ВСС меньше ПДС\"\n"
+            "where \"Азот аммонийный\"\n");
   EXPECT_EQ(filesIn(out), sorted(kPageFiles));
   EXPECT_FALSE(p.form4().form.shown());
   EXPECT_EQ(p.h.program().app.activeForm(), &p.h.form1().form);
@@ -116,7 +118,8 @@ TEST_F(ReportRun, AFolderMadeInTheDialogTakesThePages) {
       "dialog mkdir 2026\ndialog ok";
   const std::string refused = "message \"Недопустимое имя папки\"\n";
   EXPECT_EQ(press(answers), refused + refused + refused + refused +
-                                "message \"Ошибка в расчете!\\rВода: ВСС меньше ПДС\"\n");
+                                "message \"Ошибка в расчете!\\rВода: ВСС меньше ПДС\"\n"
+                                "where \"Азот аммонийный\"\n");
   const std::filesystem::path made = p.h.folder() / "2026";
   EXPECT_EQ(filesIn(made), sorted(kPageFiles));
   EXPECT_EQ(p.h.program().tsave.ReportFolder(), made.string() + "/");
@@ -132,6 +135,7 @@ TEST_F(ReportRun, WithoutTheTemplateNoSummaryIsWritten) {
   std::filesystem::remove(p.h.folder() / "rasch.dat");
   EXPECT_EQ(pressOk(),
             "message \"Ошибка в расчете!\\rВода: ВСС меньше ПДС\"\n"
+            "where \"Азот аммонийный\"\n"
             "message \"Файл  rasch.dat  не найден!\"\n");
   Strings reports(kPageFiles.begin(), kPageFiles.end() - 1);
   EXPECT_EQ(filesIn(out), sorted(reports));
@@ -203,7 +207,8 @@ TEST_F(ReportRun, ALimitThatIsNoNumberStopsTheRunAtItsReport) {
   reopen([](core::Totals& t) { t.Main[0] = 2; });
   p.run("select Form4.PageControl1 Вода\ncell Form4.StringGrid2 2 0 сто");
   EXPECT_EQ(press("dialog ok " + out.string()),
-            "message " + script::quoted(core::messages::notANumber("сто")) + "\n");
+            "message " + script::quoted(core::messages::notANumber("сто")) + "\n" +
+                "where \"ВСС, Взвешенные вещества\"\n");
   EXPECT_EQ(bytes("расчет - вода.html"), oldWater);
   EXPECT_EQ(filesIn(out), sorted(kPageFiles));
   EXPECT_TRUE(p.form4().form.shown());

@@ -81,8 +81,11 @@ TEST(LimitErrors, AreShownOncePerReportInEachReportThatHasOne) {
       (p.h.folder() / "out").string() + "\nclick Form4.BitBtn1");
   EXPECT_EQ(out,
             "message \"Ошибка в расчете!\\rВоздух: ВСВ меньше ПДВ\"\n"
+            "where \"Оксид азота\\nОксид серы\"\n"  // every row whose ВСВ lies below its ПДВ
             "message \"Ошибка в расчете!\\rВода: ВСС меньше ПДС\"\n"
+            "where \"БПК полн.\"\n"
             "message \"Ошибка в расчете!\\rНеорганизованный сброс: ВСС меньше ПДС\"\n"
+            "where \"БПК полн.\"\n"
             "message \"Файл  rasch.dat  не найден!\"\n");
   // The rows after the error are charged as the split says.
   EXPECT_DOUBLE_EQ(p.form4().matrix()[0][2], 960);

@@ -45,6 +45,7 @@ TEST(Reports, WriteTheFixtureEnterprisePageByPage) {
             (p.h.folder() / "reports").string() + "\nclick Form4.BitBtn1\ndump matrix");
   EXPECT_EQ(out,
             "message \"Ошибка в расчете!\\rВода: ВСС меньше ПДС\"\n"
+            "where \"Азот аммонийный\"\n"
             "SummaryMatrix 0 0 65.28\n"
             "SummaryMatrix 0 1 19.2\n"
             "SummaryMatrix 0 2 672\n"

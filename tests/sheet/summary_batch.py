@@ -181,7 +181,8 @@ def main(runner, data):
         name = batch.make(f"limits{i}.ecofee", water(random.Random(i)) + ["click BitBtn1"] +
                           WATER_LIMITS)
         told = batch.run("--reports", "pages-" + name, name).stderr
-        batch.check(f"{name}: Ошибка в расчете! Вода: ВСС меньше ПДС\n" in told, told)
+        # The box's substances after it: row 0 of the water grid is the one below its ПДС.
+        batch.check(f"{name}: Ошибка в расчете! Вода: ВСС меньше ПДС (БПК полн.)\n" in told, told)
         batch.check(all(line.startswith(name + ":") for line in told.splitlines()), told)
 
     for failure in batch.failures:

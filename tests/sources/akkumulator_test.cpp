@@ -54,7 +54,9 @@ TEST_P(BatteryBadNumber, StopsTheActionAndChangesNothing) {
       "select ComboBox17 6СТ-55\ntype Edit18 100\nadd\nselect ComboBox17 6СТ-60\n"
       "type Edit18 \"10 раз\"\n");
   const std::string out = h.run(std::string(GetParam()) + "\n");
-  EXPECT_EQ(out, testing_support::conversionError("10 раз"));
+  EXPECT_EQ(out,
+            testing_support::conversionError(
+                "10 раз", "Аккумуляторные работы — Количество проведенных зарядок аккумулятора"));
   EXPECT_EQ(m().entries.AddedCount(), 1);
   EXPECT_EQ(g().Memo10.lines().size(), 4u);
   EXPECT_DOUBLE_EQ(m().entries.Added[62], 0.00000495);

@@ -121,7 +121,7 @@ TEST_P(MobileSourceBadNumber, StopsTheActionAndChangesNothing) {
   enter("Керосин", "3", false);
   h.run("select ComboBox23 Керосин\ntype Edit31 \"3 т\"\nclick CheckBox26\n");
   const std::string out = h.run(std::string(GetParam()) + "\n");
-  EXPECT_EQ(out, testing_support::conversionError("3 т"));
+  EXPECT_EQ(out, testing_support::conversionError("3 т", "Передвижные источники — Количество"));
   EXPECT_EQ(m().entries.AddedCount(), 1);
   EXPECT_EQ(g().Memo15.lines().size(), 5u);
   EXPECT_DOUBLE_EQ(m().FuelAmounts[0], 3);

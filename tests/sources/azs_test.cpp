@@ -66,7 +66,7 @@ TEST_P(FillingStationBadNumber, StopsTheActionAndChangesNothing) {
       "select ComboBox9 Бензин\ntype Edit10 100\nadd\nselect ComboBox9 Бензин\n"
       "type Edit10 сто\nclick RadioButton2\n");
   const std::string out = h.run(std::string(GetParam()) + "\n");
-  EXPECT_EQ(out, testing_support::conversionError("сто"));
+  EXPECT_EQ(out, testing_support::conversionError("сто", "АЗС — Количество"));
   EXPECT_EQ(m().entries.AddedCount(), 1);
   EXPECT_EQ(g().Memo1.lines().size(), 4u);
   EXPECT_EQ(m().entries.Added[34], 0.073);

@@ -101,7 +101,7 @@ TEST_P(WoodworkingAirBadNumber, StopsAddingAndChangesNothing) {
   };
   const std::vector<double> before = fields();
   const std::string out = h.run("add\n");
-  EXPECT_EQ(out, testing_support::conversionError("x"));
+  EXPECT_EQ(out, testing_support::conversionError("x", *h.form1().form.find(GetParam().edit)));
   EXPECT_EQ(m().entries.AddedCount(), 1);
   EXPECT_EQ(g().Memo2.lines().size(), 7u);
   EXPECT_EQ(m().entries.Added[33], 7.04);

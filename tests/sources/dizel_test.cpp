@@ -114,7 +114,7 @@ TEST_P(DizelBadFuel, StopsAndChangesNothing) {
   const std::string text = GetParam();
   h.run("select ComboBox11 Б\ntype Edit11 \"" + text + "\"");
 
-  EXPECT_EQ(h.run("add"), conversionError(text));
+  EXPECT_EQ(h.run("add"), conversionError(text, "Дизельные установки — Количество"));
   EXPECT_EQ(dizel().entries.AddedCount(), 1);
   EXPECT_EQ(controls().Memo6.lines(), lines);
   EXPECT_EQ(dizel().entries.Added, added);
@@ -122,7 +122,7 @@ TEST_P(DizelBadFuel, StopsAndChangesNothing) {
   EXPECT_EQ(controls().Edit11.text(), text);
   EXPECT_TRUE(controls().Edit11.enabled());
 
-  EXPECT_EQ(h.run("click BitBtn1"), conversionError(text));
+  EXPECT_EQ(h.run("click BitBtn1"), conversionError(text, "Дизельные установки — Количество"));
   EXPECT_EQ(h.totals().Main, core::SubstanceVector{});
   EXPECT_FALSE(h.program().form4.form.shown());
 }

@@ -65,7 +65,7 @@ TEST_P(SingleEntry, NothingToAdd) {
 
 TEST_P(SingleEntry, BadNumberStopsTheRun) {
   h.run(std::string("type ") + GetParam().edit + " много");
-  EXPECT_EQ(h.run("click BitBtn1"), testing_support::conversionError("много"));
+  EXPECT_EQ(h.run("click BitBtn1"), testing_support::conversionError("много", edit));
   expectOnly(h.totals().Main, {});
   EXPECT_FALSE(h.program().form4.form.shown());
   EXPECT_EQ(edit.text(), "много");

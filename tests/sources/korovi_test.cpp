@@ -50,7 +50,8 @@ TEST_P(LivestockAirBadNumber, StopsTheActionAndChangesNothing) {
       "select ComboBox2 КРС\ntype Edit3 100\nadd\nselect ComboBox2 МРС\ntype Edit3 \"100 "
       "голов\"\n");
   const std::string out = h.run(std::string(GetParam()) + "\n");
-  EXPECT_EQ(out, testing_support::conversionError("100 голов"));
+  EXPECT_EQ(
+      out, testing_support::conversionError("100 голов", "Животноводческий комплекс — Количество"));
   EXPECT_EQ(m().entries.AddedCount(), 1);
   EXPECT_EQ(g().Memo3.lines().size(), 4u);
   EXPECT_EQ(m().entries.Added[22], kCattle100[1]);

@@ -177,7 +177,7 @@ TEST_F(Painting, BadNumberChangesNothing) {
   const auto lines = c.Memo4.lines();
   choose("ОКУНАНИЕ", "ЛАКИ", "НЦ-218");
   h.run("type Edit5 \"10 кг\"");
-  const std::string error = testing_support::conversionError("10 кг");
+  const std::string error = testing_support::conversionError("10 кг", "Лакокраска — Количество");
   EXPECT_EQ(h.run("add"), error);
   EXPECT_EQ(m.entries.AddedCount(), 1);
   EXPECT_EQ(m.entries.Added, added);

@@ -83,7 +83,7 @@ TEST_P(BulkMaterialBadNumber, StopsTheActionAndChangesNothing) {
   const double added = m().entries.Added[54];
   h.run(std::string("type ") + GetParam().edit + " \"1,5,\"\n");
   const std::string out = h.run(std::string(GetParam().action) + "\n");
-  EXPECT_EQ(out, testing_support::conversionError("1,5,"));
+  EXPECT_EQ(out, testing_support::conversionError("1,5,", *h.form1().form.find(GetParam().edit)));
   EXPECT_EQ(m().entries.AddedCount(), 1);
   EXPECT_EQ(g().Memo9.lines().size(), 5u);
   EXPECT_EQ(m().entries.Added[54], added);

@@ -126,7 +126,8 @@ TEST_F(MetallTest, CleaningDegreeIsParsedWithoutCleaning) {
 
   // Not a number there stops "Добавить" although cleaning is off.
   h.run("click CheckBox11\ntype Edit13 x\nclick CheckBox11");
-  EXPECT_EQ(h.run("add"), conversionError("x"));
+  EXPECT_EQ(h.run("add"),
+            conversionError("x", "Механ. обработка металлов — Степень очистки воздуха"));
   EXPECT_EQ(metall().entries.AddedCount(), 0);
 }
 
@@ -150,7 +151,7 @@ TEST_P(MetallBadNumber, StopsAndChangesNothing) {
         "click CheckBox11\ntype Edit15 1000\ntype Edit13 50\ntype " + c.edit + " \"" + c.text +
         "\"");
 
-  EXPECT_EQ(h.run("add"), conversionError(c.text));
+  EXPECT_EQ(h.run("add"), conversionError(c.text, *h.form1().form.find(c.edit)));
   EXPECT_EQ(metall().entries.AddedCount(), 1);
   EXPECT_EQ(controls().Memo7.lines(), lines);
   EXPECT_EQ(metall().entries.Added, added);
@@ -159,7 +160,7 @@ TEST_P(MetallBadNumber, StopsAndChangesNothing) {
   EXPECT_TRUE(controls().CheckBox11.checked());
   EXPECT_EQ(static_cast<const ui::Edit&>(*h.form1().form.find(c.edit)).text(), c.text);
 
-  EXPECT_EQ(h.run("click BitBtn1"), conversionError(c.text));
+  EXPECT_EQ(h.run("click BitBtn1"), conversionError(c.text, *h.form1().form.find(c.edit)));
   EXPECT_EQ(h.totals().Main, core::SubstanceVector{});
   EXPECT_FALSE(h.program().form4.form.shown());
 }

@@ -40,7 +40,7 @@ class DischargeBadNumber : public Discharge, public ::testing::WithParamInterfac
 TEST_P(DischargeBadNumber, StopsTheRun) {
   h.run("type Edit30 40\ntype " + std::string(GetParam()) + " \"12 дней\"\n");
   const std::string out = h.run("click BitBtn1\n");
-  EXPECT_EQ(out, testing_support::conversionError("12 дней"));
+  EXPECT_EQ(out, testing_support::conversionError("12 дней", *h.form1().form.find(GetParam())));
   EXPECT_EQ(h.totals().Main, core::SubstanceVector{});
   EXPECT_FALSE(h.program().form4.form.shown());
 }

@@ -176,14 +176,14 @@ TEST_P(SvarkaBadNumber, StopsAndChangesNothing) {
   choose(c.kind, c.grade);
   h.run(std::string("type Edit14 250\ntype ") + c.edit + " \"" + c.text + "\"");
 
-  EXPECT_EQ(h.run("add"), conversionError(c.text));
+  EXPECT_EQ(h.run("add"), conversionError(c.text, *h.form1().form.find(c.edit)));
   EXPECT_EQ(svarka().entries.AddedCount(), 1);
   EXPECT_EQ(controls().Memo8.lines(), lines);
   EXPECT_EQ(svarka().entries.Added, added);
   EXPECT_EQ(controls().ComboBox15.text(), c.grade);  // the entry stays on screen
   EXPECT_EQ(static_cast<const ui::Edit&>(*h.form1().form.find(c.edit)).text(), c.text);
 
-  EXPECT_EQ(h.run("click BitBtn1"), conversionError(c.text));
+  EXPECT_EQ(h.run("click BitBtn1"), conversionError(c.text, *h.form1().form.find(c.edit)));
   EXPECT_EQ(h.totals().Main, core::SubstanceVector{});
   EXPECT_FALSE(h.program().form4.form.shown());
 }

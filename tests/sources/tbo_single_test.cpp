@@ -49,7 +49,7 @@ TEST_P(SingleWaste, SwitchingOffSetsTheEditBackToZero) {
 TEST_P(SingleWaste, ABadNumberStopsTheRun) {
   const Group& g = GetParam();
   const std::string out = h.run("type " + std::string(g.edit) + " много\nclick BitBtn1\n");
-  EXPECT_EQ(out, testing_support::conversionError("много"));
+  EXPECT_EQ(out, testing_support::conversionError("много", edit()));
   EXPECT_EQ(h.totals().Main, core::SubstanceVector{});
   EXPECT_EQ(edit().text(), "много");
 }

@@ -127,6 +127,7 @@ TEST_F(FleetWaste, AddIsOfferedOnTheActualMassPanelToo) {
 struct BadNumber {
   const char* name;
   const char* script;  // leaves the text "x" in one edit that is read
+  const char* where;   // the place the error box names
 };
 
 class FleetWasteBadNumber : public FleetWaste, public ::testing::WithParamInterface<BadNumber> {};
@@ -136,7 +137,7 @@ TEST_P(FleetWasteBadNumber, StopsTheActionAndChangesNothing) {
   h.run(GetParam().script);
   for (const char* action : {"add", "click BitBtn1"}) {
     const std::string out = h.run(std::string(action) + "\n");
-    EXPECT_EQ(out, testing_support::conversionError("x")) << action;
+    EXPECT_EQ(out, testing_support::conversionError("x", GetParam().where)) << action;
   }
   EXPECT_EQ(m().entries.AddedCount(), 1);
   EXPECT_EQ(g().Memo14.lines().size(), 4u);
@@ -147,13 +148,17 @@ TEST_P(FleetWasteBadNumber, StopsTheActionAndChangesNothing) {
 INSTANTIATE_TEST_SUITE_P(
     Edits, FleetWasteBadNumber,
     ::testing::Values(
-        BadNumber{"Mileage", "select ComboBox22 Легковые\ntype Edit25 x\n"},
-        BadNumber{"Fuel", "select ComboBox22 Легковые\ntype Edit28 x\n"},
+        BadNumber{"Mileage", "select ComboBox22 Легковые\ntype Edit25 x\n",
+                  "Передвижные источники — отходы — Средний пробег транспорта"},
+        BadNumber{"Fuel", "select ComboBox22 Легковые\ntype Edit28 x\n",
+                  "Передвижные источники — отходы — Расход топлива"},
         BadNumber{"ActualMass",
-                  "click CheckBox29\nselect ComboBox25 \"Лом цветных металлов\"\ntype Edit35 x\n"},
+                  "click CheckBox29\nselect ComboBox25 \"Лом цветных металлов\"\ntype Edit35 x\n",
+                  "Передвижные источники — отходы — Количество"},
         BadNumber{"ActualMassWithVehicle",
                   "click CheckBox29\nselect ComboBox25 \"Лом цветных металлов\"\ntype Edit35 x\n"
-                  "select ComboBox22 Легковые\n"}),
+                  "select ComboBox22 Легковые\n",
+                  "Передвижные источники — отходы — Количество"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The mass edit is read only while a waste is chosen.

@@ -215,6 +215,7 @@ struct BadNumber {
   const char* entry;
   const char* text;
   const char* action;
+  const char* where;  // the place the error box names
 };
 void PrintTo(const BadNumber& c, std::ostream* out) {
   *out << c.id;
@@ -226,7 +227,7 @@ TEST_P(WoodWasteBadNumber, StopsTheActionAndChangesNothing) {
   const BadNumber& c = GetParam();
   h.run("select ComboBox19 Фанера\ntype Edit21 40\nadd\n" + std::string(c.entry));
   const std::string out = h.run(std::string(c.action) + "\n");
-  EXPECT_EQ(out, testing_support::conversionError(c.text));
+  EXPECT_EQ(out, testing_support::conversionError(c.text, c.where));
   EXPECT_EQ(m().entries.AddedCount(), 1);
   EXPECT_EQ(g().Memo11.lines().size(), 4u);
   EXPECT_DOUBLE_EQ(m().entries.Added[67], 4);
@@ -239,15 +240,15 @@ INSTANTIATE_TEST_SUITE_P(
     Edits, WoodWasteBadNumber,
     ::testing::Values(
         BadNumber{"YearlyOnAdd", "select ComboBox19 \"ДСП, ламплита\"\ntype Edit21 5т\n", "5т",
-                  "add"},
+                  "add", "Деревообработка — отходы — Количество за I-е полугодие"},
         BadNumber{"DecimalPointOnRun", "select ComboBox19 Фанера\ntype Edit21 2.5\n", "2.5",
-                  "click BitBtn1"},
+                  "click BitBtn1", "Деревообработка — отходы — Количество за I-е полугодие"},
         BadNumber{"SecondHalfOnAdd",
-                  "select ComboBox19 Древесина\ntype Edit21 100\ntype Edit26 8,5,\n", "8,5,",
-                  "add"},
+                  "select ComboBox19 Древесина\ntype Edit21 100\ntype Edit26 8,5,\n", "8,5,", "add",
+                  "Деревообработка — отходы — Количество за II-е полугодие"},
         BadNumber{"ActualSecondHalfOnRun",
                   "select ComboBox19 Древесина\nclick CheckBox32\ntype Edit26 шесть\n", "шесть",
-                  "click BitBtn1"}),
+                  "click BitBtn1", "Деревообработка — отходы — Количество за II-е полугодие"}),
     [](const auto& info) { return std::string(info.param.id); });
 
 }  // namespace

@@ -103,7 +103,8 @@ TEST_P(ManureBadNumber, StopsTheActionAndChangesNothing) {
       "select ComboBox20 КРС\ntype Edit22 10\nadd\nselect ComboBox20 Свиней\ntype Edit22 "
       "полторы\n");
   const std::string out = h.run(std::string(GetParam()) + "\n");
-  EXPECT_EQ(out, testing_support::conversionError("полторы"));
+  EXPECT_EQ(out, testing_support::conversionError(
+                     "полторы", "Животноводческий комплекс — отходы — Количество"));
   EXPECT_EQ(m().entries.AddedCount(), 1);
   EXPECT_EQ(g().Memo12.lines().size(), 4u);
   EXPECT_DOUBLE_EQ(m().entries.Added[120], 10);

@@ -83,7 +83,7 @@ TEST_P(WeldingWasteBadNumber, StopsTheActionAndChangesNothing) {
       "select ComboBox21 \"Огарки (электроды)\"\ntype Edit23 2\nadd\n"
       "select ComboBox21 \"Шлак известковый от газосварки\"\ntype Edit23 полтонны\n");
   const std::string out = h.run(std::string(GetParam()) + "\n");
-  EXPECT_EQ(out, testing_support::conversionError("полтонны"));
+  EXPECT_EQ(out, testing_support::conversionError("полтонны", "Сварка — отходы — Количество"));
   EXPECT_EQ(m().entries.AddedCount(), 1);
   EXPECT_EQ(g().Memo13.lines().size(), 4u);
   EXPECT_EQ(nonZero(m().entries.Added), (Cells{{72, 0.3}}));

@@ -215,6 +215,7 @@ struct BadNumber {
   const char* entry;  // the entry being edited, with the bad text
   const char* text;
   const char* action;
+  const char* where;  // the place the error box names
 };
 void PrintTo(const BadNumber& c, std::ostream* out) {
   *out << c.id;
@@ -227,7 +228,7 @@ TEST_P(ActivityWasteBadNumber, StopsTheActionAndChangesNothing) {
   const BadNumber& c = GetParam();
   h.run(pick("Гостиница") + "type Edit20 100\nadd\n" + c.entry);
   const std::string out = h.run(std::string(c.action) + "\n");
-  EXPECT_EQ(out, testing_support::conversionError(c.text));
+  EXPECT_EQ(out, testing_support::conversionError(c.text, c.where));
   EXPECT_EQ(m().entries.AddedCount(), 1);
   EXPECT_EQ(g().Memo16.lines().size(), 5u);
   EXPECT_DOUBLE_EQ(m().entries.AddedHalf2[63], 6);
@@ -240,16 +241,19 @@ TEST_P(ActivityWasteBadNumber, StopsTheActionAndChangesNothing) {
 
 INSTANTIATE_TEST_SUITE_P(
     Edits, ActivityWasteBadNumber,
-    ::testing::Values(
-        BadNumber{"DaysOnAdd", "select ComboBox18 Больница\ntype Edit19 двести\n", "двести", "add"},
-        BadNumber{"UnitsOnAdd", "select ComboBox18 Рынок\ntype Edit20 \"1 5\"\n", "1 5", "add"},
-        BadNumber{"DecimalPointOnAdd", "select ComboBox18 Рынок\ntype Edit19 1.5\n", "1.5", "add"},
-        BadNumber{"SecondHalfOnRun", "select ComboBox18 Рынок\nclick CheckBox27\ntype Edit20 x\n",
-                  "x", "click BitBtn1"},
-        BadNumber{"EmptyYearlyMassOnRun",
-                  "select ComboBox18 \"Учреждение, предприятие\"\nclick CheckBox27\n"
-                  "type Edit19 \"\"\n",
-                  "", "click BitBtn1"}),
+    ::testing::Values(BadNumber{"DaysOnAdd", "select ComboBox18 Больница\ntype Edit19 двести\n",
+                                "двести", "add", "Вид деятельности — Количество рабочих дней"},
+                      BadNumber{"UnitsOnAdd", "select ComboBox18 Рынок\ntype Edit20 \"1 5\"\n",
+                                "1 5", "add", "Вид деятельности — Торговая площадь"},
+                      BadNumber{"DecimalPointOnAdd", "select ComboBox18 Рынок\ntype Edit19 1.5\n",
+                                "1.5", "add", "Вид деятельности — Количество рабочих дней"},
+                      BadNumber{"SecondHalfOnRun",
+                                "select ComboBox18 Рынок\nclick CheckBox27\ntype Edit20 x\n", "x",
+                                "click BitBtn1", "Вид деятельности — Количество"},
+                      BadNumber{"EmptyYearlyMassOnRun",
+                                "select ComboBox18 \"Учреждение, предприятие\"\nclick CheckBox27\n"
+                                "type Edit19 \"\"\n",
+                                "", "click BitBtn1", "Вид деятельности — Количество"}),
     [](const auto& info) { return std::string(info.param.id); });
 
 }  // namespace

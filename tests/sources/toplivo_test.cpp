@@ -132,14 +132,14 @@ TEST_F(Heating, BadNumberChangesNothing) {
   for (const std::string text : {"", "сто", "1,2,3", "1.5"}) {
     choose("ВОДОГРЕЙНЫЙ", "ДРОВА");
     h.run("type Edit2 \"" + text + "\"");
-    EXPECT_EQ(h.run("add"), conversionError(text)) << text;
+    EXPECT_EQ(h.run("add"), conversionError(text, "Отопление — Количество")) << text;
     EXPECT_EQ(m.entries.AddedCount(), 1);
     EXPECT_EQ(m.entries.Added, added);
     EXPECT_EQ(log(), lines);
     EXPECT_EQ(c.ComboBox1.text(), "ВОДОГРЕЙНЫЙ");
     EXPECT_EQ(c.ComboBox5.text(), "ДРОВА");
     EXPECT_EQ(c.Edit2.text(), text);
-    EXPECT_EQ(h.run("click BitBtn1"), conversionError(text));
+    EXPECT_EQ(h.run("click BitBtn1"), conversionError(text, "Отопление — Количество"));
     expectOnly(h.totals().Main, {});
   }
 }

@@ -149,7 +149,7 @@ TEST_P(RunoffBadNumber, StopsTheRun) {
   h.run(std::string("select ComboBox24 \"") + GetParam().kind + "\"\ntype Edit32 10\ntype " +
         GetParam().edit + " abc\n");
   const std::string out = h.run("click BitBtn1\n");
-  EXPECT_EQ(out, testing_support::conversionError("abc"));
+  EXPECT_EQ(out, testing_support::conversionError("abc", *h.form1().form.find(GetParam().edit)));
   EXPECT_EQ(h.totals().Runoff, core::SubstanceVector{});
   EXPECT_FALSE(h.program().form4.form.shown());
 }

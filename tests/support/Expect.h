@@ -11,6 +11,7 @@
 #include "core/Catalogue.h"
 #include "core/Messages.h"
 #include "document/Grammar.h"
+#include "ui/Application.h"
 
 namespace testing_support {
 
@@ -22,9 +23,21 @@ inline std::string message(const std::string& text) {
   return "message " + document::quoted(text) + "\n";
 }
 
-// The one error box of the conversion error of a typed text.
-inline std::string conversionError(const std::string& text) {
-  return message(core::messages::notANumber(text));
+// The same for a box with an informative text: the place it is about, on a line of its own.
+inline std::string message(const std::string& text, const std::string& where) {
+  return message(text) + "where " + document::quoted(where) + "\n";
+}
+
+// The one error box of the conversion error of a text typed at `where`, its group and field
+// ("Отопление — Количество").
+inline std::string conversionError(const std::string& text, const std::string& where) {
+  return message(core::messages::notANumber(text), where);
+}
+
+// The same for a text typed into `edit`, its place named by the naming rule (for a table of
+// many edits, whose places the module's own tests spell out).
+inline std::string conversionError(const std::string& text, const ui::Control& edit) {
+  return conversionError(text, ui::placeText(ui::Place{.control = &edit}));
 }
 
 // The one error box of a floating-point fault in a formula.
