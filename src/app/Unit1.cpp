@@ -1,5 +1,6 @@
 #include "app/Unit1.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "app/Contribution.h"
@@ -66,6 +67,28 @@ void TForm1::ComboBox10Change() {
     GroupBoxFalse();
     if (const auto module = moduleAt(*medium, 0)) groupBoxOf(groups, *module).setVisible(true);
   }
+}
+
+std::vector<ui::Action> TForm1::wayTo(const ui::Control& hidden) {
+  const std::optional<ModuleId> module = moduleOfGroupBox(hidden.name());
+  if (!module || &groupBoxOf(groups, *module) != &hidden) return {};
+  const SourceRow& row = rowOf(*module);
+  std::vector<ui::Action> way;
+  const auto medium =
+      static_cast<int>(std::ranges::find(kMedia, row.medium, &MediumRow::medium) - kMedia.begin());
+  if (ComboBox10.itemIndex() != medium) {
+    way.push_back(ui::Action{.kind = ui::ActionKind::Pick, .target = &ComboBox10, .index = medium});
+  }
+  if (ui::ListBox* list = sourceList(row.medium)) {
+    int item = 0;
+    while (item < static_cast<int>(kSources.size()) && moduleAt(row.medium, item) != module) {
+      ++item;
+    }
+    if (list->itemIndex() != item) {
+      way.push_back(ui::Action{.kind = ui::ActionKind::Pick, .target = list, .index = item});
+    }
+  }
+  return way;
 }
 
 void TForm1::listClick(Medium medium) {

@@ -67,6 +67,9 @@ class TForm1 : public core::SwitchListener {
   // groups makes every group wait.
   void markPending(const ui::Control& changed);
   Modules& modules() { return modules_; }
+  // The choices of the medium and of the item in its list that show a hidden group, as
+  // navigation; none for any other control.
+  std::vector<ui::Action> wayTo(const ui::Control& hidden);
 
  private:
   void createModules();

@@ -149,6 +149,8 @@ TForm1::TForm1(ui::Application& app, core::Totals& totals, std::function<void()>
       box.setHint(menu != nullptr ? addHint(*menu, N1) : std::string(kAddHint));
     }
   }
+  // A group not on show is reached as the user reaches it: its medium, then its item.
+  app.setWayIn(form, [this](const ui::Control& hidden) { return wayTo(hidden); });
   // The logs' blocks of what is not added follow the inputs, once each action has run.
   form.observe([this](const ui::Change& change) {
     if (change.prop != ui::Prop::Pending) markPending(change.control);

@@ -170,7 +170,11 @@ void Session::holdFile(const std::filesystem::path& path, const FileStamp& stamp
 }
 
 ui::Outcome Session::perform(const ui::Action& action) {
-  return program_->app.perform(action);
+  ui::Outcome outcome = program_->app.perform(action);
+  // A live action: the user is taken to the place its error box named. The replays of an
+  // open, an undo or a recovery perform in their own programs, and take no one anywhere.
+  if (outcome.accepted) program_->app.goToErrorPlace();
+  return outcome;
 }
 
 std::string Session::displayName() const {

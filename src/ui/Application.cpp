@@ -135,6 +135,43 @@ bool Application::guarded(const std::function<void()>& code) {
   }
 }
 
+void Application::setWayIn(const Form& form, WayIn way) {
+  ways_.emplace_back(&form, std::move(way));
+}
+
+std::vector<Action> Application::wayTo(const Control& control) const {
+  std::vector<Action> way;
+  for (const Control* c = &control; c != nullptr && c->kind() != Kind::Form; c = c->parent()) {
+    std::vector<Action> steps;
+    if (c->kind() == Kind::TabSheet) {
+      auto* pages = static_cast<PageControl*>(c->parent());
+      const std::vector<TabSheet*> sheets = pages->pages();
+      const auto index = static_cast<int>(std::ranges::find(sheets, c) - sheets.begin());
+      if (index != pages->activePageIndex()) {
+        steps.push_back(Action{.kind = ActionKind::Pick, .target = pages, .index = index});
+      }
+    } else if (!c->visible()) {
+      const auto own = std::ranges::find(ways_, &c->form(), &std::pair<const Form*, WayIn>::first);
+      if (own != ways_.end()) steps = own->second(*c);
+    }
+    way.insert(way.begin(), steps.begin(), steps.end());
+  }
+  return way;
+}
+
+void Application::goToErrorPlace() {
+  if (performing_ > 0) return;  // a step inside an action: the action's end decides
+  const Place place = lastErrorPlace_;
+  if (place.control == nullptr || place.control->showing() || !place.control->form().shown()) {
+    return;  // on show, the focus is already there; a closed window stays closed
+  }
+  for (const Action& step : wayTo(*place.control)) {
+    // A step that is refused, or shows a box of its own, ends the way where it stands.
+    if (!perform(step).accepted || lastErrorPlace_.control != nullptr) return;
+  }
+  showPlace(place);
+}
+
 Outcome Application::check(const Action& action) const {
   Form* form = action.target != nullptr ? &action.target->form() : action.form;
   if (form == nullptr) return Outcome::refused(refusal::NoTarget);

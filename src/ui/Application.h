@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ui/Form.h"
@@ -143,6 +144,17 @@ class Application {
     if (place.control != nullptr && place.control->showing()) errorPlaces_.tell(place);
   }
 
+  // The steps a user takes to bring a hidden container of a window into view (the group
+  // that the main window shows for the medium and the list item chosen), in order; none:
+  // no navigation shows it. A tab sheet needs none of these: its tab is chosen.
+  using WayIn = std::function<std::vector<Action>(const Control& hidden)>;
+  void setWayIn(const Form& form, WayIn way);
+  // After a live action whose error box named a place that is not on show: the user is
+  // taken there as the user would go, each step through the entry point (navigation, which
+  // the journal records), and the focus goes there. Nothing during a replay, an open or an
+  // undo, whose boxes are held back: their programs never call it.
+  void goToErrorPlace();
+
   // Told once each action the user took has run to its end (not the steps inside it):
   // what depends on many controls at once is brought up to date there.
   int observeSettled(std::function<void()> observer) { return settled_.add(std::move(observer)); }
@@ -163,6 +175,9 @@ class Application {
 
  private:
   Outcome check(const Action& action) const;
+  // The navigation that brings a control into view, outermost first; a hidden container
+  // that no way of its window shows is passed over.
+  std::vector<Action> wayTo(const Control& control) const;
   void run(const Action& action);
   void setActive(Form* form);
 
@@ -177,6 +192,7 @@ class Application {
   int modalDepth_ = 0;  // message boxes and dialogs
   Observers<Form*> activation_;
   Observers<const Place&> errorPlaces_;
+  std::vector<std::pair<const Form*, WayIn>> ways_;
   Place lastErrorPlace_;
   Observers<const PagesReport&> pages_;
   Observers<> settled_;
