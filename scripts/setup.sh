@@ -13,6 +13,7 @@ packages=(
   libxlsxwriter-dev pkg-config python3-openpyxl poppler-utils libreoffice-calc-nogui
   fonts-dejavu-core fonts-liberation
   xvfb xauth openbox xdotool x11-utils
+  dbus-daemon at-spi2-core python3-pyatspi
   chromium
   lintian appstream desktop-file-utils
   debootstrap debian-archive-keyring
