@@ -1,10 +1,13 @@
 // The printed fee as a PDF, read back by poppler's own tools: every number of the ledger
-// in the printout's form, the details and the page numbers; what a reader needs together
-// kept on one page where a table crosses pages; the device's paper and a range of pages;
-// and the batch run of `ecofee --pdf`.
+// in its row under its table's header, the details and the page numbers; each header
+// cell over the rows and columns it spans; what a reader needs together kept on one page
+// where a table crosses pages; the device's paper and a range of pages; and the batch run
+// of `ecofee --pdf`.
 #include <gtest/gtest.h>
 
 #include <QPdfWriter>
+#include <algorithm>
+#include <span>
 #include <sstream>
 
 #include "document/DocumentFixture.h"
@@ -23,6 +26,7 @@ namespace {
 
 using test_support::pageSizesOf;
 using test_support::pagesOf;
+using test_support::Reading;
 
 bool holds(const std::string& page, const std::string& text) {
   return page.find(text) != std::string::npos;
@@ -78,41 +82,146 @@ class PrintTest : public testing::Test {
   payment_test::PaymentHarness p{payment_test::kFixtureRates};
 };
 
-TEST_F(PrintTest, HoldsEveryNumberOfTheLedgerAndTheDetails) {
+std::string firstWord(const std::string& text) {
+  return text.substr(0, text.find_first_of(" \n"));
+}
+
+bool charged(const payment::ReportLedger& report) {
+  return std::any_of(report.tables.begin(), report.tables.end(),
+                     [](const payment::LedgerTable& t) { return !t.rows.empty(); });
+}
+
+// Every number of the ledger in its place: each row of a table on one line under its
+// header, in the ledger's order, the sums after them, the summary's rows last; and the
+// enterprise's details on the heading page.
+TEST_F(PrintTest, HoldsEveryNumberInItsRowAndTheDetails) {
   payment_test::openFixture(p);
   p.run(std::string(payment_test::kFixtureLimits));
   const payment::FeeLedger ledger = p.form4().feeLedger();
   const std::vector<std::string> pages = written(ledger);
+  ASSERT_GT(pages.size(), 1U);
+  for (const char* shown :
+       {"Предприятие: ООО Ромашка", "ИНН: 7701234567", "Отчетный период: I квартал 2026 г.",
+        "Расчет выполнил: Иванова", "Дата расчета: 01.01.2026 00:00"}) {
+    EXPECT_TRUE(holds(pages.front(), shown)) << shown;
+  }
   std::string all;
   for (const std::string& page : pages) all += page;
   for (const char* shown :
-       {"Предприятие: ООО Ромашка", "ИНН: 7701234567", "Отчетный период: I квартал 2026 г.",
-        "Расчет выполнил: Иванова", "Дата расчета: 01.01.2026 00:00",
-        "Ошибка в расчете! Вода: ВСС меньше ПДС", "Всего по предприятию –",
-        "в пределах установленных лимитов размещения", "за сверхлимитные сбросы",
-        "при выбросе загрязняющих веществ"}) {
+       {"Ошибка в расчете! Вода: ВСС меньше ПДС", "в пределах установленных лимитов размещения",
+        "за сверхлимитные сбросы", "при выбросе загрязняющих веществ"}) {
     EXPECT_TRUE(holds(all, shown)) << shown;
   }
   // The pages' typos are the pages' own.
   for (const char* typo : {"предпиятию", "установленых", "выбросе за загрязняющих", "с бросы"}) {
     EXPECT_FALSE(holds(all, typo)) << typo;
   }
+  Reading reading(pages);
+  const auto rouble = [](double value) { return payment::numberText(value, 2) + " руб."; };
   for (const payment::ReportLedger& report : ledger.reports) {
+    if (!charged(report)) continue;
     for (const payment::LedgerTable& table : report.tables) {
+      if (table.rows.empty()) continue;
+      const std::string header = firstWord(payment::handedText(table.header().front().html));
+      ASSERT_TRUE(reading.header(header)) << table.name() << "\n" << reading.page();
       for (const payment::LedgerRow& row : table.rows) {
+        std::vector<std::string> texts;
+        std::vector<std::string> numbers;
         for (const payment::LedgerCell& cell : row.cells) {
-          if (!cell.isNumber()) continue;
-          const std::string text = payment::numberText(cell.value, cell.decimals);
-          EXPECT_TRUE(holds(all, text)) << table.name() << ": " << text;
+          if (cell.isNumber()) {
+            numbers.push_back(payment::numberText(cell.value, cell.decimals));
+          } else {
+            texts.push_back(payment::corrected(cell.text));
+          }
         }
+        ASSERT_TRUE(reading.row(texts, numbers, header))
+            << table.name() << ": " << texts.front() << " " << numbers.front() << ", page "
+            << reading.pageNumber() << "\n"
+            << reading.page();
       }
     }
-    const std::string total = payment::numberText(report.grandTotal, 2) + " руб.";
-    EXPECT_TRUE(holds(all, total)) << total;
+    ASSERT_TRUE(reading.line(grandTotal() + " " + rouble(report.grandTotal))) << reading.page();
+    for (const payment::LedgerSum& sum : report.sums) {
+      ASSERT_TRUE(reading.line(payment::handedText(sum.label) + " " + rouble(sum.value)))
+          << payment::handedText(sum.label) << "\n"
+          << reading.page();
+    }
   }
-  for (const auto& row : ledger.matrix) {
-    for (const double cell : row) {
-      EXPECT_TRUE(holds(all, payment::numberText(cell, 2))) << cell;
+  ASSERT_TRUE(reading.header("Отчет")) << reading.page();
+  for (std::size_t r = 0; r < payment::kSummaryRows; ++r) {
+    std::vector<std::string> numbers;
+    for (const double cell : ledger.matrix[r]) numbers.push_back(payment::numberText(cell, 2));
+    EXPECT_TRUE(reading.row({std::string(payment::kSummaryRowNames[r])}, numbers, "Отчет"))
+        << payment::kSummaryRowNames[r] << "\n"
+        << reading.page();
+  }
+}
+
+// Each table's header drawn as declared, over the rows and columns it spans: a cell of
+// the upper row from the header's top, one of the lower row from the upper row's foot, a
+// cell spanning down to the header's foot, where the first row begins; each from the left
+// of its first column's cells to the right of its last's.
+TEST_F(PrintTest, DrawsEachHeaderCellOverTheRowsAndColumnsItSpans) {
+  payment_test::openFixture(p);
+  const payment::FeeLedger ledger = p.form4().feeLedger();
+  QPdfWriter writer(QString::fromStdString(pdf().string()));
+  writer.setPageSize(QPageSize(QPageSize::A4));
+  const std::vector<print::Page> pages = print::layOut(ledger, heading(), writer);
+  const auto text = [](std::string_view html) {
+    return QString::fromStdString(payment::handedText(html));
+  };
+  // Where the last table looked at began: tables alike in their first header cell
+  // follow one another.
+  std::size_t page = 0;
+  std::size_t after = 0;
+  for (const payment::ReportLedger& report : ledger.reports) {
+    for (const payment::LedgerTable& table : report.tables) {
+      if (table.rows.empty()) continue;
+      SCOPED_TRACE(std::string(table.name()));
+      const std::span<const payment::HeaderCell> header = table.header();
+      // The header's pieces where the table begins, then those of its first row.
+      const std::vector<print::Piece>* pieces = nullptr;
+      std::size_t at = 0;
+      for (; page < pages.size(); ++page, after = 0) {
+        const std::vector<print::Piece>& on = pages[page].pieces;
+        const auto first = std::find_if(on.begin() + static_cast<std::ptrdiff_t>(after), on.end(),
+                                        [&](const print::Piece& piece) {
+                                          return piece.framed && piece.bold &&
+                                                 piece.text == text(header.front().html);
+                                        });
+        if (first == on.end()) continue;
+        pieces = &on;
+        at = static_cast<std::size_t>(first - on.begin());
+        after = at + 1;
+        break;
+      }
+      ASSERT_NE(pieces, nullptr);
+      ASSERT_GE(pieces->size(), at + header.size() + table.columns().size());
+      const auto cellBox = [&](std::size_t k) { return (*pieces)[at + k].box; };
+      const auto rowBox = [&](std::size_t c) { return (*pieces)[at + header.size() + c].box; };
+      double top = cellBox(0).top();
+      for (std::size_t k = 0; k < header.size(); ++k) top = std::min(top, cellBox(k).top());
+      double lower = -1;  // the upper row's foot
+      for (std::size_t k = 0; k < header.size(); ++k) {
+        if (header[k].row == 0 && header[k].rows == 1) lower = cellBox(k).bottom();
+      }
+      const double foot = rowBox(0).top();
+      EXPECT_GT(lower, top);
+      EXPECT_LT(lower, foot);
+      for (std::size_t k = 0; k < header.size(); ++k) {
+        const payment::HeaderCell& cell = header[k];
+        const QRectF box = cellBox(k);
+        // Device pixels, the same edge added up along different cells.
+        constexpr double kSameEdge = 0.01;
+        EXPECT_NEAR(box.top(), cell.row == 0 ? top : lower, kSameEdge) << cell.html;
+        EXPECT_NEAR(box.bottom(), cell.row == 0 && cell.rows == 1 ? lower : foot, kSameEdge)
+            << cell.html;
+        EXPECT_NEAR(box.left(), rowBox(static_cast<std::size_t>(cell.first)).left(), kSameEdge)
+            << cell.html;
+        EXPECT_NEAR(box.right(), rowBox(static_cast<std::size_t>(cell.last)).right(), kSameEdge)
+            << cell.html;
+        EXPECT_EQ((*pieces)[at + k].text, text(cell.html));
+      }
     }
   }
 }
