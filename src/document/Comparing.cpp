@@ -31,8 +31,6 @@ ComparedDocument computed(const std::string& programFile, std::filesystem::path 
   std::ostringstream notes;
   ReportRun run(programFile, notes, rateFile);
   if (compute(run)) {
-    compared.rateFile = run.program().form4.rateFile();
-    compared.unrated = run.program().form4.Memo1.lines();
     run.writeOutput(
         [&compared](const payment::FeeLedger& ledger, const payment::OutputHeading& heading) {
           compared.ledger = ledger;
@@ -79,9 +77,11 @@ std::vector<std::string> unratedLines(const payment::Comparison& comparison,
   std::vector<std::string> lines;
   for (const auto& [name, side] :
        {std::pair{&comparison.otherName, &other}, std::pair{&comparison.thisName, &current}}) {
-    if (side->unrated.empty()) continue;
+    if (!side->ledger || side->ledger->unrated.empty()) continue;
     std::string names;
-    for (const std::string& u : side->unrated) names += (names.empty() ? "" : ", ") + u;
+    for (const payment::UnratedSubstance& u : side->ledger->unrated) {
+      names += (names.empty() ? "" : ", ") + u.line();
+    }
     lines.push_back("«" + *name + "», нет ставки: " + names);
   }
   return lines;

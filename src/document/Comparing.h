@@ -18,15 +18,13 @@ namespace document {
 
 struct ComparedDocument {
   std::filesystem::path file;  // a document without a file: its name
-  std::string rateFile;        // the rate file it was computed with
+  // With the substances it charges nothing for (no rate), as every output has them.
   std::optional<payment::FeeLedger> ledger;
-  payment::OutputHeading heading;
+  payment::OutputHeading heading;  // its rate file among the rest
   // NotWritten: not computed (the notes say why); Refused: computed, but the document
   // holds refused lines.
   RunStatus status = RunStatus::NotWritten;
   std::string notes;  // what its run told, one line each
-  // The payment window's lines of the substances with an amount and no rate.
-  std::vector<std::string> unrated;
 };
 
 // rateFile: empty for cena.dat in the program's folder.

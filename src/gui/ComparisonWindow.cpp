@@ -166,7 +166,7 @@ void ComparisonWindow::draw() {
   for (int r = 0; r < table_->rowCount(); ++r) {
     const payment::ComparisonLine& line = view_.lines[static_cast<std::size_t>(r)];
     for (int c = 0; c < static_cast<int>(line.cells.size()); ++c) {
-      auto* item = new QTableWidgetItem(toQt(line.cells[static_cast<std::size_t>(c)]));
+      auto* item = new QTableWidgetItem(toQt(line.cells[static_cast<std::size_t>(c)].text));
       const bool number = payment::kComparisonColumns[static_cast<std::size_t>(c)].number;
       item->setTextAlignment((number ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
       if (line.row < 0) {

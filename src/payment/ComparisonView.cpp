@@ -17,13 +17,19 @@ std::string named(std::string_view title, const Comparison& c) {
   return out;
 }
 
-std::string amounts(const std::vector<double>& values, std::uint8_t decimals) {
+ComparisonCell number(double value, std::uint8_t decimals) {
+  return {.text = numberText(value, decimals), .value = value, .decimals = decimals};
+}
+
+// One amount as a number; the half-years' amounts, one after the other, as a text.
+ComparisonCell amounts(const std::vector<double>& values, std::uint8_t decimals) {
+  if (values.size() == 1) return number(values.front(), decimals);
   std::string text;
   for (const double v : values) {
     if (!text.empty()) text += " / ";
     text += numberText(v, decimals);
   }
-  return text;
+  return {.text = text};
 }
 
 // This year's amounts less last year's, each half-year on its own; a side that lacks the
@@ -39,8 +45,12 @@ std::vector<double> differences(const ComparedRow& row) {
   return out;
 }
 
-std::string money(double value) {
-  return numberText(value, 2);
+ComparisonCell money(double value) {
+  return number(value, 2);
+}
+
+ComparisonCell text(std::string text) {
+  return {.text = std::move(text)};
 }
 
 }  // namespace
@@ -56,22 +66,24 @@ ComparisonView comparisonView(const Comparison& c) {
     amountParts += row.amountPart;
     rests += row.restPart;
   }
+  const ComparisonCell none;
   view.lines.push_back(
-      {.cells = {"Итого", "", "", "", "", money(c.otherTotal), money(c.thisTotal), money(c.change),
-                 money(amountParts.toDouble()), money(rests.toDouble()), ""}});
+      {.cells = {text("Итого"), none, none, none, none, money(c.otherTotal), money(c.thisTotal),
+                 money(c.change), money(amountParts.toDouble()), money(rests.toDouble()), none}});
   if (c.rounding != 0) {
-    view.lines.push_back(
-        {.cells = {"", "округление", "", "", "", "", "", money(c.rounding), "", "", ""}});
+    view.lines.push_back({.cells = {none, text("округление"), none, none, none, none, none,
+                                    money(c.rounding), none, none, none}});
   }
   for (std::size_t r = 0; r < c.rows.size(); ++r) {
     const ComparedRow& row = c.rows[r];
     view.lines.push_back(
-        {.cells = {std::string(tableName(row.report, static_cast<std::size_t>(row.table))),
-                   row.name, row.inOther ? amounts(row.otherAmounts, row.decimals) : "",
-                   row.inThis ? amounts(row.thisAmounts, row.decimals) : "",
-                   amounts(differences(row), row.decimals), row.inOther ? money(row.otherFee) : "",
-                   row.inThis ? money(row.thisFee) : "", money(row.change), money(row.amountPart),
-                   money(row.restPart), row.reasons},
+        {.cells = {text(std::string(tableName(row.report, static_cast<std::size_t>(row.table)))),
+                   text(row.name), row.inOther ? amounts(row.otherAmounts, row.decimals) : none,
+                   row.inThis ? amounts(row.thisAmounts, row.decimals) : none,
+                   amounts(differences(row), row.decimals),
+                   row.inOther ? money(row.otherFee) : none, row.inThis ? money(row.thisFee) : none,
+                   money(row.change), money(row.amountPart), money(row.restPart),
+                   text(row.reasons)},
          .row = static_cast<int>(r)});
   }
   // The rows come largest change first: the first of them get bars of their own.

@@ -1,8 +1,10 @@
 #pragma once
-// The comparison as its window, its PDF and its workbook show it: the texts of its table
+// The comparison as its window, its PDF and its workbook show it: the cells of its table
 // (a total line first, a rounding line where the rows miss the total), and the bars of
 // the largest changes.
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +16,7 @@ namespace payment {
 struct ComparisonColumn {
   std::string_view title;  // "%1" stands for a document's name
   bool number;
+  bool money = false;  // roubles, grouped where a reader groups them
 };
 inline constexpr auto kComparisonColumns = std::to_array<ComparisonColumn>({
     {"Отчет", false},
@@ -21,17 +24,26 @@ inline constexpr auto kComparisonColumns = std::to_array<ComparisonColumn>({
     {"Количество, «%1»", true},
     {"Количество, «%2»", true},
     {"Разница количества", true},
-    {"Плата, «%1», руб", true},
-    {"Плата, «%2», руб", true},
-    {"Изменение платы, руб", true},
-    {"За счет количества, руб", true},
-    {"Прочее, руб", true},
+    {"Плата, «%1», руб", true, true},
+    {"Плата, «%2», руб", true, true},
+    {"Изменение платы, руб", true, true},
+    {"За счет количества, руб", true, true},
+    {"Прочее, руб", true, true},
     {"Причина", false},
 });
 
+// A cell of the table: its text, and for a number the value and decimals its text is
+// written from (numberText), so that a workbook stores the number itself. The amounts of
+// two half-years ("1,500000 / 2,000000") and an empty cell are text alone.
+struct ComparisonCell {
+  std::string text;
+  std::optional<double> value;
+  std::uint8_t decimals = 0;
+};
+
 struct ComparisonLine {
-  std::vector<std::string> cells;  // one per column
-  int row = -1;                    // its row of the comparison; -1 for the total and rounding
+  std::vector<ComparisonCell> cells;  // one per column
+  int row = -1;                       // its row of the comparison; -1 for the total and rounding
 };
 
 struct ComparisonBar {

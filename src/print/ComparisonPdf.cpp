@@ -30,7 +30,7 @@ QString html(const payment::ComparisonView& view, const std::vector<std::string>
     out += QStringLiteral("<tr>");
     for (std::size_t c = 0; c < line.cells.size(); ++c) {
       const bool number = payment::kComparisonColumns[c].number;
-      const QString text = escaped(line.cells[c]);
+      const QString text = escaped(line.cells[c].text);
       out += QStringLiteral("<td%1>%2</td>")
                  .arg(number ? QStringLiteral(" align=\"right\"") : QString(),
                       line.row < 0 ? QStringLiteral("<b>%1</b>").arg(text) : text);

@@ -1,8 +1,5 @@
 #include "sheet/ComparisonBook.h"
 
-#include <cstdlib>
-#include <optional>
-
 #include "sheet/Book.h"
 #include "sheet/PageSetup.h"
 #include "sheet/Xlsx.h"
@@ -16,21 +13,6 @@ constexpr double kReportWidth = 22;
 constexpr double kNameWidth = 36;
 constexpr double kNumberWidth = 15;
 constexpr double kReasonWidth = 40;
-
-// A number cell's text as a number ("-1234,56"), with its decimals; nothing for an empty
-// cell or one of two half-years ("1,5 / 2").
-std::optional<std::pair<double, std::uint8_t>> numberOf(const std::string& text) {
-  if (text.empty() || text.find(' ') != std::string::npos) return std::nullopt;
-  std::string point = text;
-  const std::size_t comma = point.find(',');
-  if (comma != std::string::npos) point[comma] = '.';
-  char* end = nullptr;
-  const double value = std::strtod(point.c_str(), &end);
-  if (end == nullptr || *end != '\0') return std::nullopt;
-  const auto decimals =
-      static_cast<std::uint8_t>(comma == std::string::npos ? 0 : text.size() - comma - 1);
-  return std::pair{value, decimals};
-}
 
 double widthOf(std::size_t column) {
   if (column == 0) return kReportWidth;
@@ -55,13 +37,13 @@ void comparisonSheet(Book& w, const payment::ComparisonView& view,
   for (const payment::ComparisonLine& line : view.lines) {
     for (std::size_t c = 0; c < line.cells.size(); ++c) {
       const auto col = static_cast<lxw_col_t>(c);
-      const auto number =
-          payment::kComparisonColumns[c].number ? numberOf(line.cells[c]) : std::nullopt;
-      if (number) {
-        // Money (two decimals) grouped, amounts with the decimals their page writes.
-        write(w, s, row, col, number->first, number->second, true, number->second == 2);
+      const payment::ComparisonCell& cell = line.cells[c];
+      if (cell.value) {
+        // Money grouped, amounts with the decimals their page writes.
+        write(w, s, row, col, *cell.value, cell.decimals, true,
+              payment::kComparisonColumns[c].money);
       } else {
-        write(w, s, row, col, line.cells[c], line.row < 0 ? w.header_ : w.text_);
+        write(w, s, row, col, cell.text, line.row < 0 ? w.header_ : w.text_);
       }
     }
     ++row;

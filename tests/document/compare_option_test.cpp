@@ -14,18 +14,46 @@ namespace {
 using document_test::DocumentFolder;
 using test_support::ComparedPair;
 
-// The comparison sheet's cells as openpyxl reads them, by row and column (from 0).
-std::map<std::pair<int, int>, std::string> cellsOf(const std::filesystem::path& book) {
+// The comparison sheet's cells as openpyxl reads them, by row and column (from 0); and
+// how each number among them is stored: "n FORMAT".
+struct Sheet {
   std::map<std::pair<int, int>, std::string> cells;
+  std::map<std::pair<int, int>, std::string> stored;
+};
+
+Sheet sheetOf(const std::filesystem::path& book) {
+  Sheet sheet;
   std::istringstream lines(test_support::commandOutput(
       "/usr/bin/python3 '" ECOFEE_READ_WORKBOOK "' '" + book.string() + "'"));
   for (std::string line; std::getline(lines, line);) {
     std::vector<std::string> f;
     std::istringstream fields(line);
     for (std::string field; std::getline(fields, field, '\t');) f.push_back(field);
-    if (f.size() >= 6 && f[0] == "cell") cells[{std::stoi(f[2]), std::stoi(f[3])}] = f[5];
+    if (f.size() < 6 || f[0] != "cell") continue;
+    const std::pair<int, int> at{std::stoi(f[2]), std::stoi(f[3])};
+    sheet.cells[at] = f[5];
+    sheet.stored[at] = f[4] + (f.size() > 6 ? " " + f[6] : "");
   }
-  return cells;
+  return sheet;
+}
+
+// Money stored as a number in roubles and kopecks, grouped; an amount as a number with
+// its decimals, or the two half-years' amounts as a text ("1,500000 / 2,000000").
+void expectStoredAsNumbers(const Sheet& sheet, int row) {
+  constexpr int kFirstAmount = 2;
+  constexpr int kFirstMoney = 5;
+  constexpr int kReasons = 10;
+  for (int c = kFirstAmount; c < kReasons; ++c) {
+    const auto stored = sheet.stored.find({row, c});
+    if (stored == sheet.stored.end()) continue;
+    if (c >= kFirstMoney) {
+      EXPECT_EQ(stored->second, "n #,##0.00") << row << ":" << c;
+    } else if (stored->second.starts_with("s")) {
+      EXPECT_NE(sheet.cells.at({row, c}).find(" / "), std::string::npos) << row << ":" << c;
+    } else {
+      EXPECT_TRUE(stored->second.starts_with("n 0.000000")) << row << ":" << c << stored->second;
+    }
+  }
 }
 
 class CompareOption : public testing::TestWithParam<ComparedPair> {};
@@ -40,13 +68,15 @@ TEST_P(CompareOption, TheWorkbookListsEachChangeWithItsReasons) {
       script::writeComparison(folder.programFile(), saved.now, saved.other, saved.rates, book, err),
       0)
       << err.str();
-  const auto cells = cellsOf(book);
+  const Sheet sheet = sheetOf(book);
+  const auto& cells = sheet.cells;
   // The heading's three lines and a blank, the header, then "Итого".
   constexpr int kTotal = 5;
   ASSERT_EQ(cells.at({kTotal, 0}), "Итого");
   std::vector<std::string> rows;
-  for (int r = kTotal + 1; cells.contains({r, 0}); ++r) {
-    if (cells.at({r, 0}) == "округление") continue;
+  for (int r = kTotal; cells.contains({r, 0}) || cells.contains({r, 1}); ++r) {
+    expectStoredAsNumbers(sheet, r);
+    if (r == kTotal || !cells.contains({r, 0})) continue;  // the total and the rounding
     rows.push_back(cells.at({r, 0}) + ", " + cells.at({r, 1}) + ": " + cells.at({r, 10}));
     // The change split in two parts that add up to it.
     EXPECT_NEAR(std::stod(cells.at({r, 8})) + std::stod(cells.at({r, 9})),

@@ -46,7 +46,7 @@ TEST(ComparingDocuments, AnAmountChangedIsTheAmountsPartOfEveryRow) {
   const auto current = document::computeForComparison(folder.programFile(), now, "");
   ASSERT_EQ(other.status, document::RunStatus::Written) << other.notes;
   ASSERT_EQ(current.status, document::RunStatus::Written) << current.notes;
-  EXPECT_EQ(other.rateFile, (folder.path() / "cena.dat").string());
+  EXPECT_EQ(other.heading.rateFile, (folder.path() / "cena.dat").string());
   const payment::Comparison c = document::compareDocuments(other, current);
   ASSERT_FALSE(c.rows.empty());
   for (const payment::ComparedRow& row : c.rows) {
@@ -55,6 +55,29 @@ TEST(ComparingDocuments, AnAmountChangedIsTheAmountsPartOfEveryRow) {
   }
   EXPECT_GT(c.change, 0);
   EXPECT_EQ(document_test::readBytes(last), before);  // computing changes no file
+}
+
+// What no rate charges, a line for each document, the other first, as the payment
+// window of each lists it below its tabs.
+TEST(ComparingDocuments, NamesWhatNoRateChargesInEachDocument) {
+  DocumentFolder folder;
+  std::vector<std::string> expected;
+  for (const auto& [name, tonnes] : {std::pair{"2025.ecofee", "100"}, {"2026.ecofee", "120"}}) {
+    Runner shown(folder);
+    shown.run(document_test::kBoiler + "type Edit2 " + tonnes + "\nadd\nclick BitBtn1\n");
+    std::string names;
+    for (const std::string& line : shown.session().program().form4.Memo1.lines()) {
+      names += (names.empty() ? "" : ", ") + line;
+    }
+    ASSERT_NE(names, "");
+    expected.push_back("«" + std::string(name) + "», нет ставки: " + names);
+  }
+  const auto other =
+      document::computeForComparison(folder.programFile(), saved(folder, "2025.ecofee", "100"), "");
+  const auto current =
+      document::computeForComparison(folder.programFile(), saved(folder, "2026.ecofee", "120"), "");
+  const payment::Comparison c = document::compareDocuments(other, current);
+  EXPECT_EQ(document::unratedLines(c, other, current), expected);
 }
 
 TEST(ComparingDocuments, TheOtherWithItsOwnRatesDiffersByThatRate) {

@@ -180,11 +180,11 @@ TEST(ComparisonView, LeadsWithTheTotalAndBarsTheLargestChanges) {
   EXPECT_EQ(view.headers[2], "Количество, «2025.ecofee»");
   EXPECT_EQ(view.headers[3], "Количество, «2026.ecofee»");
   ASSERT_EQ(view.lines.size(), 18U);
-  EXPECT_EQ(view.lines[0].cells[0], "Итого");
-  EXPECT_EQ(view.lines[0].cells[7], payment::numberText(c.change, 2));
+  EXPECT_EQ(view.lines[0].cells[0].text, "Итого");
+  EXPECT_EQ(view.lines[0].cells[7].text, payment::numberText(c.change, 2));
   EXPECT_EQ(view.lines[1].row, 0);
-  EXPECT_EQ(view.lines[1].cells[1], std::string(core::SubstanceCatalogue[16]));  // the largest
-  EXPECT_EQ(view.lines[1].cells[4], "1,700000");
+  EXPECT_EQ(view.lines[1].cells[1].text, std::string(core::SubstanceCatalogue[16]));  // the largest
+  EXPECT_EQ(view.lines[1].cells[4].text, "1,700000");
   ASSERT_EQ(view.bars.size(), 16U);
   EXPECT_EQ(view.bars[0].label, std::string(core::SubstanceCatalogue[16]) + " — воздух");
   EXPECT_EQ(view.bars.back().label, "прочие");
