@@ -123,6 +123,16 @@ int main(int argc, char** argv) {
   settle();
   camera.take(main, "reports-written.png");
 
+  // "Структура платы" as a screen of 1366×768 holds it: the bars its chart has room for,
+  // the rest in "прочие", the table below.
+  gui::FeeStructureWindow& structure = desktop.feeStructure();
+  structure.open();
+  constexpr QSize kStructureSize(1200, 730);
+  structure.resize(kStructureSize);
+  settle();
+  camera.take(structure, "fee-structure.png");
+  structure.close();
+
   // "Печать…": the preview of the pages as the user sees it before printing, on the air
   // report's page.
   desktop.outputs().setPreviewRunner([&](QPrintPreviewDialog& preview, QPrinter&) {
