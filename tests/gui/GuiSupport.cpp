@@ -43,7 +43,8 @@ void DialogWatch::look() {
       QAbstractButton* ok = box->button(QMessageBox::Ok);
       boxes_.push_back(Box{box->text().toStdString(), box->icon(),
                            static_cast<int>(box->buttons().size()),
-                           ok != nullptr ? ok->text().toStdString() : std::string()});
+                           ok != nullptr ? ok->text().toStdString() : std::string(),
+                           box->informativeText().toStdString()});
       QAbstractButton* answer = ok;
       if (answer == nullptr && !buttons_.empty()) {
         for (QAbstractButton* button : box->buttons()) {

@@ -37,6 +37,7 @@ class DialogWatch {
     QMessageBox::Icon icon;
     int buttons;
     std::string okText;
+    std::string informative;  // under the text: the place the box is about
   };
   const std::vector<Box>& boxes() const { return boxes_; }
   std::vector<std::string> texts() const;

@@ -1,10 +1,12 @@
 // The main window of the program as the user sees it and works in it.
 #include <QCheckBox>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -155,13 +157,17 @@ TEST_F(MainWindowTest, ResetFollowsTheSwitches) {
 // picked, the amount typed, "Добавить" from the group's popup menu.
 class HeatingEntry : public MainWindowTest {
  protected:
-  void enter(const QString& amount) {
+  // A coal boiler switched on, its amount typed.
+  void boiler(const QString& amount) {
     choose("ListBox1", "Отопление");
     click(at("CheckBox6"));
     choose("ComboBox1", "ВОДОГРЕЙНЫЙ");
     choose("ComboBox5", "УГОЛЬ");
     EXPECT_TRUE(at("Edit2")->isEnabled());
     typeInto(at("Edit2"), amount);
+  }
+  void enter(const QString& amount) {
+    boiler(amount);
     rightClick(at("GroupBox2"));
     EXPECT_TRUE(chooseFromPopup("Добавить"));
   }
@@ -209,6 +215,33 @@ TEST_F(HeatingEntry, AfterTheErrorBoxTheFocusIsBackInTheEditWithItsTextSelected)
   auto* edit = qobject_cast<QLineEdit*>(at("Edit2"));
   EXPECT_EQ(QApplication::focusWidget(), edit);
   EXPECT_EQ(edit->selectedText(), "сто");
+}
+
+// "РАСЧЕТ" with the boiler's amount mistyped while another medium is on show: the box names
+// the field under its text, then the medium and the list item of its group are chosen as
+// the user would choose them, and the focus is in the edit.
+TEST_F(HeatingEntry, AfterTheErrorBoxOfAGroupNotOnShowItIsShownWithTheFocusInTheEdit) {
+  boiler("сто");
+  auto* edit = qobject_cast<QLineEdit*>(at("Edit2"));
+  choose("ListBox1", "АЗС");
+  choose("ComboBox10", "Отходы");
+  ASSERT_FALSE(edit->isVisible());
+  click(at("BitBtn1"));
+  settle();
+  expectedBoxes = {core::messages::notANumber("сто")};
+  ASSERT_EQ(watch.boxes().size(), 1u);
+  EXPECT_EQ(watch.boxes().front().informative, "Отопление — Количество");
+  EXPECT_EQ(qobject_cast<QComboBox*>(at("ComboBox10"))->currentText(), "Воздух");
+  EXPECT_EQ(qobject_cast<QListWidget*>(at("ListBox1"))->currentItem()->text(), "Отопление");
+  EXPECT_TRUE(edit->isVisible());
+  EXPECT_EQ(QApplication::focusWidget(), edit);
+  EXPECT_EQ(edit->selectedText(), "сто");
+  // The way there is journaled as the user's own navigation.
+  const std::string journal = session->journal().text();
+  EXPECT_TRUE(
+      journal.ends_with("select Form1.ComboBox10 \"Воздух\"\n"
+                        "select Form1.ListBox1 \"Отопление\"\n"))
+      << journal;
 }
 
 TEST_F(HeatingEntry, AChoiceInAComboBoxKeepsTheFocusThere) {
