@@ -28,7 +28,7 @@ TEST_P(NamingRule, NamesTheControl) {
 INSTANTIATE_TEST_SUITE_P(
     Controls, NamingRule,
     ::testing::Values(
-        // the label left of it, up to its colon
+        // the label declared for it, up to its colon
         Named{"Form1.Edit2", "Количество"}, Named{"Form1.ComboBox1", "Тип котла"},
         Named{"Form1.Edit24", "Количество израсходованного угля"},
         // a check box and a button by their captions
