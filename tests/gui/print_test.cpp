@@ -91,31 +91,10 @@ bool charged(const payment::ReportLedger& report) {
                      [](const payment::LedgerTable& t) { return !t.rows.empty(); });
 }
 
-// Every number of the ledger in its place: each row of a table on one line under its
-// header, in the ledger's order, the sums after them, the summary's rows last; and the
-// enterprise's details on the heading page.
-TEST_F(PrintTest, HoldsEveryNumberInItsRowAndTheDetails) {
-  payment_test::openFixture(p);
-  p.run(std::string(payment_test::kFixtureLimits));
-  const payment::FeeLedger ledger = p.form4().feeLedger();
-  const std::vector<std::string> pages = written(ledger);
-  ASSERT_GT(pages.size(), 1U);
-  for (const char* shown :
-       {"Предприятие: ООО Ромашка", "ИНН: 7701234567", "Отчетный период: I квартал 2026 г.",
-        "Расчет выполнил: Иванова", "Дата расчета: 01.01.2026 00:00"}) {
-    EXPECT_TRUE(holds(pages.front(), shown)) << shown;
-  }
-  std::string all;
-  for (const std::string& page : pages) all += page;
-  for (const char* shown :
-       {"Ошибка в расчете! Вода: ВСС меньше ПДС", "в пределах установленных лимитов размещения",
-        "за сверхлимитные сбросы", "при выбросе загрязняющих веществ"}) {
-    EXPECT_TRUE(holds(all, shown)) << shown;
-  }
-  // The pages' typos are the pages' own.
-  for (const char* typo : {"предпиятию", "установленых", "выбросе за загрязняющих", "с бросы"}) {
-    EXPECT_FALSE(holds(all, typo)) << typo;
-  }
+// Every number of the ledger in its place, read from the page after the heading on:
+// each row of a table on one line under its header, in the ledger's order, a report's
+// sums after its rows, the summary's rows last.
+void expectInPlace(const payment::FeeLedger& ledger, const std::vector<std::string>& pages) {
   Reading reading(pages);
   const auto rouble = [](double value) { return payment::numberText(value, 2) + " руб."; };
   for (const payment::ReportLedger& report : ledger.reports) {
@@ -155,6 +134,54 @@ TEST_F(PrintTest, HoldsEveryNumberInItsRowAndTheDetails) {
         << payment::kSummaryRowNames[r] << "\n"
         << reading.page();
   }
+}
+
+// Every number of the ledger in its place: each row of a table on one line under its
+// header, in the ledger's order, the sums after them, the summary's rows last; and the
+// enterprise's details on the heading page.
+TEST_F(PrintTest, HoldsEveryNumberInItsRowAndTheDetails) {
+  payment_test::openFixture(p);
+  p.run(std::string(payment_test::kFixtureLimits));
+  const payment::FeeLedger ledger = p.form4().feeLedger();
+  const std::vector<std::string> pages = written(ledger);
+  ASSERT_GT(pages.size(), 1U);
+  for (const char* shown :
+       {"Предприятие: ООО Ромашка", "ИНН: 7701234567", "Отчетный период: I квартал 2026 г.",
+        "Расчет выполнил: Иванова", "Дата расчета: 01.01.2026 00:00"}) {
+    EXPECT_TRUE(holds(pages.front(), shown)) << shown;
+  }
+  std::string all;
+  for (const std::string& page : pages) all += page;
+  for (const char* shown :
+       {"Ошибка в расчете! Вода: ВСС меньше ПДС", "в пределах установленных лимитов размещения",
+        "за сверхлимитные сбросы", "при выбросе загрязняющих веществ"}) {
+    EXPECT_TRUE(holds(all, shown)) << shown;
+  }
+  // The pages' typos are the pages' own.
+  for (const char* typo : {"предпиятию", "установленых", "выбросе за загрязняющих", "с бросы"}) {
+    EXPECT_FALSE(holds(all, typo)) << typo;
+  }
+  expectInPlace(ledger, pages);
+}
+
+// A table over several pages, each row with numbers of its own: every row once, in the
+// ledger's order, under the header atop each page the table goes on to.
+TEST_F(PrintTest, HoldsEveryRowInItsPlaceAcrossPages) {
+  payment_test::openFixture(p);
+  payment::FeeLedger ledger = p.form4().feeLedger();
+  payment::LedgerTable& air = ledger.reports.front().tables.front();
+  const payment::LedgerRow model = air.rows.front();
+  air.rows.clear();
+  for (int i = 0; i < 70; ++i) {  // about 28 rows a landscape page
+    payment::LedgerRow row = model;
+    for (payment::LedgerCell& cell : row.cells) {
+      if (cell.isNumber()) cell.value = cell.value * (i + 1) + i;
+    }
+    air.rows.push_back(std::move(row));
+  }
+  const std::vector<std::string> pages = written(ledger);
+  ASSERT_GT(pages.size(), 5U);  // the heading, three of air, the others, the summary
+  expectInPlace(ledger, pages);
 }
 
 // Each table's header drawn as declared, over the rows and columns it spans: a cell of
