@@ -15,8 +15,8 @@ namespace bench {
 // Message boxes and dialogs have no place in these runs: one that opens fails the run.
 class NoBoxes : public ui::MessageService, public ui::DialogService {
  public:
-  void showMessage(const std::string& text) override {
-    throw std::runtime_error("message box: " + text);
+  void showMessage(const std::string& text, const std::string& where) override {
+    throw std::runtime_error("message box: " + text + (where.empty() ? "" : " (" + where + ")"));
   }
   void runModal(ui::Form& dialog) override {
     throw std::runtime_error("dialog " + dialog.name() + " opened");
