@@ -23,24 +23,9 @@ FormView::FormView(ui::Application& app, ui::Form& form, QWidget* frame, WindowP
                                              [this](const ui::Action& a) { perform(a); });
   }
 
-  // Declaration order: a parent is always declared before its children.
-  for (const auto& owned : form.controls()) {
-    ui::Control& control = *owned;
-    if (control.kind() == ui::Kind::PopupMenu || control.kind() == ui::Kind::MenuItem) continue;
-    Binder* parentBinder = nullptr;
-    QWidget* parent = this;
-    if (control.parent() != nullptr && control.parent() != &form) {
-      const auto found = byControl_.find(control.parent());
-      if (found == byControl_.end()) continue;  // inside a menu: no widget
-      parentBinder = found->second;
-      parent = parentBinder->container();
-    }
-    auto binder = makeBinder(control, *this, parent, parentBinder);
-    byControl_[&control] = binder.get();
-    binders_.push_back(std::move(binder));
-  }
+  makeShown();
   for (const auto& binder : binders_) binder->refresh();
-  linkLabels();
+  linkLabels(0, binders_.size());
   orderTabs();
   observer_ = form.observe([this](const ui::Change& change) { onChange(change); });
   placeObserver_ = app.observeErrorPlace([this](const ui::Place& place) { focusPlace(place); });
@@ -51,6 +36,107 @@ FormView::FormView(ui::Application& app, ui::Form& form, QWidget* frame, WindowP
     // Inside a frame: the frame's size follows the window's, never below the declared one.
     setMinimumSize(client.width, client.height);
   }
+}
+
+namespace {
+
+bool inMenu(const ui::Control& control) {
+  const ui::Control* parent = control.parent();
+  return parent != nullptr &&
+         (parent->kind() == ui::Kind::PopupMenu || parent->kind() == ui::Kind::MenuItem);
+}
+
+bool hasWidget(const ui::Control& control) {
+  return control.kind() != ui::Kind::PopupMenu && control.kind() != ui::Kind::MenuItem &&
+         control.kind() != ui::Kind::Form && !inMenu(control);
+}
+
+}  // namespace
+
+void FormView::makeShown() {
+  // Declaration order: a parent is always declared before its children.
+  pending_ = false;
+  for (const auto& owned : form_->controls()) {
+    ui::Control& control = *owned;
+    if (!hasWidget(control) || byControl_.contains(&control)) continue;
+    Binder* parentBinder = nullptr;
+    QWidget* parent = this;
+    if (control.parent() != nullptr && control.parent() != form_) {
+      const auto found = byControl_.find(control.parent());
+      if (found == byControl_.end() || !control.visible()) {
+        pending_ = true;
+        continue;
+      }
+      parentBinder = found->second;
+      parent = parentBinder->container();
+    } else if (!control.visible()) {
+      pending_ = true;
+      continue;
+    }
+    add(control, parent, parentBinder);
+  }
+}
+
+Binder* FormView::add(ui::Control& control, QWidget* parent, Binder* parentBinder) {
+  auto owned = makeBinder(control, *this, parent, parentBinder);
+  Binder* binder = owned.get();
+  byControl_[&control] = binder;
+  binders_.push_back(std::move(owned));
+  // A page control's tabs keep their declared order, shown or not.
+  if (control.kind() == ui::Kind::PageControl) {
+    for (ui::Control* sheet : control.children()) {
+      if (sheet->kind() == ui::Kind::TabSheet && !byControl_.contains(sheet)) {
+        add(*sheet, binder->container(), binder);
+      }
+    }
+  }
+  return binder;
+}
+
+Binder* FormView::made(const ui::Control& control) {
+  if (const auto found = byControl_.find(&control); found != byControl_.end()) {
+    return found->second;
+  }
+  if (&control.form() != form_ || !hasWidget(control)) return nullptr;
+  Binder* parentBinder = nullptr;
+  QWidget* parent = this;
+  if (control.parent() != nullptr && control.parent() != form_) {
+    parentBinder = made(*control.parent());
+    if (parentBinder == nullptr) return nullptr;
+    // The container made just now may have made this control with it (a page's tab).
+    if (const auto found = byControl_.find(&control); found != byControl_.end()) {
+      return found->second;
+    }
+    parent = parentBinder->container();
+  }
+  const std::size_t first = binders_.size();
+  Binder* binder = add(const_cast<ui::Control&>(control), parent, parentBinder);
+  settleMade(first);
+  return binder;
+}
+
+void FormView::settleMade(std::size_t first) {
+  const std::size_t end = binders_.size();
+  for (std::size_t i = first; i < end; ++i) {
+    Binder& binder = *binders_[i];
+    binder.refresh();
+    const ui::Control& control = binder.control();
+    if (control.kind() == ui::Kind::TabSheet || control.parent() == nullptr) continue;
+    // Declared later is drawn over: the widget goes under its later siblings' widgets.
+    const auto& siblings = control.parent()->children();
+    const auto self = std::find(siblings.begin(), siblings.end(), &control);
+    for (auto next = self == siblings.end() ? self : std::next(self); next != siblings.end();
+         ++next) {
+      if (const auto found = byControl_.find(*next); found != byControl_.end()) {
+        binder.widget()->stackUnder(found->second->widget());
+        break;
+      }
+    }
+  }
+  if (first == end) return;
+  linkLabels(first, end);
+  orderTabs();
+  follow();
 }
 
 QSize FormView::sizeHint() const {
@@ -112,6 +198,10 @@ void FormView::rebind(ui::Application& app, ui::Form& form) {
     byControl[control] = binder.get();
   }
   byControl_ = std::move(byControl);
+  // What the new program shows that the old one hid.
+  const std::size_t first = binders_.size();
+  makeShown();
+  settleMade(first);
   observer_ = form.observe([this](const ui::Change& change) { onChange(change); });
   placeObserver_ = app.observeErrorPlace([this](const ui::Place& place) { focusPlace(place); });
   if (duties_ != nullptr) duties_->rebind(app, form);
@@ -154,27 +244,29 @@ void FormView::orderTabs() {
   }
   QWidget* previous = nullptr;
   for (const ui::Control* c : order) {
-    QWidget* w = widgetOf(*c);
+    QWidget* w = madeWidgetOf(*c);
     if (w == nullptr || (w->focusPolicy() & Qt::TabFocus) == 0) continue;
     if (previous != nullptr) QWidget::setTabOrder(previous, w);
     previous = w;
   }
 }
 
-void FormView::linkLabels() {
+void FormView::linkLabels(std::size_t first, std::size_t end) {
   // A screen reader on Linux names a combo box by its chosen item and finds its label
   // only through the label's buddy (labelled-by); an edit is read with it the same way.
-  for (const auto& binder : binders_) {
-    if (binder->control().kind() != ui::Kind::Label) continue;
-    const ui::Control* named = static_cast<const ui::Label&>(binder->control()).focusControl();
-    auto* label = qobject_cast<QLabel*>(binder->widget());
+  // The named control's widget is made with its label's if not made yet.
+  for (std::size_t i = first; i < end; ++i) {
+    const Binder& binder = *binders_[i];
+    if (binder.control().kind() != ui::Kind::Label) continue;
+    const ui::Control* named = static_cast<const ui::Label&>(binder.control()).focusControl();
+    auto* label = qobject_cast<QLabel*>(binder.widget());
     if (named != nullptr && label != nullptr) label->setBuddy(widgetOf(*named));
   }
 }
 
 void FormView::focusPlace(const ui::Place& place) {
   if (place.control == nullptr || &place.control->form() != form_) return;
-  QWidget* w = widgetOf(*place.control);
+  QWidget* w = madeWidgetOf(*place.control);
   if (w == nullptr || !w->isVisible() || !w->isEnabled()) return;
   focusPlaced_ = true;
   w->window()->activateWindow();
@@ -187,6 +279,13 @@ void FormView::focusPlace(const ui::Place& place) {
 }
 
 QWidget* FormView::widgetOf(const ui::Control& control) const {
+  if (&control == form_) return const_cast<FormView*>(this);
+  // Asking for a widget makes it: the view looks the same, the widget is only earlier.
+  Binder* binder = const_cast<FormView*>(this)->made(control);
+  return binder == nullptr ? nullptr : binder->widget();
+}
+
+QWidget* FormView::madeWidgetOf(const ui::Control& control) const {
   if (&control == form_) return const_cast<FormView*>(this);
   const auto found = byControl_.find(&control);
   return found == byControl_.end() ? nullptr : found->second->widget();
@@ -214,7 +313,7 @@ ui::Outcome FormView::perform(const ui::Action& action) {
 void FormView::onChange(const ui::Change& change) {
   if (change.prop == ui::Prop::Focus) {
     // Where the user works next, kept when the action that asked for it ends.
-    QWidget* w = widgetOf(change.control);
+    QWidget* w = madeWidgetOf(change.control);
     if (w != nullptr && !w->isHidden() && w->isEnabled()) {
       w->setFocus(Qt::OtherFocusReason);
       focusPlaced_ = true;
@@ -224,6 +323,11 @@ void FormView::onChange(const ui::Change& change) {
   if (&change.control != form_) {
     const auto found = byControl_.find(&change.control);
     if (found != byControl_.end()) found->second->apply(change);
+    if (change.prop == ui::Prop::Visible && pending_ && change.control.visible()) {
+      const std::size_t first = binders_.size();
+      makeShown();
+      settleMade(first);
+    }
     // A label that changes its caption renames the control it names, and those beside
     // it whose names it tells apart.
     if (change.prop == ui::Prop::Text && change.control.kind() == ui::Kind::Label &&

@@ -42,8 +42,12 @@ class FormView : public QWidget {
   using Route = std::function<ui::Outcome(const ui::Action&)>;
   void setRoute(Route route) { route_ = std::move(route); }
 
-  // The widget of a control of this form (null for controls without one).
+  // The widget of a control of this form (null for controls without one). A control
+  // hidden since the window was made has no widget yet: it is made as it is asked for,
+  // hidden, or as the control is first shown.
   QWidget* widgetOf(const ui::Control& control) const;
+  // The widget of a control if it is made already (a control never shown may have none).
+  QWidget* madeWidgetOf(const ui::Control& control) const;
   QWidget* widgetOf(const std::string& name) const;
   template <class W>
   W* find(const std::string& name) const {
@@ -67,9 +71,22 @@ class FormView : public QWidget {
 
  private:
   void onChange(const ui::Change& change);
+  // Makes the widgets of the controls that are not hidden and whose container is made;
+  // a hidden control and what it holds wait until it is shown or its widget is asked
+  // for. Most of the main window is hidden at the start: only the chosen source's group
+  // is shown, and the user sees one group at a time.
+  void makeShown();
+  // The binder of `control`, made with its container's if not yet made (null for a
+  // control without a widget).
+  Binder* made(const ui::Control& control);
+  Binder* add(ui::Control& control, QWidget* parent, Binder* parentBinder);
+  // The binders from `first` on, made after the window: each shows its control, goes
+  // under the widgets of the controls declared after it, and joins the tab order.
+  void settleMade(std::size_t first);
   void orderTabs();
-  // Each label's buddy is the control its declaration names.
-  void linkLabels();
+  // Each label's buddy is the control its declaration names, for the binders from
+  // `first` to `end`.
+  void linkLabels(std::size_t first, std::size_t end);
   // Places each control by its anchor as the window stands: declared where the window is
   // at its declared size, its following edges moved by what its container grew.
   void follow();
@@ -81,6 +98,7 @@ class FormView : public QWidget {
   Route route_;
   std::vector<std::unique_ptr<Binder>> binders_;
   std::unordered_map<const ui::Control*, Binder*> byControl_;
+  bool pending_ = false;                  // some control that may be shown has no widget yet
   std::unique_ptr<WindowDuties> duties_;  // null inside a frame
   int observer_ = 0;
   int placeObserver_ = 0;

@@ -15,7 +15,9 @@ const ui::Control* controlHolding(const FormView& view, const QWidget* focus) {
   const ui::Control* found = nullptr;
   if (focus == nullptr) return found;
   for (const auto& control : view.form().controls()) {
-    const QWidget* widget = view.widgetOf(*control);
+    // The focus is in a widget made already: the others are not asked for (which would
+    // make them).
+    const QWidget* widget = view.madeWidgetOf(*control);
     if (widget != nullptr && (widget == focus || widget->isAncestorOf(focus))) {
       found = control.get();
     }
