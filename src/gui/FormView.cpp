@@ -1,5 +1,6 @@
 #include "gui/FormView.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -15,6 +16,23 @@
 
 namespace gui {
 
+// Tells when a screen reader comes on.
+class ReaderWatch : public QAccessible::ActivationObserver {
+ public:
+  explicit ReaderWatch(std::function<void()> on) : on_(std::move(on)) {
+    QAccessible::installActivationObserver(this);
+  }
+  ReaderWatch(const ReaderWatch&) = delete;
+  ReaderWatch& operator=(const ReaderWatch&) = delete;
+  ~ReaderWatch() override { QAccessible::removeActivationObserver(this); }
+  void accessibilityActiveChanged(bool active) override {
+    if (active) on_();
+  }
+
+ private:
+  std::function<void()> on_;
+};
+
 FormView::FormView(ui::Application& app, ui::Form& form, QWidget* frame, WindowPlaces* places)
     : QWidget(frame), app_(&app), form_(&form) {
   applyLook(*this, form.look(), Surface::Face);
@@ -23,7 +41,15 @@ FormView::FormView(ui::Application& app, ui::Form& form, QWidget* frame, WindowP
                                              [this](const ui::Action& a) { perform(a); });
   }
 
-  makeShown();
+  // A screen reader walks the hidden controls too (it tells a user what a group holds
+  // before it is shown): with one on, every widget is made at once.
+  makeShown(QAccessible::isActive());
+  reader_ = std::make_unique<ReaderWatch>([this] {
+    if (!pending_) return;
+    const std::size_t first = binders_.size();
+    makeShown(true);
+    settleMade(first);
+  });
   for (const auto& binder : binders_) binder->refresh();
   linkLabels(0, binders_.size());
   orderTabs();
@@ -53,7 +79,7 @@ bool hasWidget(const ui::Control& control) {
 
 }  // namespace
 
-void FormView::makeShown() {
+void FormView::makeShown(bool all) {
   // Declaration order: a parent is always declared before its children.
   pending_ = false;
   for (const auto& owned : form_->controls()) {
@@ -63,13 +89,13 @@ void FormView::makeShown() {
     QWidget* parent = this;
     if (control.parent() != nullptr && control.parent() != form_) {
       const auto found = byControl_.find(control.parent());
-      if (found == byControl_.end() || !control.visible()) {
+      if (found == byControl_.end() || !(all || control.visible())) {
         pending_ = true;
         continue;
       }
       parentBinder = found->second;
       parent = parentBinder->container();
-    } else if (!control.visible()) {
+    } else if (!(all || control.visible())) {
       pending_ = true;
       continue;
     }
@@ -200,7 +226,7 @@ void FormView::rebind(ui::Application& app, ui::Form& form) {
   byControl_ = std::move(byControl);
   // What the new program shows that the old one hid.
   const std::size_t first = binders_.size();
-  makeShown();
+  makeShown(QAccessible::isActive());
   settleMade(first);
   observer_ = form.observe([this](const ui::Change& change) { onChange(change); });
   placeObserver_ = app.observeErrorPlace([this](const ui::Place& place) { focusPlace(place); });
@@ -325,7 +351,7 @@ void FormView::onChange(const ui::Change& change) {
     if (found != byControl_.end()) found->second->apply(change);
     if (change.prop == ui::Prop::Visible && pending_ && change.control.visible()) {
       const std::size_t first = binders_.size();
-      makeShown();
+      makeShown(QAccessible::isActive());
       settleMade(first);
     }
     // A label that changes its caption renames the control it names, and those beside

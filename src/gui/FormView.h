@@ -18,6 +18,8 @@
 
 namespace gui {
 
+class ReaderWatch;
+
 class FormView : public QWidget {
  public:
   // A top-level view goes where the user left it, if `places` kept that.
@@ -74,8 +76,8 @@ class FormView : public QWidget {
   // Makes the widgets of the controls that are not hidden and whose container is made;
   // a hidden control and what it holds wait until it is shown or its widget is asked
   // for. Most of the main window is hidden at the start: only the chosen source's group
-  // is shown, and the user sees one group at a time.
-  void makeShown();
+  // is shown, and the user sees one group at a time. With `all`, the hidden ones too.
+  void makeShown(bool all);
   // The binder of `control`, made with its container's if not yet made (null for a
   // control without a widget).
   Binder* made(const ui::Control& control);
@@ -98,7 +100,8 @@ class FormView : public QWidget {
   Route route_;
   std::vector<std::unique_ptr<Binder>> binders_;
   std::unordered_map<const ui::Control*, Binder*> byControl_;
-  bool pending_ = false;                  // some control that may be shown has no widget yet
+  bool pending_ = false;  // some control that may be shown has no widget yet
+  std::unique_ptr<ReaderWatch> reader_;
   std::unique_ptr<WindowDuties> duties_;  // null inside a frame
   int observer_ = 0;
   int placeObserver_ = 0;

@@ -3,6 +3,7 @@
 // user opens it; a group's widgets are made as the group is first shown, and are then
 // what they would have been had they been made at the start.
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
@@ -167,6 +168,18 @@ TEST_F(FirstWindow, AHiddenGroupHasNoWidgetsUntilShown) {
   const QWidget* shown = main->madeWidgetOf(edit);
   ASSERT_NE(shown, nullptr);
   EXPECT_TRUE(shown->isVisible());
+}
+
+// A screen reader walks the hidden controls too: as one comes on, every widget is made.
+TEST_F(FirstWindow, AScreenReaderFindsTheHiddenGroups) {
+  launch();
+  const ui::Control& edit = *program->form1.form.find("Edit2");
+  ASSERT_EQ(main->madeWidgetOf(edit), nullptr);
+  QAccessible::setActive(true);
+  const QWidget* made = main->madeWidgetOf(edit);
+  QAccessible::setActive(false);
+  ASSERT_NE(made, nullptr);
+  EXPECT_FALSE(made->isVisible());
 }
 
 // A second view of the main form with every widget made at once; the main window, grown
