@@ -66,15 +66,11 @@ std::optional<std::filesystem::path> linkTarget(const std::filesystem::path& pat
 }
 
 AtomicFile::AtomicFile(std::filesystem::path target, FileSteps steps, Links links)
-    : given_(std::move(target)), target_(given_), steps_(steps), links_(links) {}
+    : given_(std::move(target)), steps_(steps), links_(links) {}
 
-AtomicFile::AtomicFile(std::shared_ptr<FolderWriter> folder, const std::string& name,
-                       FileSteps steps, Links links)
-    : given_(folder->path() / name),
-      target_(given_),
-      folder_(std::move(folder)),
-      steps_(steps),
-      links_(links) {}
+AtomicFile::AtomicFile(std::shared_ptr<FolderWriter> folder, std::string name, FileSteps steps,
+                       Links links)
+    : folder_(std::move(folder)), name_(std::move(name)), steps_(steps), links_(links) {}
 
 AtomicFile::~AtomicFile() {
   discard();
@@ -90,18 +86,27 @@ bool AtomicFile::fail(std::string reason) {
   return false;
 }
 
-bool AtomicFile::open() {
+bool AtomicFile::locate() {
+  std::filesystem::path target = folder_ != nullptr ? folder_->path() / name_ : given_;
   if (links_ == Links::Follow) {
-    const std::optional<std::filesystem::path> resolved = linkTarget(given_);
+    std::optional<std::filesystem::path> resolved = linkTarget(target);
     if (!resolved) return fail(errno);
-    target_ = *resolved;
+    target = std::move(*resolved);
   }
-  name_ = target_.filename();
+  name_ = target.filename();
   if (name_.empty()) return fail(EISDIR);
-  const std::filesystem::path where = folderOf(target_);
+  const std::filesystem::path where = folderOf(target);
   if (folder_ == nullptr || folder_->path() != where) {
     folder_ = std::make_shared<FolderWriter>(where);
   }
+  return true;
+}
+
+bool AtomicFile::open() {
+  // A plain name in the run's folder, where a link is replaced, needs no path worked out.
+  const bool inRun =
+      folder_ != nullptr && links_ == Links::Replace && name_.find('/') == std::string::npos;
+  if (!inRun && !locate()) return false;
   if (!folder_->open()) return fail(errno == ENOENT ? ENOTDIR : errno);
   struct stat old {};
   const int flags = links_ == Links::Follow ? 0 : AT_SYMLINK_NOFOLLOW;
@@ -119,7 +124,6 @@ bool AtomicFile::open() {
     temporaryName_.clear();
     return fail(error == ENOENT ? ENOTDIR : error);
   }
-  temporary_ = folder_->path() / temporaryName_;
   ::flock(fd_, LOCK_EX);  // uncontended: only this process knows the name yet
   if (replaces) keepAttributes(fd_, old, *folder_);
   return true;
@@ -134,6 +138,9 @@ bool AtomicFile::put(std::string_view bytes) {
 bool AtomicFile::write(std::string_view bytes) {
   if (fd_ < 0) return false;
   if (pending_.empty() && bytes.size() >= kPiece) return put(bytes);
+  // One piece's room at once: a page of a few kilobytes, written line by line, is then
+  // gathered without growing its buffer again and again.
+  if (pending_.capacity() < kPiece) pending_.reserve(kPiece);
   pending_ += bytes;
   if (pending_.size() < kPiece) return true;
   return flush();
@@ -175,7 +182,6 @@ bool AtomicFile::commit(struct stat* written) {
   const int folder = folder_->descriptor();
   if (::renameat(folder, temporaryName_.c_str(), folder, name_.c_str()) != 0) return fail(errno);
   temporaryName_.clear();
-  temporary_.clear();
   // The rename itself reaches the disk with the folder. The new file is in place by now:
   // a failed sync of the folder is not told as a failed write, which would have the
   // user write again what the target already holds.
@@ -196,9 +202,13 @@ void AtomicFile::discard() {
   scratch_.clear();
   if (!temporaryName_.empty()) ::unlinkat(folder_->descriptor(), temporaryName_.c_str(), 0);
   temporaryName_.clear();
-  temporary_.clear();
   if (fd_ >= 0) ::close(fd_);
   fd_ = -1;
+}
+
+std::filesystem::path AtomicFile::temporary() const {
+  if (temporaryName_.empty()) return {};
+  return folder_->path() / temporaryName_;
 }
 
 bool sameFile(const std::filesystem::path& a, const std::filesystem::path& b) {

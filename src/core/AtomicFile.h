@@ -51,7 +51,7 @@ class AtomicFile {
                       Links links = Links::Follow);
   // The file `name` of a folder that the run writes several files into. A link followed
   // out of that folder is written through a folder of its own.
-  AtomicFile(std::shared_ptr<FolderWriter> folder, const std::string& name, FileSteps steps = {},
+  AtomicFile(std::shared_ptr<FolderWriter> folder, std::string name, FileSteps steps = {},
              Links links = Links::Follow);
   ~AtomicFile();
   AtomicFile(const AtomicFile&) = delete;
@@ -81,9 +81,8 @@ class AtomicFile {
   // made (errno tells why).
   std::filesystem::path scratchFolder();
 
-  // The file a link led to, or the target as given.
-  const std::filesystem::path& target() const { return target_; }
-  const std::filesystem::path& temporary() const { return temporary_; }
+  // The temporary's path while it is open, for a library that writes it by name.
+  std::filesystem::path temporary() const;
   // The temporary's descriptor while it is open (the file's after a commit); -1 otherwise.
   int descriptor() const { return fd_; }
   // Why the last step failed, in Russian.
@@ -95,13 +94,13 @@ class AtomicFile {
   bool fail(int error);
   bool fail(std::string reason);
   bool put(std::string_view bytes);
+  // The target's folder and name, every link of its name followed where it is to be.
+  bool locate();
 
-  std::filesystem::path given_;
-  std::filesystem::path target_;
+  std::filesystem::path given_;  // empty for a file of a run's folder
   std::shared_ptr<FolderWriter> folder_;
   std::string name_;           // the target's, in its folder
   std::string temporaryName_;  // in the same folder
-  std::filesystem::path temporary_;
   std::filesystem::path scratch_;
   FileSteps steps_;
   Links links_;

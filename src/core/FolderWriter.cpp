@@ -10,7 +10,6 @@
 #include <array>
 #include <cerrno>
 #include <cstddef>
-#include <cstdio>
 #include <cstring>
 #include <string_view>
 #include <system_error>
@@ -30,9 +29,11 @@ constexpr std::string_view kScratchSuffix = ".d";
 constexpr int kAttempts = 16;
 
 std::string hex(std::uint32_t value) {
-  std::array<char, 9> text{};
-  std::snprintf(text.data(), text.size(), "%08x", value);
-  return {text.data(), 8};
+  std::string text(8, '0');
+  for (auto digit = text.rbegin(); digit != text.rend(); ++digit, value >>= 4U) {
+    *digit = "0123456789abcdef"[value & 15U];
+  }
+  return text;
 }
 
 // FNV-1a: short, stable between runs, and enough to tell the targets of one folder apart.
@@ -116,6 +117,7 @@ bool FolderWriter::open() {
 }
 
 void FolderWriter::removeStale(const std::string& name) {
+  if (left_.empty()) return;  // as the folder nearly always is
   const std::string prefix = temporaryPrefix(name);
   std::error_code error;
   for (auto it = left_.begin(); it != left_.end();) {
