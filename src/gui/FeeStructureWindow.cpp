@@ -148,7 +148,7 @@ FeeStructureWindow::FeeStructureWindow(std::function<app::Program&()> program,
       unratedBar_(new QWidget),
       unratedLine_(new QLabel),
       unratedButton_(new QPushButton(QStringLiteral("Показать"))),
-      unratedList_(new QScrollArea),
+      unratedList_(new QScrollArea(this)),
       unrated_(new QLabel),
       note_(new QLabel) {
   QString title = text(menu::kFeeStructure);
@@ -225,18 +225,20 @@ FeeStructureWindow::FeeStructureWindow(std::function<app::Program&()> program,
   unratedLine_->setObjectName(QStringLiteral("unratedLine"));
   unratedLine_->setToolTip(text(payment::kUnratedNote));
   unratedButton_->setObjectName(QStringLiteral("unratedButton"));
-  unratedButton_->setCheckable(true);
   auto* unratedRow = new QHBoxLayout(unratedBar_);
   unratedRow->setContentsMargins(0, 0, 0, 0);
   unratedRow->addWidget(unratedLine_);
   unratedRow->addWidget(unratedButton_);
   top->addWidget(unratedBar_);
+  // The list opens over the window, below its button, as a menu does: the parts keep
+  // their room, and a click elsewhere or Escape closes it.
+  unratedList_->setWindowFlags(Qt::Popup);
+  closeOnEscape(*unratedList_);
+  unratedList_->setObjectName(QStringLiteral("unratedList"));
   unratedList_->setWidget(unrated_);
   unratedList_->setWidgetResizable(true);
-  unratedList_->setFrameShape(QFrame::NoFrame);
-  unratedList_->setMaximumHeight(kUnratedLines * unrated_->fontMetrics().lineSpacing() + line);
-  unratedList_->hide();
-  QObject::connect(unratedButton_, &QPushButton::toggled, this, [this] { showUnrated(); });
+  unrated_->setContentsMargins(6, 4, 6, 4);
+  QObject::connect(unratedButton_, &QPushButton::clicked, this, [this] { showUnrated(); });
 
   // The rows' bars at the window's whole width, for their long names.
   parts_->addWidget(rows_);
@@ -248,7 +250,6 @@ FeeStructureWindow::FeeStructureWindow(std::function<app::Program&()> program,
   parts_->setChildrenCollapsible(false);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(top);
-  layout->addWidget(unratedList_);
   layout->addWidget(parts_, 1);
   layout->addWidget(note_);
   // Below this the names of the bars would be cut short.
@@ -318,7 +319,7 @@ void FeeStructureWindow::draw() {
   unrated_->setText(lines.join(QLatin1Char('\n')));
   unratedLine_->setText(QStringLiteral("Без ставки: %1").arg(lines.size()));
   unratedBar_->setVisible(!lines.isEmpty());
-  showUnrated();
+  if (lines.isEmpty()) unratedList_->hide();
   note_->setVisible(!note_->text().isEmpty());
 }
 
@@ -357,9 +358,21 @@ void FeeStructureWindow::fitBars() {
 }
 
 void FeeStructureWindow::showUnrated() {
-  const bool open = unratedButton_->isChecked() && !structure_.unrated.empty();
-  unratedButton_->setText(open ? QStringLiteral("Скрыть") : QStringLiteral("Показать"));
-  unratedList_->setVisible(open);
+  // As wide as its longest line, as high as its lines up to kUnratedLines, then it scrolls;
+  // its right edge under the button's, inside the window.
+  const QMargins margins = unrated_->contentsMargins();
+  const QFontMetrics metrics = unrated_->fontMetrics();
+  const int frame = 2 * unratedList_->frameWidth();
+  const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, unratedList_);
+  const QRect lines = metrics.boundingRect(QRect(0, 0, 1 << 16, 1 << 16), 0, unrated_->text());
+  const int width = std::min(lines.width() + margins.left() + margins.right() + frame + bar,
+                             this->width() - 2 * layout()->contentsMargins().left());
+  const int height = std::min(lines.height(), kUnratedLines * metrics.lineSpacing()) +
+                     margins.top() + margins.bottom() + frame;
+  const QPoint corner = unratedButton_->mapToGlobal(unratedButton_->rect().bottomRight());
+  const int left = std::max(mapToGlobal(QPoint(0, 0)).x(), corner.x() - width + 1);
+  unratedList_->setGeometry(left, corner.y() + 1, width, height);
+  unratedList_->show();
 }
 
 void FeeStructureWindow::fillTable() {

@@ -43,7 +43,7 @@ class FeeStructureWindow : public QWidget {
   // The two charts and the table, one above the other.
   QSplitter& parts() const { return *parts_; }
   // The substances without a rate: one line that counts them, and the button that opens
-  // their list.
+  // their list over the window.
   QLabel& unratedLine() const { return *unratedLine_; }
   QPushButton& unratedButton() const { return *unratedButton_; }
   QLabel& unrated() const { return *unrated_; }
@@ -66,6 +66,7 @@ class FeeStructureWindow : public QWidget {
   // The bars again when the chart's height holds more or fewer of them.
   void fitBars();
   void fillTable();
+  // The list of the substances without a rate opened below its button.
   void showUnrated();
 
   std::function<app::Program&()> program_;

@@ -168,20 +168,29 @@ TEST_F(FeeStructureTest, DrawsTheLedgerAndLeadsBackToEachGridRow) {
   EXPECT_EQ(window().reportsChart().accessibleName(), "Плата по отчетам");
   EXPECT_EQ(window().table().accessibleName(), "Плата по строкам отчетов");
 
-  // The substances without a rate: one line that counts them, their list opened and
-  // closed again by its button.
+  // The substances without a rate: one line that counts them; their list opens over the
+  // window from its button, whole, and Escape closes it. At the window's least size the
+  // parts keep their room.
   const std::vector<std::string> unrated = window().structure().unrated;
   ASSERT_FALSE(unrated.empty());
   EXPECT_TRUE(window().unratedLine().isVisible());
   EXPECT_EQ(window().unratedLine().text(), QStringLiteral("Без ставки: %1").arg(unrated.size()));
   EXPECT_FALSE(window().unrated().isVisible());
+  window().resize(window().minimumSize());
+  settle();
+  const QSize least = window().size();
+  const int tableHeight = window().table().height();
   click(&window().unratedButton());
   settle();
   ASSERT_TRUE(window().unrated().isVisible());
   EXPECT_EQ(window().unrated().text().split(QLatin1Char('\n')).size(),
             static_cast<qsizetype>(unrated.size()));
-  EXPECT_EQ(window().unratedButton().text(), "Скрыть");
-  click(&window().unratedButton());
+  QWidget* list = window().unrated().window();
+  EXPECT_NE(list, &window());
+  EXPECT_TRUE(window().geometry().contains(list->geometry()));
+  EXPECT_EQ(window().size(), least);
+  EXPECT_EQ(window().table().height(), tableHeight);
+  QTest::keyClick(list, Qt::Key_Escape);
   settle();
   EXPECT_FALSE(window().unrated().isVisible());
   EXPECT_TRUE(window().unratedLine().isVisible());

@@ -7,6 +7,7 @@
 #include <QHeaderView>
 #include <QScreen>
 #include <QScrollBar>
+#include <QSettings>
 #include <QTableWidget>
 #include <QTest>
 #include <algorithm>
@@ -63,6 +64,27 @@ class WindowManagerScreen : public ProgramFixture {
 
 TEST_F(WindowManagerScreen, EachFrameIsWithinTheScreen) {
   for (const QWidget* window : windows()) {
+    waitFramed(window);
+    expectWithin(window);
+  }
+}
+
+// Sizes and places kept on a larger screen than this one: the windows open inside it.
+TEST_F(WindowManagerScreen, APlaceKeptOnALargerScreenIsClampedToThisOne) {
+  documents.reset();  // the program ends, keeping its places
+  session.reset();
+  {
+    QSettings settings(QSettings::IniFormat, QSettings::UserScope, "ecofee", "ecofee");
+    for (const QString form : {"Form1", "Form4"}) {
+      settings.setValue(form + "/size", QSize(3000, 2000));
+      settings.setValue(form + "/position", QPoint(900, 700));
+      settings.setValue(form + "/maximized", false);
+    }
+  }
+  launch();
+  payment->show();
+  waitShown(*payment);
+  for (const QWidget* window : {main->window(), static_cast<QWidget*>(payment)}) {
     waitFramed(window);
     expectWithin(window);
   }
