@@ -121,7 +121,8 @@ LedgerOutcome outputLedger(const TForm4& form4) {
 std::optional<FeeLedger> outputLedger(ui::Application& app, const TForm4& form4) {
   LedgerOutcome outcome = outputLedger(form4);
   if (!outcome.ledger) {
-    app.showMessage(outcome.where.empty() ? outcome.error : outcome.error + "\r" + outcome.where);
+    // The error's own text, as every box of a number that cannot be read; its place under it.
+    app.showMessage(outcome.error, outcome.where);
     app.showPlace(outcome.place);
   }
   return std::move(outcome.ledger);

@@ -17,6 +17,7 @@ struct Fault {
   const char* name;
   std::string line;   // after "РАСЧЕТ", in the payment window
   std::string error;  // the error's text, as standard error and the box begin it
+  std::string where;  // the box's informative text: the place of the text it is about, if any
 };
 
 const auto kFaults =
@@ -27,7 +28,7 @@ const auto kFaults =
                           "Ошибка вычисления: переполнение."},
                     Fault{"ALimitThatIsNotANumber",
                           "select Form4.PageControl1 Воздух\ncell Form4.StringGrid1 1 0 x1\n",
-                          "\"x1\" не является числом."});
+                          "\"x1\" не является числом.", "Воздух: «Оксид азота», ПДВ"});
 
 void PrintTo(const Fault& fault, std::ostream* out) {
   *out << fault.name;
@@ -112,6 +113,7 @@ TEST_P(DesktopFault, EachItemShowsTheErrorInABox) {
     const std::vector<std::string> shown = watch.texts();
     ASSERT_FALSE(shown.empty());
     EXPECT_TRUE(shown.back().starts_with(GetParam().error)) << shown.back();
+    EXPECT_EQ(watch.boxes().back().informative, GetParam().where);
     expectedBoxes.push_back(shown.back());  // no dialog after it: the watch holds no other
   }
 }
