@@ -1,6 +1,6 @@
 #pragma once
-// A livestock group of 1 000 added entries, in which the user removes or changes the one
-// in the middle.
+// A livestock group of N added entries (1 000, 10 000, 100 000), in which the user removes
+// or changes the one in the middle.
 
 #include "Livestock.h"
 
@@ -8,33 +8,32 @@ namespace bench {
 
 class Entries {
  public:
-  static constexpr int kCount = 1000;
-
-  Entries() {
+  explicit Entries(int count) : count_(count) {
     livestock.open();
-    for (int i = 0; i < kCount; ++i) livestock.addEntry();
+    for (int i = 0; i < count_; ++i) livestock.addEntry();
   }
   // The entry in the middle selected and "Удалить запись".
   void removeOne() {
-    livestock.selectEntry(kCount / 2);
+    livestock.selectEntry(count_ / 2);
     livestock.popup("Удалить запись");
   }
-  // One entry added at the end, so that every removal meets 1 000 entries.
+  // One entry added at the end, so that every removal meets as many entries.
   void refill() { livestock.addEntry(); }
   // The entry in the middle selected, "Изменить запись", its head count retyped and
   // "Добавить": the whole change, each of its four actions. The count differs from the
   // last change's, so that the log really changes.
   void changeOne() {
-    livestock.selectEntry(kCount / 2);
+    livestock.selectEntry(count_ / 2);
     livestock.popup("Изменить запись");
     livestock.typeHeads((++changes_ % 2) != 0 ? "120" : "130");
     livestock.popup("Добавить");
   }
-  bool whole() const { return livestock.logged() == kCount; }
+  bool whole() const { return livestock.logged() == count_; }
 
   Livestock livestock;
 
  private:
+  int count_;
   int changes_ = 0;
 };
 

@@ -25,7 +25,12 @@ void AddEntries(benchmark::State& state) {
   }
   bench::countPerEntry(state, n);
 }
-BENCHMARK(AddEntries)->Apply(bench::entryCounts)->Repetitions(3)->ReportAggregatesOnly(true);
+// 100 000 too, in the control layer: the memory per entry is read between the sizes.
+BENCHMARK(AddEntries)
+    ->Apply(bench::entryCounts)
+    ->Arg(100000)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true);
 
 // The log alone: the lines that N entries append to a memo.
 void MemoAppend(benchmark::State& state) {
@@ -41,7 +46,7 @@ void MemoAppend(benchmark::State& state) {
       memo.add("Тип животного: КРС");
       memo.add("Количество: 100 шт");
     }
-    benchmark::DoNotOptimize(memo.lines().data());
+    benchmark::DoNotOptimize(memo.lineCount());
   }
   bench::countPerEntry(state, n);
   state.counters["lines"] = static_cast<double>(n * kLinesPerEntry);

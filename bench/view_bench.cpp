@@ -57,11 +57,11 @@ void AddEntriesInView(benchmark::State& state, bool painted) {
 BENCHMARK_CAPTURE(AddEntriesInView, painted, true)->Apply(bench::entryCounts)->Iterations(1);
 BENCHMARK_CAPTURE(AddEntriesInView, unpainted, false)->Apply(bench::entryCounts)->Iterations(1);
 
-// One entry of 1 000 removed, or changed, through the main window's view, the window
-// repainted after it: what the user waits for after the click.
+// One entry of N (1 000, 10 000) removed, or changed, through the main window's view, the
+// window repainted after it: what the user waits for after the click.
 void EntryInView(benchmark::State& state, bool remove) {
   needQt();
-  bench::Entries group;
+  bench::Entries group(static_cast<int>(state.range(0)));
   auto desktop = std::make_unique<gui::Desktop>(group.livestock.program().app);
   gui::FormView* main = desktop->view(group.livestock.program().form1.form);
   group.livestock.performThrough([main](const ui::Action& a) { return main->perform(a); });
@@ -81,7 +81,15 @@ void EntryInView(benchmark::State& state, bool remove) {
   }
   if (!group.whole()) state.SkipWithError("the entries did not add up");
 }
-BENCHMARK_CAPTURE(EntryInView, remove, true)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_CAPTURE(EntryInView, change, false)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(EntryInView, remove, true)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(EntryInView, change, false)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 }  // namespace

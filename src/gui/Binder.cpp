@@ -79,6 +79,7 @@ void Binder::refresh() {
 bool Binder::rebind(ui::Control& control) {
   const bool same = ui::sameState(*control_, control);
   control_ = &control;
+  rebound(same);
   if (!same) refresh();
   showName();
   return !same;

@@ -41,6 +41,11 @@ class Binder {
   // gives it the control's look.
   Binder(ui::Control& control, FormView& view, QWidget* widget);
 
+  // Told in rebind(), before the new control's state is shown unless it is the same as
+  // the old one's: a kind that keeps what it showed of the old control forgets it here, or
+  // takes it for the new one's when `same` (the new control may even sit at the old
+  // one's address).
+  virtual void rebound(bool /*same*/) {}
   virtual void showText() {}
   // The state of the kind (items, index, checked, cells...), whole.
   virtual void showState() {}

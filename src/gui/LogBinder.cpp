@@ -67,103 +67,151 @@ class MemoBinder : public WidgetBinder<LogEdit, ui::Memo> {
   }
 
  protected:
+  // The screen is brought up to the control, whose every change since it was last shown
+  // whole has been applied as it came: nothing to do then but the entries' looks.
   void showState() override {
-    // A line on screen already is not converted again: converting the whole log at each
-    // change of the block not added made each entry of a long log cost as much as the log.
-    const std::size_t known = std::min(source_.size(), static_cast<std::size_t>(shown_.size()));
-    source_.resize(static_cast<std::size_t>(shownCount()));
-    QStringList lines;
-    lines.reserve(shownCount());
-    std::size_t at = 0;
-    const auto take = [&](const std::string& line) {
-      if (at < known && source_[at] == line) {
-        lines.push_back(shown_[static_cast<qsizetype>(at)]);
-      } else {
-        lines.push_back(toQt(line));
-        source_[at] = line;
-      }
-      ++at;
-    };
-    for (std::size_t i = 0; i < c().lineCount(); ++i) take(c().line(i));
-    for (const std::string& line : c().pending()) take(line);
-    replaceLines(lines);
+    if (synced_ != &c()) showWhole();
     showEntries();
   }
   void showChange(const ui::Change& change) override {
-    if (change.prop == ui::Prop::Pending) {
-      showBlock();
-      // The block in sight, unless the user is looking at an entry.
-      if (!c().pending().empty() && c().selectedEntry() == 0) {
-        w()->verticalScrollBar()->setValue(w()->verticalScrollBar()->maximum());
-      }
-      return;
-    }
-    if (change.prop == ui::Prop::Selection) {
-      showEntries();
-      return;
-    }
-    if (change.prop == ui::Prop::LineAppended && appendLine(change.index)) return;
-    showState();
-  }
-  void showText() override { showState(); }
-
- private:
-  // The lines on screen when they are up to date: the log's, then the block not added.
-  qsizetype shownCount() const {
-    return static_cast<qsizetype>(c().lineCount()) + static_cast<qsizetype>(c().pending().size());
-  }
-
-  // One appended line is put in alone, above the block not added, so the log scrolls on
-  // instead of starting over; false when the screen is not the log as it stood before it.
-  bool appendLine(int index) {
-    const auto& pending = c().pending();
-    const auto at = static_cast<qsizetype>(index);
-    if (index < 0 || at + 1 != static_cast<qsizetype>(c().lineCount()) ||
-        shown_.size() != at + static_cast<qsizetype>(pending.size()) ||
-        source_.size() != static_cast<std::size_t>(shown_.size()) ||
-        !std::equal(pending.begin(), pending.end(), source_.begin() + index)) {
-      return false;
-    }
-    std::string added = c().line(static_cast<std::size_t>(index));
-    const QString line = toQt(added);
-    if (shown_.isEmpty()) {
-      w()->setPlainText(line);
-    } else if (pending.empty()) {
-      w()->appendPlainText(line);
-    } else {
-      QTextCursor cursor(w()->document()->findBlockByNumber(index));
-      cursor.insertText(line + QLatin1Char('\n'));
-    }
-    shown_.insert(at, line);
-    source_.insert(source_.begin() + index, std::move(added));
-    if (pending.empty()) w()->verticalScrollBar()->setValue(w()->verticalScrollBar()->maximum());
-    return true;
-  }
-
-  // Only the block not added changed, after the log's lines, which are on screen as they
-  // stand: the block alone is replaced, so a long log costs nothing more.
-  void showBlock() {
-    const std::size_t kept = c().lineCount();
-    const auto above = static_cast<qsizetype>(kept);
-    if (above == 0 || above > shown_.size() || kept > source_.size() ||
-        source_[kept - 1] != c().line(kept - 1)) {
+    if (synced_ != &c()) {
       showState();
       return;
     }
-    const auto& pending = c().pending();
-    QString text;
-    for (const std::string& line : pending) text += QLatin1Char('\n') + toQt(line);
-    QTextDocument* doc = w()->document();
-    const QTextBlock last = doc->findBlockByNumber(static_cast<int>(above - 1));
-    QTextCursor cursor(doc);
-    cursor.setPosition(last.position() + last.length() - 1);
-    cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
-    cursor.insertText(text);
-    shown_.resize(above);
-    for (const std::string& line : pending) shown_.push_back(toQt(line));
-    source_.resize(kept);
-    source_.insert(source_.end(), pending.begin(), pending.end());
+    switch (change.prop) {
+      case ui::Prop::Pending:
+        showBlock();
+        // The block in sight, unless the user is looking at an entry.
+        if (!c().pending().empty() && c().selectedEntry() == 0) {
+          w()->verticalScrollBar()->setValue(w()->verticalScrollBar()->maximum());
+        }
+        break;
+      case ui::Prop::Selection:
+        break;
+      case ui::Prop::LineAppended:
+        // The looks of the entries follow their lines on screen.
+        appendLine(change.index);
+        return;
+      case ui::Prop::Lines:
+        if (change.index < 0) {
+          showWhole();
+        } else {
+          // The lines the control replaced, in place of those it says gave way.
+          const int now = static_cast<int>(c().lineCount()) - (logShown_ - change.row);
+          replaceBlocks(change.index, change.row, logLines(change.index, now));
+          logShown_ = static_cast<int>(c().lineCount());
+        }
+        break;
+      default:
+        showWhole();
+        break;
+    }
     showEntries();
+  }
+  void showText() override { showState(); }
+  void rebound(bool same) override { synced_ = same && synced_ != nullptr ? &c() : nullptr; }
+
+ private:
+  // Lines [first, first + count) of the control's log, for the screen.
+  QStringList logLines(int first, int count) const {
+    QStringList lines;
+    lines.reserve(count);
+    for (int i = first; i < first + count; ++i) {
+      lines.push_back(toQt(c().line(static_cast<std::size_t>(i))));
+    }
+    return lines;
+  }
+  // Line i of what the screen should show: the log's, then the block not added.
+  QString lineAt(int i) const {
+    const auto log = static_cast<int>(c().lineCount());
+    return toQt(i < log ? c().line(static_cast<std::size_t>(i))
+                        : c().pending()[static_cast<std::size_t>(i - log)]);
+  }
+
+  // The screen made the control's as a whole, for a control it did not show or a log
+  // written anew: only the run between the lines that the screen and the control share
+  // at the start and at the end is replaced, so that a log shown again after a switch of
+  // documents is not laid out again.
+  void showWhole() {
+    const int before = logShown_ + pendingShown_;
+    const int after = static_cast<int>(c().lineCount() + c().pending().size());
+    QTextDocument* doc = w()->document();
+    int head = 0;
+    for (QTextBlock b = doc->begin(); head < before && head < after && b.text() == lineAt(head);
+         b = b.next()) {
+      ++head;
+    }
+    int tail = 0;
+    for (QTextBlock b = doc->lastBlock();
+         tail < before - head && tail < after - head && b.text() == lineAt(after - 1 - tail);
+         b = b.previous()) {
+      ++tail;
+    }
+    QStringList middle;
+    middle.reserve(after - head - tail);
+    for (int i = head; i < after - tail; ++i) middle.push_back(lineAt(i));
+    replaceBlocks(head, before - head - tail, middle);
+    logShown_ = static_cast<int>(c().lineCount());
+    pendingShown_ = static_cast<int>(c().pending().size());
+    synced_ = &c();
+  }
+
+  // Lines [first, first + replaced) on screen become `lines`, the others staying as they
+  // are, so that changing or removing one entry of a long log lays out only its lines.
+  void replaceBlocks(int first, int replaced, const QStringList& lines) {
+    if (replaced == 0 && lines.isEmpty()) return;
+    const int shown = logShown_ + pendingShown_;
+    QTextDocument* doc = w()->document();
+    const auto start = [doc](int i) { return doc->findBlockByNumber(i).position(); };
+    const auto end = [doc](int i) {
+      const QTextBlock b = doc->findBlockByNumber(i);
+      return b.position() + b.length() - 1;
+    };
+    QTextCursor cursor(doc);
+    QString text = lines.join(QLatin1Char('\n'));
+    if (replaced > 0 && !lines.isEmpty()) {
+      cursor.setPosition(start(first));
+      cursor.setPosition(end(first + replaced - 1), QTextCursor::KeepAnchor);
+    } else if (replaced > 0) {
+      // Lines removed, with the break after them, or before them at the end.
+      if (first + replaced < shown) {
+        cursor.setPosition(start(first));
+        cursor.setPosition(start(first + replaced), QTextCursor::KeepAnchor);
+      } else {
+        cursor.setPosition(first > 0 ? end(first - 1) : 0);
+        cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+      }
+    } else if (first < shown) {
+      cursor.setPosition(start(first));
+      text += QLatin1Char('\n');
+    } else {
+      cursor.movePosition(QTextCursor::End);
+      if (shown > 0) text.prepend(QLatin1Char('\n'));
+    }
+    cursor.insertText(text);
+  }
+
+  // One appended line goes in above the block not added, so the log scrolls on instead of
+  // starting over.
+  void appendLine(int index) {
+    if (index != logShown_) {
+      showWhole();
+      return;
+    }
+    replaceBlocks(index, 0, {lineAt(index)});
+    ++logShown_;
+    if (c().pending().empty()) {
+      w()->verticalScrollBar()->setValue(w()->verticalScrollBar()->maximum());
+    }
+  }
+
+  // Only the block not added changed, after the log's lines: the block alone is replaced,
+  // so a long log costs nothing more.
+  void showBlock() {
+    QStringList lines;
+    for (const std::string& line : c().pending()) lines.push_back(toQt(line));
+    replaceBlocks(logShown_, pendingShown_, lines);
+    pendingShown_ = static_cast<int>(lines.size());
   }
 
   // The lines of an entry as one selection of the whole width.
@@ -199,7 +247,7 @@ class MemoBinder : public WidgetBinder<LogEdit, ui::Memo> {
 
   void showEntries() {
     QList<QTextEdit::ExtraSelection> selections;
-    if (c().keepsEntries() && shown_.size() == shownCount()) {
+    if (c().keepsEntries() && synced_ == &c()) {
       if (!c().pending().empty()) selections.push_back(pendingBlock());
       if (const int marked = c().markedEntry(); marked > 0) {
         QTextCharFormat look;
@@ -220,45 +268,6 @@ class MemoBinder : public WidgetBinder<LogEdit, ui::Memo> {
       }
     }
     w()->setExtraSelections(selections);
-  }
-
-  // The lines on screen become `lines`: only the run between the lines they share at the
-  // start and at the end is replaced, so that changing or removing one entry of a long
-  // log does not lay the whole log out again.
-  void replaceLines(const QStringList& lines) {
-    const qsizetype before = shown_.size();
-    const qsizetype after = lines.size();
-    qsizetype head = 0;
-    while (head < before && head < after && shown_[head] == lines[head]) ++head;
-    qsizetype tail = 0;
-    while (tail < before - head && tail < after - head &&
-           shown_[before - 1 - tail] == lines[after - 1 - tail]) {
-      ++tail;
-    }
-    if (head == before && head == after) return;
-    QTextDocument* doc = w()->document();
-    if ((head == 0 && tail == 0) || before == 0) {
-      w()->setPlainText(lines.join(QLatin1Char('\n')));
-    } else {
-      const QStringList middle = lines.mid(head, after - head - tail);
-      QTextCursor cursor(doc);
-      QString text;
-      if (tail > 0) {
-        // From the first line replaced to the first line kept at the end.
-        cursor.setPosition(doc->findBlockByNumber(static_cast<int>(head)).position());
-        cursor.setPosition(doc->findBlockByNumber(static_cast<int>(before - tail)).position(),
-                           QTextCursor::KeepAnchor);
-        for (const QString& line : middle) text += line + QLatin1Char('\n');
-      } else {
-        // From the end of the last line kept to the end: the line breaks go first.
-        const QTextBlock last = doc->findBlockByNumber(static_cast<int>(head - 1));
-        cursor.setPosition(last.position() + last.length() - 1);
-        cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
-        for (const QString& line : middle) text += QLatin1Char('\n') + line;
-      }
-      cursor.insertText(text);
-    }
-    shown_ = lines;
   }
 
   void choose(int k) { perform(ui::Action{.kind = ui::ActionKind::Entry, .index = k}); }
@@ -330,9 +339,11 @@ class MemoBinder : public WidgetBinder<LogEdit, ui::Memo> {
     menu->popup(w()->viewport()->mapToGlobal(at));
   }
 
-  QStringList shown_;  // the lines on screen
-  // The control's lines each line on screen was made from, line by line.
-  std::vector<std::string> source_;
+  // The memo the screen shows, every change of it applied (null: none yet), and how many
+  // of the lines on screen are its log's and how many the block not added.
+  const ui::Memo* synced_ = nullptr;
+  int logShown_ = 0;
+  int pendingShown_ = 0;
 };
 
 }  // namespace

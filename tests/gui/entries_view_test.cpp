@@ -53,6 +53,26 @@ class EntriesView : public ProgramFixture {
     return memo()->toPlainText() == lines.join('\n');
   }
 
+  // The first entry changed from the group's menu to the amount, and added back.
+  bool changeTheFirstEntry(const char* amount) {
+    clickLine(2);
+    rightClick(at("GroupBox2"));
+    if (!chooseFromPopup("Изменить запись")) return false;
+    typeInto(at("Edit2"), amount);
+    QTest::keyClick(at("Edit2"), Qt::Key_Return);
+    settle();
+    return true;
+  }
+
+  // What the widget should show: the log's lines, then the block not added.
+  QString logAndBlock() {
+    QStringList lines;
+    for (const auto& part : {log().lines(), log().pending()}) {
+      for (const std::string& line : part) lines.push_back(QString::fromStdString(line));
+    }
+    return lines.join('\n');
+  }
+
   // The lines highlighted as the selected entry: the first and the last.
   std::pair<int, int> highlighted() {
     const QList<QTextEdit::ExtraSelection> all = memo()->extraSelections();
@@ -144,12 +164,7 @@ TEST_F(EntriesView, AChangeTakesTheFocusToTheGroupAndDeleteKeepsItInTheLog) {
   EXPECT_TRUE(showsTheLog());
 
   // The first entry changed in its place, then removed: the log on screen follows.
-  clickLine(2);
-  rightClick(at("GroupBox2"));
-  ASSERT_TRUE(chooseFromPopup("Изменить запись"));
-  typeInto(at("Edit2"), "900");
-  QTest::keyClick(at("Edit2"), Qt::Key_Return);
-  settle();
+  ASSERT_TRUE(changeTheFirstEntry("900"));
   EXPECT_TRUE(showsTheLog());
   EXPECT_EQ(log().lines()[4], "Количество: 900 т");
   clickLine(2);
@@ -194,6 +209,34 @@ TEST_F(EntriesView, ANoteNamesTheEntryAndLeavesAChangeGoing) {
   EXPECT_EQ(log().lines()[5], "==============2============== котел №3");
   EXPECT_EQ(log().lines()[8], "Количество: 150 т");
   EXPECT_TRUE(showsTheLog());
+}
+
+// With the block not added on show below the entries, an entry changed, the one in the
+// middle and the last removed, and an undo that puts in place a program replayed anew:
+// the screen stays the log and its block, line for line.
+TEST_F(EntriesView, TheScreenFollowsChangesAndRemovalsAboveTheBlockAndAnUndo) {
+  const auto pending = [this] {
+    choose("ComboBox1", "ВОДОГРЕЙНЫЙ");
+    choose("ComboBox5", "УГОЛЬ");
+    typeInto(at("Edit2"), "5");
+    settle();
+    ASSERT_FALSE(log().pending().empty());
+  };
+  pending();
+  ASSERT_TRUE(changeTheFirstEntry("77"));
+  EXPECT_EQ(memo()->toPlainText(), logAndBlock()) << "changed";
+  pending();
+  EXPECT_EQ(memo()->toPlainText(), logAndBlock()) << "the block back";
+  clickLine(6);
+  key(Qt::Key_Delete);
+  EXPECT_EQ(memo()->toPlainText(), logAndBlock()) << "the middle one removed";
+  clickLine(6);
+  key(Qt::Key_Delete);
+  EXPECT_EQ(memo()->toPlainText(), logAndBlock()) << "the last one removed";
+  documents->action(gui::Command::Undo).trigger();
+  settle();
+  ASSERT_EQ(log().entryCount(), 2);
+  EXPECT_EQ(memo()->toPlainText(), logAndBlock()) << "undone";
 }
 
 }  // namespace
@@ -259,13 +302,6 @@ TEST_F(EntriesView, TheBlockNotAddedIsShownAfterTheEntriesAndIsNoEntry) {
 // Each line of a new entry goes in above the block not added, and the block alone is
 // replaced when it changes: the screen stays the log and its block, line for line.
 TEST_F(EntriesView, TheScreenFollowsTheLogAsEntriesAreAddedWithTheBlockOnShow) {
-  const auto shown = [this] {
-    QStringList lines;
-    for (const auto& part : {log().lines(), log().pending()}) {
-      for (const std::string& line : part) lines.push_back(QString::fromStdString(line));
-    }
-    return lines.join('\n');
-  };
   for (const char* amount : {"50", "60", "7"}) {
     // Each entry chosen anew: "Добавить" starts the group's choices over.
     choose("ComboBox1", "ВОДОГРЕЙНЫЙ");
@@ -273,10 +309,10 @@ TEST_F(EntriesView, TheScreenFollowsTheLogAsEntriesAreAddedWithTheBlockOnShow) {
     typeInto(at("Edit2"), amount);
     settle();
     ASSERT_FALSE(log().pending().empty());
-    EXPECT_EQ(memo()->toPlainText(), shown()) << amount;
+    EXPECT_EQ(memo()->toPlainText(), logAndBlock()) << amount;
     QTest::keyClick(at("Edit2"), Qt::Key_Return);
     settle();
-    EXPECT_EQ(memo()->toPlainText(), shown()) << amount;
+    EXPECT_EQ(memo()->toPlainText(), logAndBlock()) << amount;
   }
 }
 
