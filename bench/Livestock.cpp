@@ -10,6 +10,19 @@ constexpr int kLinesPerEntry = 3;  // header, kind, head count
 
 }  // namespace
 
+std::filesystem::path livestockDocument(const MemoryFolder& folder, int actions) {
+  std::string script = "select ListBox1 \"Животноводческий комплекс\"\nclick CheckBox2\n";
+  for (int n = 2; n + 3 <= actions; n += 3) script += "select ComboBox2 КРС\ntype Edit3 100\nadd\n";
+  std::ostringstream out;
+  script::ScriptRunner runner(folder.programFile(), out);
+  runner.run(script::parseScript(script));
+  const auto file = folder.path() / ("livestock-" + std::to_string(actions) + ".ecofee");
+  if (!runner.session().saveAs(file).ok || !out.str().empty()) {
+    throw std::runtime_error("the document could not be made");
+  }
+  return file;
+}
+
 Livestock::Livestock()
     : program_(std::make_unique<app::Program>(folder_.programFile(), boxes_, boxes_)) {
   program_->start();

@@ -2,6 +2,7 @@
 // The livestock group of the main window as a user fills it again and again: "КРС",
 // a head count, "Добавить". Each entry logs three lines in the group's memo.
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -22,6 +23,10 @@ class NoBoxes : public ui::MessageService, public ui::DialogService {
     throw std::runtime_error("dialog " + dialog.name() + " opened");
   }
 };
+
+// A document of `actions` actions as a user makes one, saved in the folder: the livestock
+// group switched on, then "КРС", a head count and "Добавить" entry after entry.
+std::filesystem::path livestockDocument(const MemoryFolder& folder, int actions);
 
 // A started program on the livestock group, switched on.
 class Livestock {

@@ -5,11 +5,13 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QSettings>
 
 #include "Entries.h"
 #include "Growth.h"
 #include "Livestock.h"
 #include "gui/Desktop.h"
+#include "gui/DocumentDesktop.h"
 #include "gui/Look.h"
 
 namespace {
@@ -89,6 +91,39 @@ BENCHMARK_CAPTURE(EntryInView, remove, true)
 BENCHMARK_CAPTURE(EntryInView, change, false)
     ->Arg(1000)
     ->Arg(10000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+// "Отменить" of the last "Добавить" in the desktop program with the document opened: the
+// undo, the windows rebound to the new program and repainted (the "Повторить" that puts
+// it back is not timed).
+void UndoInDesktop(benchmark::State& state) {
+  needQt();
+  bench::MemoryFolder folder;
+  const auto file = bench::livestockDocument(folder, static_cast<int>(state.range(0)));
+  // The desktop's settings in the folder, not the user's.
+  const QString settings = QString::fromStdString((folder.path() / "config").string());
+  QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings);
+  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings);
+  gui::Modals modals;
+  document::Session session({.programFile = folder.programFile()}, modals, modals);
+  gui::DocumentDesktop documents(session, modals);
+  if (!session.open(file).ok) state.SkipWithError("the document did not open");
+  QCoreApplication::processEvents();
+  for (auto _ : state) {
+    if (!session.undo().ok) state.SkipWithError("undo failed");
+    QCoreApplication::processEvents();
+    state.PauseTiming();
+    if (!session.redo().ok) state.SkipWithError("redo failed");
+    QCoreApplication::processEvents();
+    state.ResumeTiming();
+  }
+  state.counters["actions"] = static_cast<double>(session.journal().entries().size());
+}
+BENCHMARK(UndoInDesktop)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 

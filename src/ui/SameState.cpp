@@ -16,8 +16,12 @@ const C& as(const Control& c) {
 bool sameLog(const Memo& a, const Memo& b) {
   if (a.selectedEntry() != b.selectedEntry() || a.markedEntry() != b.markedEntry() ||
       a.keepsEntries() != b.keepsEntries() || a.entryCount() != b.entryCount() ||
-      a.pending() != b.pending() || a.lines() != b.lines()) {
+      a.lineCount() != b.lineCount() || a.pending() != b.pending()) {
     return false;
+  }
+  // From the last line up: an undo changes a log at its end, mostly.
+  for (std::size_t i = a.lineCount(); i > 0; --i) {
+    if (a.line(i - 1) != b.line(i - 1)) return false;
   }
   for (int k = 1; k <= a.entryCount(); ++k) {
     if (a.entryLines(k) != b.entryLines(k)) return false;
