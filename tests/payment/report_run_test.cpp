@@ -29,6 +29,19 @@ Strings filesIn(const std::filesystem::path& folder) {
   return names;
 }
 
+// The descriptors this process holds open on the folder: none once a run has ended,
+// however it ended, so that a removable drive can be taken out between runs and the next
+// run reads the folder again for what killed writes left.
+int descriptorsOn(const std::filesystem::path& folder) {
+  const std::filesystem::path real = std::filesystem::canonical(folder);
+  int open = 0;
+  for (const auto& fd : std::filesystem::directory_iterator("/proc/self/fd")) {
+    std::error_code error;
+    if (std::filesystem::read_symlink(fd.path(), error) == real) ++open;
+  }
+  return open;
+}
+
 Strings sorted(Strings s) {
   std::sort(s.begin(), s.end());
   return s;
@@ -64,6 +77,7 @@ TEST_F(ReportRun, WritesTheSixPagesAndHidesTheWindow) {
             "message \"Ошибка в расчете!\\rВода: ВСС меньше ПДС\"\n"
             "where \"Азот аммонийный\"\n");
   EXPECT_EQ(filesIn(out), sorted(kPageFiles));
+  EXPECT_EQ(descriptorsOn(out), 0);
   EXPECT_FALSE(p.form4().form.shown());
   EXPECT_EQ(p.h.program().app.activeForm(), &p.h.form1().form);
   EXPECT_EQ(p.h.program().tsave.ReportFolder(), out.string() + "/");
@@ -211,6 +225,7 @@ TEST_F(ReportRun, ALimitThatIsNoNumberStopsTheRunAtItsReport) {
                 "where \"ВСС, Взвешенные вещества\"\n");
   EXPECT_EQ(bytes("расчет - вода.html"), oldWater);
   EXPECT_EQ(filesIn(out), sorted(kPageFiles));
+  EXPECT_EQ(descriptorsOn(out), 0);
   EXPECT_TRUE(p.form4().form.shown());
 }
 
