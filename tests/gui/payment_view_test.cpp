@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTableWidget>
 
 #include "ProgramFixture.h"
@@ -130,7 +131,11 @@ TEST_F(WrittenPages, ABrowserThatCannotBeStartedIsTold) {
   settle();
 }
 
-TEST_F(WrittenPages, AfterTheErrorBoxOfABadLimitTheFocusIsOnItsCell) {
+// "Расчет платы" with a limit that is not a number on the air tab, shown or not: the focus
+// goes to its cell, on its tab.
+class BadLimit : public WrittenPages, public testing::WithParamInterface<int> {};
+
+TEST_P(BadLimit, AfterTheErrorBoxTheFocusIsOnItsCell) {
   click(at("BitBtn1"));
   settle();
   ASSERT_TRUE(payment->isVisible());
@@ -143,15 +148,26 @@ TEST_F(WrittenPages, AfterTheErrorBoxOfABadLimitTheFocusIsOnItsCell) {
   auto* grid = payment->find<QTableWidget>("StringGrid1");
   ASSERT_FALSE(program->form4.StringGrid1.cell(0, 0).empty());
   typeIntoCell(grid, 0, 2, "сто");
+  auto* tabs = payment->find<QTabWidget>("PageControl1");
+  clickTab(tabs, GetParam());
+  settle();
+  ASSERT_EQ(tabs->currentIndex(), GetParam());
   expectedBoxes = {core::messages::notANumber("сто")};
   watch.expectDialog([](gui::FormView& dialog) { click(dialog.widgetOf("OKBtn")); });
   click(payment->widgetOf("BitBtn1"));
   settle();
+  EXPECT_EQ(watch.boxes().back().informative, "ВСВ, Оксид азота");
   EXPECT_TRUE(payment->isVisible());
+  EXPECT_EQ(tabs->currentIndex(), 0);
   EXPECT_EQ(QApplication::focusWidget(), grid);
   EXPECT_EQ(grid->currentRow(), 0);
   EXPECT_EQ(grid->currentColumn(), 2);
 }
+
+// The air tab itself, then the water tab in front of it.
+INSTANTIATE_TEST_SUITE_P(Tabs, BadLimit, testing::Values(0, 1), [](const auto& info) {
+  return info.param == 0 ? std::string("OnShow") : std::string("OnAnotherTab");
+});
 
 // A ВСВ typed below its ПДВ marks the row's two limits with a background and the hint
 // that says why; only the cells beside a name take input.
