@@ -36,6 +36,30 @@ into a table of text and back.")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
     "qt6-qpa-plugins, fonts-dejavu-core, fonts-liberation, qt6-translations-l10n")
+# The workbook's library is opened by its SONAME when a workbook is first written
+# (src/sheet/Xlsx.h), so no program names it for dpkg-shlibdeps: the dependency is the one
+# its package's shlibs file gives for that SONAME, as dpkg-shlibdeps would write it.
+find_program(ECOFEE_DPKG_QUERY dpkg-query)
+if(ECOFEE_DPKG_QUERY)
+  get_filename_component(xlsxwriter_real ${ECOFEE_XLSXWRITER_FILE} REALPATH)
+  execute_process(COMMAND ${ECOFEE_DPKG_QUERY} -S ${xlsxwriter_real}
+                  OUTPUT_VARIABLE xlsxwriter_owner RESULT_VARIABLE failed ERROR_QUIET)
+  string(REGEX MATCH "^[^:]+" xlsxwriter_package "${xlsxwriter_owner}")
+  if(NOT failed AND xlsxwriter_package)
+    execute_process(COMMAND ${ECOFEE_DPKG_QUERY} --control-show ${xlsxwriter_package} shlibs
+                    OUTPUT_VARIABLE xlsxwriter_shlibs ERROR_QUIET)
+  endif()
+  # "libxlsxwriter 4 libxlsxwriter4 (>= 1.1.4)" for libxlsxwriter.so.4
+  string(REGEX MATCH "^lib(.+)\\.so\\.(.+)$" soname_parts "${ECOFEE_XLSXWRITER_SONAME}")
+  string(REGEX MATCH "(^|\n)lib${CMAKE_MATCH_1} ${CMAKE_MATCH_2} ([^\n]+)" shlibs_line
+               "${xlsxwriter_shlibs}")
+  if(CMAKE_MATCH_2)
+    string(APPEND CPACK_DEBIAN_PACKAGE_DEPENDS ", ${CMAKE_MATCH_2}")
+  else()
+    message(WARNING "no shlibs entry for ${ECOFEE_XLSXWRITER_SONAME}: the package will not "
+                    "depend on libxlsxwriter")
+  endif()
+endif()
 # Opening a written report in the user's browser.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils")
 

@@ -2,9 +2,9 @@
 // The functions of libxlsxwriter that the workbook uses, found in the library when the
 // first workbook is written rather than when the program starts: the library brings
 // zlib, minizip and libcrypto with it, whose loading would slow down every run of the
-// scenario runner, most of which write no workbook. The desktop program links the
-// library, so that the package depends on it. Every workbook writes through such a table
-// (sheet::Book), so a test may write with a copy that has one function replaced.
+// scenario runner and every start of the desktop program, most of which write no
+// workbook; the package names it in its dependencies. Every workbook writes through such
+// a table (sheet::Book), so a test may write with a copy that has one function replaced.
 
 #include <xlsxwriter.h>
 
