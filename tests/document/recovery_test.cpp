@@ -436,6 +436,32 @@ struct FillingDisk {
   }
 };
 
+// A session whose journal's disk fills as FillingDisk says, its journal kept at its end as
+// a crash leaves it.
+class FullDisk : public Recovery {
+ protected:
+  std::unique_ptr<document::Session> crashing(int fullFor) {
+    FillingDisk::calls = 0;
+    FillingDisk::fullFrom = 1 << 30;
+    FillingDisk::fullFor = fullFor;
+    return std::make_unique<document::Session>(
+        document::Session::Options{.programFile = folder_.programFile(),
+                                   .recoveryFile = journal("recovery-crashed.ecofee"),
+                                   .keepRecoveryFile = true,
+                                   .recoverySteps = {.write = FillingDisk::write}},
+        silence_, silence_);
+  }
+  static void act(document::Session& session, const std::string& lines) {
+    for (const document::Command& c : document::parseScript(lines)) {
+      ASSERT_TRUE(
+          session
+              .perform(
+                  *document::translate(c, session.program(), document::MissingName::Refuse).action)
+              .accepted);
+    }
+  }
+};
+
 struct HoleCase {
   const char* name;
   int fullFor;         // writes refused after the short one
@@ -444,31 +470,15 @@ struct HoleCase {
   const char* medium;  // ComboBox10 as recovered
 };
 
-class JournalHole : public Recovery, public testing::WithParamInterface<HoleCase> {};
+class JournalHole : public FullDisk, public testing::WithParamInterface<HoleCase> {};
 
 // A failed append leaves a hole: the journal takes no line after it (a line after a torn
 // one would replay into work the user never had), and a later action writes it whole
 // once the disk has room. A crash at any point gives back what the user had.
 TEST_P(JournalHole, GivesBackWhatTheUserHadAfterACrash) {
-  FillingDisk::calls = 0;
-  FillingDisk::fullFrom = 1 << 30;
-  FillingDisk::fullFor = GetParam().fullFor;
   {
-    document::Session crashed(
-        document::Session::Options{.programFile = folder_.programFile(),
-                                   .recoveryFile = journal("recovery-crashed.ecofee"),
-                                   .keepRecoveryFile = true,
-                                   .recoverySteps = {.write = FillingDisk::write}},
-        silence_, silence_);
-    const auto perform = [&crashed](const std::string& lines) {
-      for (const document::Command& c : document::parseScript(lines)) {
-        ASSERT_TRUE(
-            crashed
-                .perform(*document::translate(c, crashed.program(), document::MissingName::Refuse)
-                              .action)
-                .accepted);
-      }
-    };
+    const auto crashed = crashing(GetParam().fullFor);
+    const auto perform = [&crashed](const std::string& lines) { act(*crashed, lines); };
     perform(kBoiler + "type Edit2 5\n");
     FillingDisk::fullFrom = FillingDisk::calls;  // the line of "Добавить" is cut short
     perform("add\n");
@@ -492,6 +502,45 @@ INSTANTIATE_TEST_SUITE_P(
         HoleCase{"KilledWhileTheDiskIsFull", 1000, "select ComboBox10 Отходы\n", "5", "Воздух"},
         // Room again: the next action writes the journal whole, every action in it.
         HoleCase{"KilledOnceTheDiskHasRoom", 1, "select ComboBox10 Отходы\n", "0", "Отходы"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct UndoHoleCase {
+  const char* name;
+  int fullFor;         // writes refused after the short one, the record's
+  std::string after;   // the actions after the undo
+  std::string before;  // what the user did, as far as a recovery gives it back
+};
+
+class UndoHole : public FullDisk, public testing::WithParamInterface<UndoHoleCase> {};
+
+// The record of an undo cut short by a full disk: a crash gives back the document as it
+// stood before that undo, and once the disk has room the next action writes the journal
+// whole, the undo in it.
+TEST_P(UndoHole, GivesBackWhatTheUserHadAfterACrash) {
+  {
+    const auto crashed = crashing(GetParam().fullFor);
+    const auto perform = [&crashed](const std::string& lines) { act(*crashed, lines); };
+    perform(kBoiler + "type Edit2 5\nadd\nselect ComboBox10 Отходы\n");
+    FillingDisk::fullFrom = FillingDisk::calls;  // the record of the undo is cut short
+    ASSERT_TRUE(crashed->undo().ok);
+    perform(GetParam().after);
+  }
+  Runner expected(folder_);
+  expected.run(GetParam().before);
+  Runner next(folder_);
+  const auto result = next.session().recover(journal("recovery-crashed.ecofee"));
+  ASSERT_TRUE(result.ok) << result.message;
+  EXPECT_EQ(next.state(), expected.state())
+      << document_test::readBytes(journal("recovery-crashed.ecofee"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Recovery, UndoHole,
+    testing::Values(UndoHoleCase{"KilledRightAfterTheRecord", 1000, "",
+                                 kBoiler + "type Edit2 5\nadd\nselect ComboBox10 Отходы\n"},
+                    UndoHoleCase{"KilledOnceTheDiskHasRoom", 1, "select ComboBox10 Воздух\n",
+                                 kBoiler + "type Edit2 5\nadd\nselect ComboBox10 Отходы\n"
+                                           "undo\nselect ComboBox10 Воздух\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A journal that no longer replays is offered with its reason, and "Да" removes it.
