@@ -98,7 +98,7 @@ class MemoBinder : public WidgetBinder<LogEdit, ui::Memo> {
         } else {
           // The lines the control replaced, in place of those it says gave way.
           const int now = static_cast<int>(c().lineCount()) - (logShown_ - change.row);
-          replaceBlocks(change.index, change.row, logLines(change.index, now));
+          replaceRun(change.index, change.row, now);
           logShown_ = static_cast<int>(c().lineCount());
         }
         break;
@@ -112,15 +112,6 @@ class MemoBinder : public WidgetBinder<LogEdit, ui::Memo> {
   void rebound(bool same) override { synced_ = same && synced_ != nullptr ? &c() : nullptr; }
 
  private:
-  // Lines [first, first + count) of the control's log, for the screen.
-  QStringList logLines(int first, int count) const {
-    QStringList lines;
-    lines.reserve(count);
-    for (int i = first; i < first + count; ++i) {
-      lines.push_back(toQt(c().line(static_cast<std::size_t>(i))));
-    }
-    return lines;
-  }
   // Line i of what the screen should show: the log's, then the block not added.
   QString lineAt(int i) const {
     const auto log = static_cast<int>(c().lineCount());
@@ -129,31 +120,38 @@ class MemoBinder : public WidgetBinder<LogEdit, ui::Memo> {
   }
 
   // The screen made the control's as a whole, for a control it did not show or a log
-  // written anew: only the run between the lines that the screen and the control share
-  // at the start and at the end is replaced, so that a log shown again after a switch of
-  // documents is not laid out again.
+  // written anew.
   void showWhole() {
-    const int before = logShown_ + pendingShown_;
-    const int after = static_cast<int>(c().lineCount() + c().pending().size());
+    replaceRun(0, logShown_ + pendingShown_,
+               static_cast<int>(c().lineCount() + c().pending().size()));
+    logShown_ = static_cast<int>(c().lineCount());
+    pendingShown_ = static_cast<int>(c().pending().size());
+    synced_ = &c();
+  }
+
+  // The `before` lines on screen from line `first` on become the control's `after` lines
+  // there: only the run between the lines they share at its start and at its end is
+  // replaced. Removing an entry renumbers the headers after it, yet most lines on screen
+  // stay as they read, and a log shown again after a switch of documents is not laid out
+  // again.
+  void replaceRun(int first, int before, int after) {
     QTextDocument* doc = w()->document();
     int head = 0;
-    for (QTextBlock b = doc->begin(); head < before && head < after && b.text() == lineAt(head);
-         b = b.next()) {
+    for (QTextBlock b = doc->findBlockByNumber(first);
+         head < before && head < after && b.text() == lineAt(first + head); b = b.next()) {
       ++head;
     }
     int tail = 0;
-    for (QTextBlock b = doc->lastBlock();
-         tail < before - head && tail < after - head && b.text() == lineAt(after - 1 - tail);
+    for (QTextBlock b = doc->findBlockByNumber(first + before - 1);
+         tail < before - head && tail < after - head &&
+         b.text() == lineAt(first + after - 1 - tail);
          b = b.previous()) {
       ++tail;
     }
     QStringList middle;
     middle.reserve(after - head - tail);
-    for (int i = head; i < after - tail; ++i) middle.push_back(lineAt(i));
-    replaceBlocks(head, before - head - tail, middle);
-    logShown_ = static_cast<int>(c().lineCount());
-    pendingShown_ = static_cast<int>(c().pending().size());
-    synced_ = &c();
+    for (int i = first + head; i < first + after - tail; ++i) middle.push_back(lineAt(i));
+    replaceBlocks(first + head, before - head - tail, middle);
   }
 
   // Lines [first, first + replaced) on screen become `lines`, the others staying as they
@@ -169,9 +167,14 @@ class MemoBinder : public WidgetBinder<LogEdit, ui::Memo> {
     };
     QTextCursor cursor(doc);
     QString text = lines.join(QLatin1Char('\n'));
-    if (replaced > 0 && !lines.isEmpty()) {
+    if (replaced > 0 && !lines.isEmpty() && first + replaced < shown) {
+      // Whole lines with their breaks, up to the first line kept.
       cursor.setPosition(start(first));
-      cursor.setPosition(end(first + replaced - 1), QTextCursor::KeepAnchor);
+      cursor.setPosition(start(first + replaced), QTextCursor::KeepAnchor);
+      text += QLatin1Char('\n');
+    } else if (replaced > 0 && !lines.isEmpty()) {
+      cursor.setPosition(start(first));
+      cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
     } else if (replaced > 0) {
       // Lines removed, with the break after them, or before them at the end.
       if (first + replaced < shown) {
