@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "document/Files.h"
+#include "document/Grammar.h"
 
 namespace document {
 
