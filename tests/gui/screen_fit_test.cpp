@@ -5,6 +5,7 @@
 // (tests/gui/under_openbox.sh); elsewhere the tests are skipped.
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QProcess>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSettings>
@@ -38,15 +39,31 @@ class WindowManagerScreen : public ProgramFixture {
     EXPECT_TRUE(
         QTest::qWaitFor([window] { return window->frameGeometry() != window->geometry(); }, 5000));
   }
+  // The frame as the window manager tells it (_NET_FRAME_EXTENTS, in the screen's pixels)
+  // around the window's own area: Qt's frameGeometry() keeps the margins of the frame the
+  // window had when it was first decorated, so a maximised window, whose borders openbox
+  // takes off, may read as a pixel wider than the screen.
+  static QRect frameOf(const QWidget* window) {
+    QProcess xprop;
+    xprop.start("xprop", {"-id", QString::number(window->winId()), "_NET_FRAME_EXTENTS"});
+    if (!xprop.waitForFinished(5000)) return window->frameGeometry();
+    const QString told = QString::fromLocal8Bit(xprop.readAllStandardOutput());
+    const qsizetype equals = told.indexOf('=');
+    const QStringList sides = told.mid(equals + 1).split(',');
+    if (equals < 0 || sides.size() != 4) return window->frameGeometry();
+    const qreal ratio = window->devicePixelRatioF();
+    const auto side = [&](int i) { return qRound(sides[i].trimmed().toInt() / ratio); };
+    return window->geometry().adjusted(-side(0), -side(2), side(1), side(3));
+  }
   static void expectWithin(const QWidget* window) {
     // At twice the size a frame of an odd number of the screen's pixels is rounded to the
     // window's own: half a pixel either way.
     const int rounding = window->devicePixelRatioF() > 1 ? 1 : 0;
     const QRect screen = available().adjusted(-rounding, -rounding, rounding, rounding);
-    EXPECT_TRUE(screen.contains(window->frameGeometry()))
-        << window->windowTitle().toStdString() << ": " << window->frameGeometry().x() << ","
-        << window->frameGeometry().y() << " " << window->frameGeometry().width() << "×"
-        << window->frameGeometry().height() << " in " << available().width() << "×"
+    const QRect frame = frameOf(window);
+    EXPECT_TRUE(screen.contains(frame))
+        << window->windowTitle().toStdString() << ": " << frame.x() << "," << frame.y() << " "
+        << frame.width() << "×" << frame.height() << " in " << available().width() << "×"
         << available().height();
   }
   void maximise() const {
@@ -57,7 +74,20 @@ class WindowManagerScreen : public ProgramFixture {
           return std::ranges::all_of(all, [](const QWidget* w) { return w->isMaximized(); });
         },
         5000));
-    QTest::qWait(200);  // the window manager's configure events
+    // The maximised state is set at once, the new size comes in the window manager's
+    // configure events, which a loaded machine may deliver well after it: wait for each frame
+    // to fill the screen's available area (one that never does fails the checks after it).
+    static_cast<void>(QTest::qWaitFor(
+        [this] {
+          const std::vector<QWidget*> all = windows();
+          return std::ranges::all_of(all, [](const QWidget* w) {
+            const int rounding = w->devicePixelRatioF() > 1 ? 1 : 0;
+            const QSize frame = frameOf(w).size();
+            return frame.width() >= available().width() - 2 * rounding &&
+                   frame.height() >= available().height() - 2 * rounding;
+          });
+        },
+        10000));
     settle();
   }
 };
