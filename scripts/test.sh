@@ -2,9 +2,9 @@
 # Sets up and runs every test stage; each stage is bounded in time.
 # Stages, in the order of a full run: format (clang-format 14), tidy (clang-tidy 14), cppcheck,
 # tests (g++), browser (the pages in headless Chromium), release (g++ and clang 14 Release
-# builds, as packagers build), package (the Debian package, its checks, and its install into
-# a minimal Debian 12), clang (build and tests with clang 14), sanitizers (AddressSanitizer
-# and UndefinedBehaviorSanitizer), fuzz (libFuzzer).
+# builds, as packagers build, and the benchmarks), package (the Debian package, its checks,
+# and its install into a minimal Debian 12), clang (build and tests with clang 14),
+# sanitizers (AddressSanitizer and UndefinedBehaviorSanitizer), fuzz (libFuzzer).
 # Run some stages: scripts/test.sh STAGE...
 # Each stage runs in this script started again, `scripts/test.sh --stage NAME`, under timeout:
 # the same way for a full run, for CI and for a stage named alone.
@@ -101,6 +101,10 @@ stage_release() {
   QT_QPA_PLATFORM=offscreen ctest --preset release -j"$jobs" --timeout 300
   cmake --preset release-clang -DBUILD_TESTING=ON >/dev/null
   cmake --build --preset release-clang -j"$jobs"
+  # The benchmarks are built, never run: a figure is measured by hand, but the code that
+  # measures it must keep up with the program.
+  cmake --preset bench >/dev/null
+  cmake --build --preset bench -j"$jobs"
 }
 # The Debian package from the release build: its files, lintian, the desktop entry and the
 # AppStream metainfo, then installed with apt into a minimal Debian 12 and used there.
