@@ -21,6 +21,7 @@ std::string header(std::size_t number, std::string_view note) {
 
 void AddedEntries::clear() {
   slots_.clear();
+  marks_.clear();
   starts_.clear();
   lineCount_ = 1;
   sums_ = Sums{};
@@ -35,17 +36,29 @@ void AddedEntries::sumInto(Sums& sums, const Record& entry) {
   entry.half2.addInto(sums.half2);
 }
 
-AddedEntries::Sums AddedEntries::sumsWithout(int left, const Record* instead) const {
-  Sums sums;
-  for (std::size_t i = 0; i < slots_.size(); ++i) {
+AddedEntries::Sums AddedEntries::sumsWithout(int left, const Record* instead, Marks* marks) const {
+  // The entries before `left` are as they were: the sums start at the last mark among them.
+  const std::size_t before = left > 0 ? static_cast<std::size_t>(left - 1) : slots_.size();
+  const std::size_t from = std::min(marks_.size(), before / kMarkEvery);
+  Sums sums = from > 0 ? marks_[from - 1] : Sums{};
+  if (marks != nullptr) *marks = Marks{.kept = from, .after = {}};
+  std::size_t counted = from * kMarkEvery;
+  for (std::size_t i = counted; i < slots_.size(); ++i) {
     const Record* r = slots_[i].record.get();
     if (static_cast<int>(i) + 1 == left) {
       if (instead == nullptr) continue;
       r = instead;
     }
     sumInto(sums, *r);
+    if (++counted % kMarkEvery == 0 && marks != nullptr) marks->after.push_back(sums);
   }
   return sums;
+}
+
+void AddedEntries::remark(Marks marks) {
+  marks_.resize(marks.kept);
+  marks_.insert(marks_.end(), std::make_move_iterator(marks.after.begin()),
+                std::make_move_iterator(marks.after.end()));
 }
 
 void AddedEntries::restart(int k) {
@@ -62,9 +75,11 @@ void AddedEntries::restart(int k) {
 void AddedEntries::add(std::shared_ptr<const Record> entry) {
   if (changing_ != 0) {
     // The changed entry in its place, the sums added again from zero in order.
-    const Sums sums = sumsWithout(changing_, entry.get());
+    Marks marks;
+    const Sums sums = sumsWithout(changing_, entry.get(), &marks);
     slots_[static_cast<std::size_t>(changing_ - 1)].record = std::move(entry);
     sums_ = sums;
+    remark(std::move(marks));
     restart(changing_);
     changing_ = 0;
     return;
@@ -75,6 +90,7 @@ void AddedEntries::add(std::shared_ptr<const Record> entry) {
   lineCount_ += 1 + entry->lines.size();
   slots_.push_back(Slot{std::move(entry), {}});
   sums_ = sums;
+  if (slots_.size() % kMarkEvery == 0) marks_.push_back(sums);
 }
 
 bool AddedEntries::select(int k) {
@@ -100,9 +116,11 @@ void AddedEntries::endChange() {
 void AddedEntries::removeSelected() {
   const int k = selected_;
   if (k == 0) return;
-  const Sums sums = sumsWithout(k);
+  Marks marks;
+  const Sums sums = sumsWithout(k, nullptr, &marks);
   slots_.erase(slots_.begin() + (k - 1));
   sums_ = sums;
+  remark(std::move(marks));
   if (changing_ == k) changing_ = 0;
   restart(k);
   selected_ = std::min(k, size());

@@ -101,13 +101,27 @@ class AddedEntries final : public ui::LineSource {
   // sums += the entry's amounts. An entry without half-year amounts leaves their sums as
   // they are, as adding its zeros would.
   static void sumInto(Sums& sums, const Record& entry);
+  // The marks of the entries as they stand after a removal or a change: those kept before
+  // the entry, then those added again after it.
+  struct Marks {
+    std::size_t kept = 0;
+    std::vector<Sums> after;
+  };
   // The sums of the entries but the one numbered `left` (from 1; 0: all of them), or with
-  // `instead` in its place.
-  Sums sumsWithout(int left, const Record* instead = nullptr) const;
+  // `instead` in its place; with `marks`, also the marks of the entries as they then stand.
+  Sums sumsWithout(int left, const Record* instead = nullptr, Marks* marks = nullptr) const;
+  // The marks of a removal or a change, once it is made.
+  void remark(Marks marks);
   // The first lines of the entries from entry k (from 1) on, after a change before them.
   void restart(int k);
 
+  // Every kMarkEvery entries, the sums of all the entries before that point: the sums
+  // are added again from the last mark before an entry removed or changed instead of
+  // from zero, in the same order, so bit for bit the same (3 KiB a mark, 48 bytes an entry).
+  static constexpr std::size_t kMarkEvery = 64;
+
   std::vector<Slot> slots_;
+  std::vector<Sums> marks_;  // marks_[j]: the sums of the first (j + 1) × kMarkEvery entries
   std::vector<std::size_t> starts_;  // the first line of each entry
   std::size_t lineCount_ = 1;        // the title line
   Sums sums_;
