@@ -1,6 +1,5 @@
 #include "gui/ComparisonWindow.h"
 
-#include <QBarCategoryAxis>
 #include <QBarSet>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -11,6 +10,7 @@
 #include <QVBoxLayout>
 #include <QValueAxis>
 
+#include "gui/BarChart.h"
 #include "gui/Look.h"
 #include "payment/FeeStructure.h"
 
@@ -31,11 +31,7 @@ QString joined(const std::vector<std::string>& lines) {
 }  // namespace
 
 QChart* changeChart(const std::vector<payment::ComparisonBar>& bars) {
-  auto* chart = new QChart;
-  chart->setTitle(QStringLiteral("Наибольшие изменения платы, руб"));
-  chart->setLocalizeNumbers(true);
-  chart->setLocale(QLocale(QLocale::Russian, QLocale::Russia));
-  chart->setAnimationOptions(QChart::NoAnimation);
+  QChart* chart = newBarChart(QStringLiteral("Наибольшие изменения платы, руб"));
   auto* series = new QHorizontalBarSeries;
   // Two sets side by side would halve each bar: one set a sign, each bar in one of them.
   auto* up = new QBarSet(QStringLiteral("рост"));
@@ -51,15 +47,7 @@ QChart* changeChart(const std::vector<payment::ComparisonBar>& bars) {
   series->append(up);
   series->append(down);
   series->setBarWidth(0.9);
-  chart->addSeries(series);
-  auto* categories = new QBarCategoryAxis;
-  categories->append(labels);
-  chart->addAxis(categories, Qt::AlignLeft);
-  series->attachAxis(categories);
-  auto* values = new QValueAxis;
-  values->setLabelFormat(QStringLiteral("%.0f"));
-  chart->addAxis(values, Qt::AlignBottom);
-  series->attachAxis(values);
+  QValueAxis* values = attachBarAxes(*chart, *series, labels);
   if (bars.empty()) values->setRange(0, 1);
   values->applyNiceNumbers();
   return chart;

@@ -1,6 +1,5 @@
 #include "gui/FeeStructureWindow.h"
 
-#include <QBarCategoryAxis>
 #include <QBarSet>
 #include <QGraphicsLayout>
 #include <QHBoxLayout>
@@ -14,6 +13,7 @@
 #include <QValueAxis>
 #include <algorithm>
 
+#include "gui/BarChart.h"
 #include "gui/Look.h"
 #include "gui/MenuTexts.h"
 #include "gui/WindowPlaces.h"
@@ -76,14 +76,9 @@ QString text(std::string_view s) {
 
 // A horizontal stacked bar chart of `bars`, the first on top; its sets in tier order.
 QChart* barChart(const QString& title, const std::vector<payment::StructureBar>& bars) {
-  auto* chart = new QChart;
-  chart->setTitle(title);
-  // Numbers on the axis as the program writes them: with a decimal comma.
-  chart->setLocalizeNumbers(true);
-  chart->setLocale(QLocale(QLocale::Russian, QLocale::Russia));
+  QChart* chart = newBarChart(title);
   // One legend of the window's own serves both charts, whole at any width.
   chart->legend()->hide();
-  chart->setAnimationOptions(QChart::NoAnimation);
   // The room to the bars: little margin around the chart.
   chart->setMargins(QMargins(4, 2, 4, 2));
   chart->layout()->setContentsMargins(0, 0, 0, 0);
@@ -104,15 +99,7 @@ QChart* barChart(const QString& title, const std::vector<payment::StructureBar>&
     }
     series->append(set);
   }
-  chart->addSeries(series);
-  auto* categories = new QBarCategoryAxis;
-  categories->append(labels);
-  chart->addAxis(categories, Qt::AlignLeft);
-  series->attachAxis(categories);
-  auto* values = new QValueAxis;
-  values->setLabelFormat(QStringLiteral("%.0f"));
-  chart->addAxis(values, Qt::AlignBottom);
-  series->attachAxis(values);
+  QValueAxis* values = attachBarAxes(*chart, *series, labels);
   // Without any fee the axis still has a scale.
   if (!any) {
     values->setRange(0, 1);
