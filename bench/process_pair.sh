@@ -9,6 +9,8 @@
 # BUILD_DIR is a build folder holding tools/ecofee-script, bench/ecofee-baseline and data/.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=bench/rounds.sh
+source "$here/rounds.sh"
 a=$(cd "$1" && pwd)
 b=$(cd "$2" && pwd)
 rounds=${3:-10}
@@ -22,9 +24,7 @@ cp "$a/data/cena.dat" "$a/data/rasch.dat" "$here/full_enterprise.script" "$work/
 cd "$work/program"
 "$a/tools/ecofee-script" --program-folder . full_enterprise.script >/dev/null
 sizes=()
-for page in "расчет - атмосфера.html" "расчет - вода.html" \
-  "расчет - неорганизованный сброс.html" "расчет - отходы.html" \
-  "расчет - передвижные источники.html" "Расчет платы.html"; do
+for page in "${report_pages[@]}"; do
   sizes+=("$(stat -c %s "$page")")
 done
 names=(a b baseline)
@@ -34,11 +34,7 @@ cmds=("'$a/tools/ecofee-script' --program-folder . full_enterprise.script"
 echo "load average before: $(cut -d' ' -f1-3 /proc/loadavg)"
 echo "round a_ms b_ms baseline_ms a/baseline b/baseline b/a"
 for ((r = 0; r < rounds; ++r)); do
-  args=()
-  for ((k = 0; k < 3; ++k)); do
-    i=$(((k + r) % 3))
-    args+=(-n "${names[$i]}" "${cmds[$i]}")
-  done
+  rotated_args "$r"
   hyperfine -N --style none --warmup 5 --runs "$runs" --export-csv "$work/round.csv" \
     "${args[@]}" >/dev/null 2>&1
   # command,mean,stddev,median,user,system,min,max

@@ -10,6 +10,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
+# shellcheck source=bench/rounds.sh
+source "$root/bench/rounds.sh"
 
 quick=0
 [ "${1:-}" = "--quick" ] && quick=1
@@ -67,10 +69,8 @@ cp "$build/data/cena.dat" "$build/data/rasch.dat" "$work/program/"
 cp "$root/bench/full_enterprise.script" "$work/program/"
 cd "$work/program"
 "$build/tools/ecofee-script" --program-folder . full_enterprise.script >"$results/full_enterprise.out"
-pages=("расчет - атмосфера.html" "расчет - вода.html" "расчет - неорганизованный сброс.html"
-  "расчет - отходы.html" "расчет - передвижные источники.html" "Расчет платы.html")
 sizes=()
-for page in "${pages[@]}"; do sizes+=("$(stat -c %s "$page")"); done
+for page in "${report_pages[@]}"; do sizes+=("$(stat -c %s "$page")"); done
 echo "page sizes (bytes): ${sizes[*]}" | tee "$results/pages.txt"
 
 # The same program given an empty script: its start and end alone, the windows created.
@@ -78,9 +78,6 @@ echo "page sizes (bytes): ${sizes[*]}" | tee "$results/pages.txt"
 script_cmd="'$build/tools/ecofee-script' --program-folder . full_enterprise.script"
 start_cmd="'$build/tools/ecofee-script' --program-folder . start_only.script"
 baseline_cmd="'$build/bench/ecofee-baseline' ../baseline ${sizes[*]}"
-# hyperfine times one command after the other; on a shared machine the load moves in
-# between. So the runs are split into rounds, the order of the commands turned round
-# each time, and the ratio is taken within each round.
 names=(ecofee-script start-only baseline)
 cmds=("$script_cmd" "$start_cmd" "$baseline_cmd")
 rounds=10 runs=20
@@ -88,11 +85,7 @@ rounds=10 runs=20
 mkdir -p "$results/process"
 : >"$results/process.txt"
 for ((r = 0; r < rounds; ++r)); do
-  args=()
-  for ((k = 0; k < 3; ++k)); do
-    i=$(((k + r) % 3))
-    args+=(-n "${names[$i]}" "${cmds[$i]}")
-  done
+  rotated_args "$r"
   hyperfine -N --style basic --warmup 5 --runs "$runs" \
     --export-csv "$results/process/round-$r.csv" "${args[@]}" >>"$results/process.txt"
 done
